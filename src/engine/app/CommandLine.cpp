@@ -1,0 +1,81 @@
+#include "engine/app/CommandLine.hpp"
+
+#include <charconv>
+#include <string_view>
+
+namespace engine {
+
+namespace {
+
+template <class Int>
+bool ParseInt(std::string_view text, Int& out) {
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+CommandLine::ParseResult CommandLine::Parse(int argc, const char* const* argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return Parse(args);
+}
+
+CommandLine::ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
+    ParseResult result;
+    CommandLine& line = result.Options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        std::string_view name = arg;
+        std::optional<std::string> inlineValue;
+        if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+            name = arg.substr(0, eq);
+            inlineValue = std::string(arg.substr(eq + 1));
+        }
+        // The value of an option: after '=' or the next argument.
+        auto value = [&]() -> std::optional<std::string> {
+            if (inlineValue) return inlineValue;
+            if (i + 1 < args.size()) return args[++i];
+            return std::nullopt;
+        };
+
+        if (name == "--headless") {
+            if (inlineValue) {
+                result.Error = "--headless takes no value";
+                return result;
+            }
+            line.Headless = true;
+        } else if (name == "--data-dir" || name == "--screenshot") {
+            auto v = value();
+            if (!v || v->empty()) {
+                result.Error = std::string(name) + " needs a path";
+                return result;
+            }
+            (name == "--data-dir" ? line.DataDir : line.ScreenshotPath) = *v;
+        } else if (name == "--seed") {
+            auto v = value();
+            std::uint64_t seed = 0;
+            if (!v || !ParseInt(*v, seed)) {
+                result.Error = "--seed needs a whole number from 0";
+                return result;
+            }
+            line.Seed = seed;
+        } else if (name == "--frames") {
+            auto v = value();
+            std::int64_t frames = 0;
+            if (!v || !ParseInt(*v, frames) || frames < 1) {
+                result.Error = "--frames needs a whole number from 1";
+                return result;
+            }
+            line.Frames = frames;
+        } else {
+            result.Error = "unknown argument: " + std::string(arg);
+            return result;
+        }
+    }
+    return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/app/DataFolder.hpp"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <system_error>
+
+namespace engine {
+
+std::filesystem::path DataFolder::Resolve(const std::optional<std::string>& override) {
+    if (override && !override->empty()) return std::filesystem::path(*override);
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        std::filesystem::path base(xdg);
+        if (base.is_absolute()) return base / kAppFolder;
+    }
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) throw std::runtime_error("no data folder: HOME is not set (use --data-dir)");
+    return std::filesystem::path(home) / ".local" / "share" / kAppFolder;
+}
+
+std::filesystem::path DataFolder::Prepare(const std::optional<std::string>& override) {
+    std::filesystem::path folder = Resolve(override);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec || !std::filesystem::is_directory(folder)) {
+        throw std::runtime_error("cannot create data folder " + folder.string() + ": " + ec.message());
+    }
+    return folder;
+}
+
+}  // namespace engine

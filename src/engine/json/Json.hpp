@@ -1,0 +1,265 @@
+#pragma once
+// Compact JSON value form shared by every store of the game: records as
+// objects of their fields in declaration order, texts quoted, enumerations as
+// their numbers, floats that always read back to the same value (a whole
+// number gets ".0"), dates as ISO 8601 text, absent values as null.
+//
+// Supported: bool, integers, enumerations, float, double, std::string (and
+// anything that converts to std::string_view, for writing), engine::DateTime,
+// std::optional<T>, std::shared_ptr<T>, std::vector<T>, records declared with
+// VOREL_JSON_RECORD, and types with a JsonTraits<T> specialisation.
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/json/DateTime.hpp"
+
+namespace engine::json {
+
+using Value = nlohmann::ordered_json;
+
+// Specialise for a type the rules above do not cover:
+//   static void Write(const T&, Value&);  static bool Read(const Value&, T&);
+template <class T>
+struct JsonTraits;
+
+// Floats are written as the shortest text that reads back to the same value
+// of their own width, so 0.1f is 0.1, not 0.10000000149011612; the non-finite
+// values become the texts "NaN", "Infinity" and "-Infinity".
+void WriteFloat(float value, Value& out);
+void WriteDouble(double value, Value& out);
+bool ReadFloat(const Value& in, float& out);
+bool ReadDouble(const Value& in, double& out);
+
+namespace detail {
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+
+struct NullVisitor {
+    template <class F>
+    void operator()(const char*, F&&) const {}
+};
+
+template <class T>
+concept Record = requires(T& t) {
+    VorelJsonVisit(t, NullVisitor{});
+};
+
+template <class T>
+concept HasTraits = requires(const T& c, T& m, Value& v, const Value& cv) {
+    JsonTraits<T>::Write(c, v);
+    { JsonTraits<T>::Read(cv, m) } -> std::same_as<bool>;
+};
+
+template <class T>
+inline constexpr bool kAlwaysFalse = false;
+
+}  // namespace detail
+
+// The JSON value of `value`.
+template <class T>
+void Write(const T& value, Value& out) {
+    if constexpr (std::is_same_v<T, bool>) {
+        out = value;
+    } else if constexpr (std::is_enum_v<T>) {
+        out = static_cast<std::underlying_type_t<T>>(value);
+    } else if constexpr (std::is_integral_v<T>) {
+        out = value;
+    } else if constexpr (std::is_same_v<T, float>) {
+        WriteFloat(value, out);
+    } else if constexpr (std::is_same_v<T, double>) {
+        WriteDouble(value, out);
+    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+        out = std::string(std::string_view(value));
+    } else if constexpr (std::is_same_v<T, DateTime>) {
+        out = value.ToIsoText();
+    } else if constexpr (detail::IsOptional<T>::value || detail::IsSharedPtr<T>::value) {
+        if (value) {
+            Write(*value, out);
+        } else {
+            out = nullptr;
+        }
+    } else if constexpr (detail::IsVector<T>::value) {
+        out = Value::array();
+        for (const auto& element : value) {
+            Value item;
+            Write(element, item);
+            out.push_back(std::move(item));
+        }
+    } else if constexpr (detail::Record<T>) {
+        out = Value::object();
+        VorelJsonVisit(value, [&out](const char* name, const auto& field) { Write(field, out[name]); });
+    } else if constexpr (detail::HasTraits<T>) {
+        JsonTraits<T>::Write(value, out);
+    } else {
+        static_assert(detail::kAlwaysFalse<T>, "no JSON form for this type: declare it with VOREL_JSON_RECORD");
+    }
+}
+
+// Reads `in` into `out`; false when the JSON does not fit T (then `out` may be
+// partly written). Never throws.
+template <class T>
+bool Read(const Value& in, T& out) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!in.is_boolean()) return false;
+        out = in.get<bool>();
+        return true;
+    } else if constexpr (std::is_enum_v<T>) {
+        std::underlying_type_t<T> number{};
+        if (!Read(in, number)) return false;
+        out = static_cast<T>(number);
+        return true;
+    } else if constexpr (std::is_integral_v<T>) {
+        // A fraction or a number out of range does not fit, rather than being cut.
+        if (in.is_number_unsigned()) {
+            const auto v = in.get<std::uint64_t>();
+            if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return false;
+            out = static_cast<T>(v);
+            return true;
+        }
+        if (in.is_number_integer()) {
+            const auto v = in.get<std::int64_t>();
+            if constexpr (std::is_unsigned_v<T>) {
+                if (v < 0 || static_cast<std::uint64_t>(v) > std::numeric_limits<T>::max()) return false;
+            } else {
+                if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max()) return false;
+            }
+            out = static_cast<T>(v);
+            return true;
+        }
+        return false;
+    } else if constexpr (std::is_same_v<T, float>) {
+        return ReadFloat(in, out);
+    } else if constexpr (std::is_same_v<T, double>) {
+        return ReadDouble(in, out);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (!in.is_string()) return false;
+        out = in.get_ref<const std::string&>();
+        return true;
+    } else if constexpr (std::is_same_v<T, DateTime>) {
+        if (!in.is_string()) return false;
+        auto parsed = DateTime::FromIsoText(in.get_ref<const std::string&>());
+        if (!parsed) return false;
+        out = *parsed;
+        return true;
+    } else if constexpr (detail::IsOptional<T>::value) {
+        if (in.is_null()) {
+            out.reset();
+            return true;
+        }
+        typename T::value_type inner{};
+        if (!Read(in, inner)) return false;
+        out = std::move(inner);
+        return true;
+    } else if constexpr (detail::IsSharedPtr<T>::value) {
+        if (in.is_null()) {
+            out.reset();
+            return true;
+        }
+        auto inner = std::make_shared<typename T::element_type>();
+        if (!Read(in, *inner)) return false;
+        out = std::move(inner);
+        return true;
+    } else if constexpr (detail::IsVector<T>::value) {
+        if (!in.is_array()) return false;
+        T result;
+        result.reserve(in.size());
+        for (const auto& item : in) {
+            typename T::value_type element{};
+            if (!Read(item, element)) return false;
+            result.push_back(std::move(element));
+        }
+        out = std::move(result);
+        return true;
+    } else if constexpr (detail::Record<T>) {
+        // A missing field keeps its initial value and an unknown one is
+        // ignored, so a record that gained or lost a field still reads.
+        if (!in.is_object()) return false;
+        bool ok = true;
+        VorelJsonVisit(out, [&](const char* name, auto& field) {
+            if (!ok) return;
+            const auto it = in.find(name);
+            if (it != in.end()) ok = Read(*it, field);
+        });
+        return ok;
+    } else if constexpr (detail::HasTraits<T>) {
+        return JsonTraits<T>::Read(in, out);
+    } else {
+        static_assert(detail::kAlwaysFalse<T>, "no JSON form for this type: declare it with VOREL_JSON_RECORD");
+    }
+}
+
+// Compact JSON text of `value` (no whitespace between tokens). Throws
+// nlohmann::json::type_error for a text that is not valid UTF-8.
+template <class T>
+std::string ToJsonText(const T& value) {
+    Value json;
+    Write(value, json);
+    return json.dump();
+}
+
+// Parses `text` into `out`; false (with `out` unchanged) when the text is not
+// JSON or does not fit T. Never throws.
+template <class T>
+bool TryFromJsonText(std::string_view text, T& out) {
+    const Value json = Value::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (json.is_discarded()) return false;
+    T result{};
+    if (!Read(json, result)) return false;
+    out = std::move(result);
+    return true;
+}
+
+}  // namespace engine::json
+
+// Lists a record's fields once, in declaration order, for its JSON form:
+//   struct ExperienceData { int Level = 0; int Progress = 0; };
+//   VOREL_JSON_RECORD(ExperienceData, Level, Progress)
+// Use it at namespace scope in the record's own namespace (it is found by
+// argument-dependent lookup).
+#define VOREL_JSON_RECORD(Type, ...)                                     \
+    template <class VorelVisitor>                                        \
+    inline void VorelJsonVisit(const Type& self, VorelVisitor&& visit) { \
+        VOREL_JSON_FOR_EACH_(VOREL_JSON_VISIT_FIELD_, __VA_ARGS__)       \
+    }                                                                    \
+    template <class VorelVisitor>                                        \
+    inline void VorelJsonVisit(Type& self, VorelVisitor&& visit) {       \
+        VOREL_JSON_FOR_EACH_(VOREL_JSON_VISIT_FIELD_, __VA_ARGS__)       \
+    }
+
+#define VOREL_JSON_VISIT_FIELD_(field) visit(#field, self.field);
+
+// Applies a macro to each argument (up to 256 of them) with __VA_OPT__
+// recursion, which needs no table of per-count macros.
+#define VOREL_JSON_PARENS_ ()
+#define VOREL_JSON_EXPAND_(...) \
+    VOREL_JSON_EXPAND4_(VOREL_JSON_EXPAND4_(VOREL_JSON_EXPAND4_(VOREL_JSON_EXPAND4_(__VA_ARGS__))))
+#define VOREL_JSON_EXPAND4_(...) \
+    VOREL_JSON_EXPAND3_(VOREL_JSON_EXPAND3_(VOREL_JSON_EXPAND3_(VOREL_JSON_EXPAND3_(__VA_ARGS__))))
+#define VOREL_JSON_EXPAND3_(...) \
+    VOREL_JSON_EXPAND2_(VOREL_JSON_EXPAND2_(VOREL_JSON_EXPAND2_(VOREL_JSON_EXPAND2_(__VA_ARGS__))))
+#define VOREL_JSON_EXPAND2_(...) \
+    VOREL_JSON_EXPAND1_(VOREL_JSON_EXPAND1_(VOREL_JSON_EXPAND1_(VOREL_JSON_EXPAND1_(__VA_ARGS__))))
+#define VOREL_JSON_EXPAND1_(...) __VA_ARGS__
+#define VOREL_JSON_FOR_EACH_(macro, ...) __VA_OPT__(VOREL_JSON_EXPAND_(VOREL_JSON_FOR_EACH_HELPER_(macro, __VA_ARGS__)))
+#define VOREL_JSON_FOR_EACH_HELPER_(macro, a1, ...) \
+    macro(a1) __VA_OPT__(VOREL_JSON_FOR_EACH_AGAIN_ VOREL_JSON_PARENS_(macro, __VA_ARGS__))
+#define VOREL_JSON_FOR_EACH_AGAIN_() VOREL_JSON_FOR_EACH_HELPER_

@@ -1,0 +1,292 @@
+#include "engine/prefs/PlayerPrefs.hpp"
+
+#include <chrono>
+#include <ctime>
+
+#include "engine/core/Log.hpp"
+#include "engine/json/Json.hpp"
+#include "engine/prefs/PosixFileSystem.hpp"
+
+namespace engine {
+namespace {
+
+// File layout: {"format":"vorel-prefs","version":1,"values":{key:{kind:value}}}
+// with kind "int", "float" or "text". The one-member object keeps each value's
+// kind explicit, so an int never reads back as a float or the reverse.
+constexpr std::string_view kFormat = "vorel-prefs";
+constexpr int kVersion = 1;
+constexpr const char* kInt = "int";
+constexpr const char* kFloat = "float";
+constexpr const char* kText = "text";
+
+using Json = json::Value;
+
+bool IsValidUtf8(std::string_view text) {
+    // nlohmann's writer is the judge: whatever it accepts, the file can hold.
+    try {
+        (void)Json(std::string(text)).dump();
+        return true;
+    } catch (const Json::exception&) {
+        return false;
+    }
+}
+
+std::string UtcStamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &parts);
+    return buffer;
+}
+
+std::string FolderOf(const PlayerPrefsSettings& settings) {
+    return settings.folder.empty() ? "." : settings.folder;
+}
+
+}  // namespace
+
+PlayerPrefs::PlayerPrefs(PlayerPrefsSettings settings)
+    : settings_(std::move(settings)), ownFileSystem_(std::make_unique<PosixFileSystem>()), fs_(*ownFileSystem_) {
+    Open();
+}
+
+PlayerPrefs::PlayerPrefs(PlayerPrefsSettings settings, IFileSystem& fileSystem)
+    : settings_(std::move(settings)), fs_(fileSystem) {
+    Open();
+}
+
+PlayerPrefs::~PlayerPrefs() = default;
+
+// ---------------------------------------------------------------------------
+// Values
+
+const PlayerPrefs::Entry* PlayerPrefs::Find(std::string_view key) const {
+    const auto it = entries_.find(key);
+    return it == entries_.end() ? nullptr : &it->second;
+}
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) const {
+    const Entry* entry = Find(key);
+    const int* value = entry ? std::get_if<int>(entry) : nullptr;
+    return value ? *value : defaultValue;
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) const {
+    const Entry* entry = Find(key);
+    const float* value = entry ? std::get_if<float>(entry) : nullptr;
+    return value ? *value : defaultValue;
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) const {
+    const Entry* entry = Find(key);
+    const std::string* value = entry ? std::get_if<std::string>(entry) : nullptr;
+    return value ? *value : std::string(defaultValue);
+}
+
+void PlayerPrefs::Put(std::string_view key, Entry entry) {
+    // A key the file cannot hold would make every later write fail, losing
+    // all changes after it; refusing the one value keeps the rest safe.
+    if (!IsValidUtf8(key)) {
+        Log::Error("PlayerPrefs: refused a key that is not valid UTF-8");
+        return;
+    }
+    if (const auto* text = std::get_if<std::string>(&entry); text && !IsValidUtf8(*text)) {
+        Log::Error("PlayerPrefs: refused a text that is not valid UTF-8 under the key " + std::string(key));
+        return;
+    }
+    const auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        entries_.emplace(std::string(key), std::move(entry));
+    } else {
+        it->second = std::move(entry);
+    }
+    dirty_ = true;
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    Put(key, value);
+}
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    Put(key, value);
+}
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    Put(key, std::string(value));
+}
+
+bool PlayerPrefs::HasKey(std::string_view key) const {
+    return Find(key) != nullptr;
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    const auto it = entries_.find(key);
+    if (it == entries_.end()) return;
+    entries_.erase(it);
+    dirty_ = true;
+}
+
+void PlayerPrefs::DeleteAll() {
+    entries_.clear();
+    dirty_ = true;
+}
+
+// ---------------------------------------------------------------------------
+// Opening: stale temporary file, then the store or a corrupt file moved aside
+
+void PlayerPrefs::Open() {
+    const std::string folder = FolderOf(settings_);
+    path_ = folder + "/" + settings_.fileName;
+    tempPath_ = path_ + ".tmp";
+
+    if (auto made = fs_.CreateDirectories(folder); !made) Log::Error("PlayerPrefs: " + made.message);
+
+    // A temporary file is only ever a write that did not finish; the store
+    // it was meant to replace is still in place.
+    if (fs_.Exists(tempPath_)) {
+        if (auto removed = fs_.Remove(tempPath_)) {
+            Log::Warning("PlayerPrefs: removed the unfinished write " + tempPath_);
+        } else {
+            Log::Error("PlayerPrefs: " + removed.message);
+        }
+    }
+
+    std::string text;
+    std::string message;
+    switch (fs_.ReadFile(path_, text, message)) {
+        case IFileSystem::ReadStatus::NotFound:
+            return;
+        case IFileSystem::ReadStatus::Failed:
+            refuseWritesReason_ = "the store could not be read (" + message + ")";
+            Log::Error("PlayerPrefs: " + message + "; keeping changes in memory only");
+            return;
+        case IFileSystem::ReadStatus::Ok:
+            break;
+    }
+
+    std::string problem;
+    std::map<std::string, Entry, std::less<>> loaded;
+    const Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (root.is_discarded()) {
+        problem = "it is not JSON";
+    } else if (!root.is_object() || !root.contains("format") || root.at("format") != kFormat) {
+        problem = "it is not a prefs store";
+    } else if (!root.contains("version") || root.at("version") != kVersion) {
+        problem = "its version is unknown";
+    } else if (!root.contains("values") || !root.at("values").is_object()) {
+        problem = "it has no values";
+    } else {
+        for (const auto& [key, item] : root.at("values").items()) {
+            if (!item.is_object() || item.size() != 1) {
+                problem = "the value of " + key + " has no kind";
+                break;
+            }
+            const auto only = item.begin();
+            const std::string& kind = only.key();
+            const Json& value = only.value();
+            int intValue = 0;
+            float floatValue = 0;
+            if (kind == kInt && json::Read(value, intValue)) {
+                loaded.emplace(key, intValue);
+            } else if (kind == kFloat && json::Read(value, floatValue)) {
+                loaded.emplace(key, floatValue);
+            } else if (kind == kText && value.is_string()) {
+                loaded.emplace(key, value.get<std::string>());
+            } else {
+                problem = "the value of " + key + " does not fit its kind";
+                break;
+            }
+        }
+    }
+    if (problem.empty()) {
+        entries_ = std::move(loaded);
+        return;
+    }
+
+    // Never write over a store we could not read: it may be mendable by hand.
+    std::string aside = path_ + ".corrupt-" + UtcStamp();
+    for (int n = 2; fs_.Exists(aside); ++n) aside = path_ + ".corrupt-" + UtcStamp() + "-" + std::to_string(n);
+    auto moved = fs_.Rename(path_, aside);
+    if (moved) moved = fs_.SyncDirectory(folder);
+    if (moved) {
+        Log::Error("PlayerPrefs: " + path_ + " does not parse (" + problem + "); moved it to " + aside +
+                   " and started an empty store");
+    } else {
+        refuseWritesReason_ = path_ + " does not parse and could not be moved aside (" + moved.message + ")";
+        Log::Error("PlayerPrefs: " + refuseWritesReason_ + "; keeping changes in memory only");
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Writing: temporary file, fsync, rename over the store, fsync of the folder
+
+bool PlayerPrefs::Fail(std::string message) {
+    lastError_ = std::move(message);
+    Log::Error("PlayerPrefs: " + lastError_);
+    return false;
+}
+
+bool PlayerPrefs::Write() {
+    if (!refuseWritesReason_.empty()) {
+        lastError_ = "not writing: " + refuseWritesReason_;
+        if (!refusalLogged_) Log::Error("PlayerPrefs: " + lastError_);
+        refusalLogged_ = true;
+        return false;
+    }
+
+    Json values = Json::object();
+    // The keys come unique and sorted from the map, so they are appended
+    // without the ordered object's linear search for an existing key.
+    auto& members = values.get_ref<Json::object_t&>();
+    members.reserve(entries_.size());
+    for (const auto& [key, entry] : entries_) {
+        Json& item = members.emplace_back(key, Json::object()).second;
+        if (const int* i = std::get_if<int>(&entry)) {
+            item[kInt] = *i;
+        } else if (const float* f = std::get_if<float>(&entry)) {
+            json::WriteFloat(*f, item[kFloat]);
+        } else {
+            item[kText] = std::get<std::string>(entry);
+        }
+    }
+    std::string text;
+    try {
+        text = Json{{"format", kFormat}, {"version", kVersion}, {"values", std::move(values)}}.dump();
+    } catch (const Json::exception& error) {
+        return Fail(std::string("cannot encode the store: ") + error.what());
+    }
+    text += '\n';
+
+    auto step = fs_.WriteFile(tempPath_, text);
+    if (step) step = fs_.SyncFile(tempPath_);
+    if (step) step = fs_.Rename(tempPath_, path_);
+    if (!step) {
+        (void)fs_.Remove(tempPath_);
+        return Fail(step.message);
+    }
+    // Until the folder is synced the rename itself may be lost; the write
+    // counts as done only after it.
+    if (auto synced = fs_.SyncDirectory(FolderOf(settings_)); !synced) return Fail(synced.message);
+    dirty_ = false;
+    lastError_.clear();
+    return true;
+}
+
+bool PlayerPrefs::Save() {
+    return Write();
+}
+
+bool PlayerPrefs::Flush() {
+    return dirty_ ? Write() : true;
+}
+
+void PlayerPrefs::Update(double realtimeSeconds) {
+    if (!dirty_) {
+        dirtySince_.reset();
+        return;
+    }
+    if (!dirtySince_) dirtySince_ = realtimeSeconds;
+    if (realtimeSeconds - *dirtySince_ < settings_.flushIntervalSeconds) return;
+    dirtySince_ = Write() ? std::nullopt : std::optional<double>(realtimeSeconds);
+}
+
+}  // namespace engine

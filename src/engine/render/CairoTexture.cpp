@@ -1,0 +1,60 @@
+#include "engine/render/CairoTexture.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Log.hpp"
+#include "engine/render/Renderer2D.hpp"
+
+namespace engine {
+
+Texture DrawCairoTexture(Renderer2D& renderer, int width, int height, const std::function<void(cairo_t*)>& draw) {
+    if (width <= 0 || height <= 0) return {};
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        Log::Error("CairoTexture: image surface failed");
+        cairo_surface_destroy(surface);
+        return {};
+    }
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_BEST);
+    draw(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+
+    // Cairo keeps premultiplied native-endian ARGB; SDL blends straight alpha,
+    // so each pixel is divided back by its alpha before upload.
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            uint32_t p = row[x];
+            uint32_t a = p >> 24;
+            if (a == 0) {
+                pixels[static_cast<size_t>(y) * width + x] = 0;
+                continue;
+            }
+            auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+            uint32_t r = un((p >> 16) & 0xFF), g = un((p >> 8) & 0xFF), b = un(p & 0xFF);
+            pixels[static_cast<size_t>(y) * width + x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+    cairo_surface_destroy(surface);
+    return renderer.CreateTexture(width, height, pixels.data(), width * 4);
+}
+
+void RoundedRectPath(cairo_t* cr, double x, double y, double width, double height, double radius) {
+    double r = std::min(radius, std::min(width, height) / 2);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + width - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + width - r, y + height - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + height - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/app/CommandLine.hpp"
+#include "engine/app/DataFolder.hpp"
+#include "engine/app/Random.hpp"
+
+namespace {
+
+using engine::CommandLine;
+
+struct ParseCase {
+    std::vector<std::string> args;
+    bool ok;
+    bool headless = false;
+    std::optional<std::string> dataDir = {};
+    std::optional<std::uint64_t> seed = {};
+    std::optional<std::int64_t> frames = {};
+    std::optional<std::string> screenshot = {};
+};
+
+TEST(CommandLine, ParsesTheTable) {
+    const std::vector<ParseCase> cases = {
+        {{}, true},
+        {{"--headless"}, true, true},
+        {{"--headless", "--data-dir", "/tmp/d", "--seed", "7", "--frames", "120", "--screenshot", "out.png"},
+         true,
+         true,
+         "/tmp/d",
+         7,
+         120,
+         "out.png"},
+        {{"--seed=18446744073709551615", "--data-dir=/a b"}, true, false, "/a b", 18446744073709551615ULL},
+        {{"--frames=1"}, true, false, {}, {}, 1},
+        {{"--seed"}, false},
+        {{"--seed", "-1"}, false},
+        {{"--seed", "12x"}, false},
+        {{"--seed", "18446744073709551616"}, false},
+        {{"--frames", "0"}, false},
+        {{"--frames", "-5"}, false},
+        {{"--data-dir"}, false},
+        {{"--data-dir="}, false},
+        {{"--headless=yes"}, false},
+        {{"--fullscreen"}, false},
+        {{"stray"}, false},
+    };
+    for (const ParseCase& c : cases) {
+        std::string line;
+        for (const auto& a : c.args) line += a + " ";
+        const auto result = CommandLine::Parse(c.args);
+        EXPECT_EQ(result.Ok(), c.ok) << line << ": " << result.Error;
+        if (!c.ok || !result.Ok()) continue;
+        EXPECT_EQ(result.Options.Headless, c.headless) << line;
+        EXPECT_EQ(result.Options.DataDir, c.dataDir) << line;
+        EXPECT_EQ(result.Options.Seed, c.seed) << line;
+        EXPECT_EQ(result.Options.Frames, c.frames) << line;
+        EXPECT_EQ(result.Options.ScreenshotPath, c.screenshot) << line;
+    }
+    const char* argv[] = {"vorel-merge", "--headless", "--frames", "3"};
+    const auto fromMain = CommandLine::Parse(4, argv);
+    ASSERT_TRUE(fromMain.Ok());
+    EXPECT_TRUE(fromMain.Options.Headless);
+    EXPECT_EQ(fromMain.Options.Frames, 3);
+}
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (old_) {
+            setenv(name_, old_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(DataFolder, OverrideThenXdgThenHome) {
+    ScopedEnv home("HOME", "/home/player");
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", "/xdg");
+        EXPECT_EQ(engine::DataFolder::Resolve(std::string("/given")), "/given");
+        EXPECT_EQ(engine::DataFolder::Resolve(std::nullopt), "/xdg/vorel-merge");
+    }
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", "relative/path");  // not absolute: ignored
+        EXPECT_EQ(engine::DataFolder::Resolve(std::nullopt), "/home/player/.local/share/vorel-merge");
+    }
+    ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    EXPECT_EQ(engine::DataFolder::Resolve(std::nullopt), "/home/player/.local/share/vorel-merge");
+
+    const auto base = std::filesystem::temp_directory_path() / ("vorel-datafolder-" + std::to_string(getpid()));
+    const auto made = engine::DataFolder::Prepare((base / "nested" / "data").string());
+    EXPECT_TRUE(std::filesystem::is_directory(made));
+    std::filesystem::remove_all(base);
+}
+
+TEST(Random, IntegerDrawsExcludeTheUpperBoundFloatDrawsStayWithinBoth) {
+    engine::Random random(12345);
+    std::set<int> seen;
+    for (int i = 0; i < 10000; ++i) {
+        const int v = random.Range(-2, 3);
+        ASSERT_GE(v, -2);
+        ASSERT_LT(v, 3);
+        seen.insert(v);
+        const float f = random.Range(0.5f, 1.5f);
+        ASSERT_GE(f, 0.5f);
+        ASSERT_LE(f, 1.5f);
+        const double u = random.Value();
+        ASSERT_GE(u, 0.0);
+        ASSERT_LE(u, 1.0);
+    }
+    EXPECT_EQ(seen, (std::set<int>{-2, -1, 0, 1, 2}));
+    EXPECT_EQ(random.Range(4, 4), 4);
+    EXPECT_EQ(random.Range(4, 1), 4);
+    EXPECT_EQ(random.Range(2.0f, 2.0f), 2.0f);
+    const int wide = random.Range(INT32_MIN, INT32_MAX);  // a span that does not fit an int
+    EXPECT_LT(wide, INT32_MAX);
+
+    engine::Random a(99);
+    engine::Random b(99);
+    for (int i = 0; i < 100; ++i) ASSERT_EQ(a.NextU64(), b.NextU64());
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+#pragma once
+// MemoryFileSystem: an in-memory IFileSystem that keeps apart what was written
+// and what is durable, so a test can fail any step or "crash" the machine at
+// it and see what a restart would find.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/prefs/IFileSystem.hpp"
+
+namespace testing_prefs {
+
+class MemoryFileSystem final : public engine::IFileSystem {
+public:
+    enum class Op { WriteFile, SyncFile, Rename, SyncDirectory, Remove, ReadFile };
+    // Fail: the call reports an error and the program goes on.
+    // CrashBefore / CrashAfter: the machine stops just before or just after
+    // the call (for WriteFile, CrashBefore stops it half-way through).
+    enum class Fault { Fail, CrashBefore, CrashAfter };
+    // What a crash keeps of what was not synced:
+    // LoseUnsynced: nothing (folder entries and file data as last synced).
+    // KeepMetadata: every folder entry change, while unsynced file data is
+    // torn to its first half (the order some file systems write in).
+    enum class CrashMode { LoseUnsynced, KeepMetadata };
+
+    // The next call of `op` meets `fault`.
+    void Arm(Op op, Fault fault, CrashMode mode = CrashMode::LoseUnsynced) { armed_ = Armed{op, fault, mode}; }
+
+    // Once crashed, every call fails until Reboot, as a dead program makes none.
+    bool Crashed() const { return crashed_; }
+    void Reboot() {
+        crashed_ = false;
+        armed_.reset();
+    }
+
+    // A durable file, as left by an earlier run.
+    void Put(const std::string& path, const std::string& data) {
+        const int id = nextInode_++;
+        inodes_[id] = Inode{data, data};
+        live_[path] = id;
+        durable_[path] = id;
+    }
+    std::optional<std::string> Contents(const std::string& path) const {
+        const auto it = live_.find(path);
+        if (it == live_.end()) return std::nullopt;
+        return inodes_.at(it->second).data;
+    }
+    std::vector<std::string> Paths() const {
+        std::vector<std::string> paths;
+        for (const auto& [path, id] : live_) paths.push_back(path);
+        return paths;
+    }
+    int Count(Op op) const {
+        int n = 0;
+        for (Op done : calls_) n += done == op ? 1 : 0;
+        return n;
+    }
+
+    ReadStatus ReadFile(const std::string& path, std::string& out, std::string& message) override {
+        if (!Begin(Op::ReadFile)) {
+            message = "read failed";
+            return ReadStatus::Failed;
+        }
+        const auto it = live_.find(path);
+        if (it == live_.end()) return ReadStatus::NotFound;
+        out = inodes_[it->second].data;
+        return ReadStatus::Ok;
+    }
+
+    engine::FileResult WriteFile(const std::string& path, std::string_view data) override {
+        const bool torn = IsArmed(Op::WriteFile, Fault::CrashBefore) || IsArmed(Op::WriteFile, Fault::Fail);
+        if (torn) {
+            // A half-written file: the disk filled up, or the machine stopped.
+            Inode& inode = Create(path);
+            inode.data = std::string(data.substr(0, data.size() / 2));
+        }
+        if (!Begin(Op::WriteFile)) return engine::FileResult::Failed("write failed");
+        Create(path).data = std::string(data);
+        return End();
+    }
+
+    engine::FileResult SyncFile(const std::string& path) override {
+        if (!Begin(Op::SyncFile)) return engine::FileResult::Failed("sync failed");
+        const auto it = live_.find(path);
+        if (it == live_.end()) return engine::FileResult::Failed("no such file");
+        inodes_[it->second].durable = inodes_[it->second].data;
+        return End();
+    }
+
+    engine::FileResult Rename(const std::string& from, const std::string& to) override {
+        if (!Begin(Op::Rename)) return engine::FileResult::Failed("rename failed");
+        const auto it = live_.find(from);
+        if (it == live_.end()) return engine::FileResult::Failed("no such file");
+        live_[to] = it->second;
+        live_.erase(from);
+        return End();
+    }
+
+    engine::FileResult SyncDirectory(const std::string&) override {
+        // One folder is all a store uses.
+        if (!Begin(Op::SyncDirectory)) return engine::FileResult::Failed("folder sync failed");
+        durable_ = live_;
+        return End();
+    }
+
+    engine::FileResult Remove(const std::string& path) override {
+        if (!Begin(Op::Remove)) return engine::FileResult::Failed("remove failed");
+        live_.erase(path);
+        return End();
+    }
+
+    bool Exists(const std::string& path) override { return !crashed_ && live_.count(path) != 0; }
+
+    engine::FileResult CreateDirectories(const std::string&) override {
+        return crashed_ ? engine::FileResult::Failed("crashed") : engine::FileResult::Ok();
+    }
+
+private:
+    struct Inode {
+        std::string data;     // what a reader sees now
+        std::string durable;  // what survives a crash
+    };
+    struct Armed {
+        Op op;
+        Fault fault;
+        CrashMode mode;
+    };
+
+    bool IsArmed(Op op, Fault fault) const { return armed_ && armed_->op == op && armed_->fault == fault; }
+
+    Inode& Create(const std::string& path) {
+        auto it = live_.find(path);
+        if (it == live_.end()) it = live_.emplace(path, nextInode_++).first;
+        return inodes_[it->second];
+    }
+
+    // False when the call must not happen (failed, crashed before, or dead).
+    bool Begin(Op op) {
+        if (crashed_) return false;
+        calls_.push_back(op);
+        if (!armed_ || armed_->op != op) return true;
+        pending_ = armed_;
+        armed_.reset();
+        if (pending_->fault == Fault::Fail) {
+            pending_.reset();
+            return false;
+        }
+        if (pending_->fault == Fault::CrashBefore) {
+            Crash(pending_->mode);
+            pending_.reset();
+            return false;
+        }
+        return true;
+    }
+
+    engine::FileResult End() {
+        if (!pending_) return engine::FileResult::Ok();
+        Crash(pending_->mode);
+        pending_.reset();
+        return engine::FileResult::Failed("crashed");
+    }
+
+    void Crash(CrashMode mode) {
+        crashed_ = true;
+        if (mode == CrashMode::KeepMetadata) durable_ = live_;
+        live_ = durable_;
+        for (auto& [id, inode] : inodes_) {
+            if (inode.durable != inode.data && mode == CrashMode::KeepMetadata) {
+                inode.durable = inode.data.substr(0, inode.data.size() / 2);
+            }
+            inode.data = inode.durable;
+        }
+    }
+
+    std::map<int, Inode> inodes_;
+    std::map<std::string, int> live_;     // folder entries as a reader sees them
+    std::map<std::string, int> durable_;  // folder entries that survive a crash
+    int nextInode_ = 1;
+    std::optional<Armed> armed_;
+    std::optional<Armed> pending_;
+    bool crashed_ = false;
+    std::vector<Op> calls_;
+};
+
+}  // namespace testing_prefs

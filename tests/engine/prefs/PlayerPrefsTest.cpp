@@ -1,0 +1,393 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.hpp"
+#include "engine/prefs/MemoryFileSystem.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
+
+namespace {
+
+using testing_prefs::MemoryFileSystem;
+using Op = MemoryFileSystem::Op;
+using Fault = MemoryFileSystem::Fault;
+using CrashMode = MemoryFileSystem::CrashMode;
+
+constexpr const char* kFolder = "/data";
+constexpr const char* kStore = "/data/prefs.json";
+constexpr const char* kTemp = "/data/prefs.json.tmp";
+
+engine::PlayerPrefsSettings Settings(std::string folder = kFolder) {
+    engine::PlayerPrefsSettings settings;
+    settings.folder = std::move(folder);
+    return settings;
+}
+
+// Collects log lines for the length of a test and keeps standard error quiet.
+class LogCapture {
+public:
+    LogCapture() {
+        engine::Log::SetStderr(false);
+        engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Error) errors.emplace_back(line);
+        });
+    }
+    ~LogCapture() {
+        engine::Log::SetSink(nullptr);
+        engine::Log::SetStderr(true);
+    }
+    std::vector<std::string> errors;
+};
+
+// ---------------------------------------------------------------------------
+// Crash safety: every fault point of a write leaves the old or the new store
+
+enum class Outcome { Old, New };
+
+struct FaultPoint {
+    Op op;
+    Fault fault;
+    CrashMode mode;
+    Outcome expected;
+};
+
+std::string Describe(const FaultPoint& p) {
+    const char* ops[] = {"WriteFile", "SyncFile", "Rename", "SyncDirectory", "Remove", "ReadFile"};
+    const char* faults[] = {"Fail", "CrashBefore", "CrashAfter"};
+    const char* modes[] = {"LoseUnsynced", "KeepMetadata"};
+    return std::string(ops[static_cast<int>(p.op)]) + "_" + faults[static_cast<int>(p.fault)] + "_" +
+           modes[static_cast<int>(p.mode)];
+}
+
+class PlayerPrefsFaults : public ::testing::TestWithParam<FaultPoint> {};
+
+TEST_P(PlayerPrefsFaults, LeaveTheOldOrTheNewStore) {
+    const FaultPoint point = GetParam();
+    SCOPED_TRACE(Describe(point));
+    LogCapture log;
+    MemoryFileSystem fs;
+    {
+        engine::PlayerPrefs prefs(Settings(), fs);
+        prefs.SetInt("score", 1);
+        prefs.SetString("name", "old");
+        ASSERT_TRUE(prefs.Save());
+    }
+
+    engine::PlayerPrefs writer(Settings(), fs);
+    writer.SetInt("score", 2);
+    writer.SetString("name", "new");
+    fs.Arm(point.op, point.fault, point.mode);
+    EXPECT_FALSE(writer.Save());
+    EXPECT_TRUE(writer.IsDirty());
+    if (point.fault == Fault::Fail) {
+        // The program lives on: what it wrote is still readable without a crash.
+        EXPECT_FALSE(fs.Crashed());
+        EXPECT_FALSE(fs.Contents(kTemp).has_value()) << "a failed write must not leave its temporary file";
+    } else {
+        ASSERT_TRUE(fs.Crashed());
+        fs.Reboot();
+    }
+
+    const std::size_t errorsBefore = log.errors.size();
+    engine::PlayerPrefs reader(Settings(), fs);
+    const bool isNew = point.expected == Outcome::New;
+    EXPECT_EQ(reader.GetInt("score"), isNew ? 2 : 1);
+    EXPECT_EQ(reader.GetString("name"), isNew ? "new" : "old");
+    EXPECT_EQ(log.errors.size(), errorsBefore) << "the store on disk did not parse";
+    EXPECT_FALSE(fs.Contents(kTemp).has_value());
+
+    if (point.fault == Fault::Fail) {
+        // A failed write is retried by the next one.
+        EXPECT_TRUE(writer.Save());
+        EXPECT_EQ(engine::PlayerPrefs(Settings(), fs).GetInt("score"), 2);
+    }
+}
+
+// Crashing after the folder sync of a successful write keeps the new store,
+// whatever the crash loses: a Save that returned true is durable.
+TEST(PlayerPrefsFaults, ASuccessfulSaveSurvivesACrash) {
+    for (CrashMode mode : {CrashMode::LoseUnsynced, CrashMode::KeepMetadata}) {
+        MemoryFileSystem fs;
+        engine::PlayerPrefs prefs(Settings(), fs);
+        prefs.SetInt("score", 7);
+        ASSERT_TRUE(prefs.Save());
+        fs.Arm(Op::ReadFile, Fault::CrashBefore, mode);
+        std::string out, message;
+        fs.ReadFile(kStore, out, message);
+        fs.Reboot();
+        EXPECT_EQ(engine::PlayerPrefs(Settings(), fs).GetInt("score"), 7);
+    }
+}
+
+constexpr CrashMode kLose = CrashMode::LoseUnsynced;
+constexpr CrashMode kKeep = CrashMode::KeepMetadata;
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, PlayerPrefsFaults,
+                         ::testing::Values(
+                             // The temporary file: the store itself is never touched.
+                             FaultPoint{Op::WriteFile, Fault::Fail, kLose, Outcome::Old},
+                             FaultPoint{Op::WriteFile, Fault::CrashBefore, kLose, Outcome::Old},
+                             FaultPoint{Op::WriteFile, Fault::CrashBefore, kKeep, Outcome::Old},
+                             FaultPoint{Op::WriteFile, Fault::CrashAfter, kLose, Outcome::Old},
+                             FaultPoint{Op::WriteFile, Fault::CrashAfter, kKeep, Outcome::Old},
+                             FaultPoint{Op::SyncFile, Fault::Fail, kLose, Outcome::Old},
+                             FaultPoint{Op::SyncFile, Fault::CrashBefore, kLose, Outcome::Old},
+                             FaultPoint{Op::SyncFile, Fault::CrashBefore, kKeep, Outcome::Old},
+                             FaultPoint{Op::SyncFile, Fault::CrashAfter, kLose, Outcome::Old},
+                             FaultPoint{Op::SyncFile, Fault::CrashAfter, kKeep, Outcome::Old},
+                             // The rename: atomic, and only of a file whose data is durable.
+                             FaultPoint{Op::Rename, Fault::Fail, kLose, Outcome::Old},
+                             FaultPoint{Op::Rename, Fault::CrashBefore, kLose, Outcome::Old},
+                             FaultPoint{Op::Rename, Fault::CrashBefore, kKeep, Outcome::Old},
+                             FaultPoint{Op::Rename, Fault::CrashAfter, kLose, Outcome::Old},
+                             FaultPoint{Op::Rename, Fault::CrashAfter, kKeep, Outcome::New},
+                             // The folder sync: the rename is in place; a crash may or may not keep it.
+                             FaultPoint{Op::SyncDirectory, Fault::Fail, kLose, Outcome::New},
+                             FaultPoint{Op::SyncDirectory, Fault::CrashBefore, kLose, Outcome::Old},
+                             FaultPoint{Op::SyncDirectory, Fault::CrashBefore, kKeep, Outcome::New}),
+                         [](const auto& info) { return Describe(info.param); });
+
+// ---------------------------------------------------------------------------
+// A store that does not parse is moved aside and reported, never overwritten
+
+struct CorruptCase {
+    const char* name;
+    const char* text;
+};
+
+class PlayerPrefsCorrupt : public ::testing::TestWithParam<CorruptCase> {};
+
+TEST_P(PlayerPrefsCorrupt, IsMovedAsideAndReported) {
+    const CorruptCase c = GetParam();
+    LogCapture log;
+    MemoryFileSystem fs;
+    fs.Put(kStore, c.text);
+
+    engine::PlayerPrefs prefs(Settings(), fs);
+    EXPECT_FALSE(prefs.HasKey("score"));
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find(kStore), std::string::npos) << log.errors[0];
+
+    std::vector<std::string> aside;
+    for (const auto& path : fs.Paths()) {
+        if (path.rfind(std::string(kStore) + ".corrupt-", 0) == 0) aside.push_back(path);
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(fs.Contents(aside[0]), c.text);
+    EXPECT_NE(log.errors[0].find(aside[0]), std::string::npos) << "the report names where the file went";
+
+    // The new store takes the old one's place; the moved file stays as it was.
+    prefs.SetInt("score", 5);
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(fs.Contents(aside[0]), c.text);
+    EXPECT_EQ(engine::PlayerPrefs(Settings(), fs).GetInt("score"), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PlayerPrefsCorrupt,
+    ::testing::Values(
+        CorruptCase{"Empty", ""}, CorruptCase{"Torn", R"({"format":"vorel-prefs","version":1,"val)"},
+        CorruptCase{"NotJson", "score=3"}, CorruptCase{"OtherJson", "[1,2,3]"},
+        CorruptCase{"UnknownVersion", R"({"format":"vorel-prefs","version":2,"values":{}})"},
+        CorruptCase{"ValueOfWrongKind", R"({"format":"vorel-prefs","version":1,"values":{"a":{"int":"3"}}})"},
+        CorruptCase{"IntOutOfRange", R"({"format":"vorel-prefs","version":1,"values":{"a":{"int":2147483648}}})"},
+        CorruptCase{"ValueWithoutKind", R"({"format":"vorel-prefs","version":1,"values":{"a":3}})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// When the unreadable file cannot be moved (or not even read), the store
+// keeps changes in memory and refuses to write over it.
+TEST(PlayerPrefsCorrupt, AFileThatCannotBeMovedAsideIsNeverOverwritten) {
+    struct Case {
+        const char* name;
+        Op failing;
+    };
+    for (const Case c : {Case{"rename fails", Op::Rename}, Case{"read fails", Op::ReadFile}}) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        MemoryFileSystem fs;
+        fs.Put(kStore, "{not json");
+        fs.Arm(c.failing, Fault::Fail);
+
+        engine::PlayerPrefs prefs(Settings(), fs);
+        EXPECT_FALSE(log.errors.empty());
+        prefs.SetInt("score", 5);
+        EXPECT_EQ(prefs.GetInt("score"), 5);
+        EXPECT_FALSE(prefs.Save());
+        EXPECT_FALSE(prefs.Flush());
+        EXPECT_FALSE(prefs.LastError().empty());
+        EXPECT_EQ(fs.Contents(kStore), "{not json");
+        EXPECT_EQ(fs.Count(Op::WriteFile), 0);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Debounced flush
+
+TEST(PlayerPrefsDebounce, WritesOnceAnIntervalAfterTheFirstUnsavedChange) {
+    MemoryFileSystem fs;
+    engine::PlayerPrefs prefs(Settings(), fs);  // interval 1 s
+
+    prefs.Update(0.0);
+    EXPECT_EQ(fs.Count(Op::WriteFile), 0) << "a clean store is never written";
+
+    prefs.SetInt("a", 1);
+    prefs.Update(10.0);  // first frame that sees the change
+    prefs.SetInt("a", 2);
+    prefs.Update(10.5);
+    prefs.SetInt("a", 3);
+    prefs.Update(10.99);
+    EXPECT_EQ(fs.Count(Op::WriteFile), 0);
+    prefs.Update(11.0);
+    EXPECT_EQ(fs.Count(Op::WriteFile), 1) << "a burst of changes costs one write";
+    EXPECT_FALSE(prefs.IsDirty());
+    EXPECT_EQ(engine::PlayerPrefs(Settings(), fs).GetInt("a"), 3);
+
+    prefs.Update(20.0);
+    EXPECT_EQ(fs.Count(Op::WriteFile), 1);
+
+    // A change every frame still reaches the disk about once a second: the
+    // wait runs from the first unsaved change, so steady changes cannot
+    // postpone the write for ever.
+    const int writesBefore = fs.Count(Op::WriteFile);
+    for (int frame = 0; frame < 240; ++frame) {
+        prefs.SetInt("a", frame);
+        prefs.Update(30.0 + frame / 60.0);
+    }
+    EXPECT_EQ(fs.Count(Op::WriteFile) - writesBefore, 3);
+}
+
+TEST(PlayerPrefsDebounce, FlushWritesAtOnceAndAFailedWriteWaitsAnotherInterval) {
+    LogCapture log;
+    MemoryFileSystem fs;
+    engine::PlayerPrefs prefs(Settings(), fs);
+
+    EXPECT_TRUE(prefs.Flush());
+    EXPECT_EQ(fs.Count(Op::WriteFile), 0) << "nothing to flush";
+    prefs.SetFloat("volume", 0.5f);
+    EXPECT_TRUE(prefs.Flush());  // the pause and quit path: no waiting
+    EXPECT_EQ(fs.Count(Op::WriteFile), 1);
+
+    prefs.SetFloat("volume", 0.25f);
+    prefs.Update(0.0);
+    fs.Arm(Op::Rename, Fault::Fail);
+    prefs.Update(1.0);
+    EXPECT_EQ(fs.Count(Op::WriteFile), 2);
+    EXPECT_TRUE(prefs.IsDirty());
+    EXPECT_EQ(log.errors.size(), 1u);
+    prefs.Update(1.5);
+    EXPECT_EQ(fs.Count(Op::WriteFile), 2) << "no retry every frame";
+    prefs.Update(2.0);
+    EXPECT_EQ(fs.Count(Op::WriteFile), 3);
+    EXPECT_FALSE(prefs.IsDirty());
+    EXPECT_EQ(engine::PlayerPrefs(Settings(), fs).GetFloat("volume"), 0.25f);
+}
+
+// ---------------------------------------------------------------------------
+// Values
+
+TEST(PlayerPrefsValues, KindsAreKeptApartAndAKeyTakesTheKindLastSet) {
+    MemoryFileSystem fs;
+    engine::PlayerPrefs prefs(Settings(), fs);
+    prefs.SetInt("k", 3);
+    EXPECT_EQ(prefs.GetFloat("k", -1.0f), -1.0f);
+    EXPECT_EQ(prefs.GetString("k", "none"), "none");
+    prefs.SetString("k", "three");
+    EXPECT_EQ(prefs.GetInt("k", -1), -1);
+    EXPECT_EQ(prefs.GetString("k"), "three");
+    EXPECT_TRUE(prefs.HasKey("k"));
+    prefs.DeleteKey("k");
+    EXPECT_FALSE(prefs.HasKey("k"));
+    prefs.SetInt("a", 1);
+    prefs.SetFloat("b", 1.0f);
+    prefs.DeleteAll();
+    EXPECT_FALSE(prefs.HasKey("a") || prefs.HasKey("b"));
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_FALSE(engine::PlayerPrefs(Settings(), fs).HasKey("a"));
+}
+
+TEST(PlayerPrefsValues, TextsTheFileCannotHoldAreRefusedAndTheRestStillSaves) {
+    LogCapture log;
+    MemoryFileSystem fs;
+    engine::PlayerPrefs prefs(Settings(), fs);
+    prefs.SetString("name", "ok");
+    prefs.SetString("name", "bad\xff");
+    prefs.SetInt("bad\xfe", 1);
+    EXPECT_EQ(log.errors.size(), 2u);
+    EXPECT_EQ(prefs.GetString("name"), "ok");
+    EXPECT_TRUE(prefs.Save());
+}
+
+// ---------------------------------------------------------------------------
+// The real file system, in a temporary folder
+
+class PlayerPrefsRealFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vorel-prefs-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        folder_ = root_ / "data";  // not there yet: the store makes it
+    }
+    void TearDown() override { std::filesystem::remove_all(root_); }
+
+    std::filesystem::path root_;
+    std::filesystem::path folder_;
+};
+
+TEST_F(PlayerPrefsRealFolder, ValuesSurviveReopeningAndAStaleTemporaryFileIsRemoved) {
+    {
+        engine::PlayerPrefs prefs(Settings(folder_.string()));
+        prefs.SetInt("min", std::numeric_limits<int>::min());
+        prefs.SetFloat("tenth", 0.1f);
+        prefs.SetFloat("nan", std::nanf(""));
+        prefs.SetFloat("inf", -std::numeric_limits<float>::infinity());
+        prefs.SetString("name", "Zoë \"the\" \\ merger\n");
+        prefs.SetString("empty", "");
+        ASSERT_TRUE(prefs.Flush());
+    }
+    const auto temp = folder_ / "prefs.json.tmp";
+    std::ofstream(temp) << "{\"half a wr";
+    ASSERT_TRUE(std::filesystem::exists(temp));
+
+    engine::PlayerPrefs prefs(Settings(folder_.string()));
+    EXPECT_FALSE(std::filesystem::exists(temp));
+    EXPECT_EQ(prefs.GetInt("min"), std::numeric_limits<int>::min());
+    EXPECT_EQ(prefs.GetFloat("tenth"), 0.1f);
+    EXPECT_TRUE(std::isnan(prefs.GetFloat("nan")));
+    EXPECT_EQ(prefs.GetFloat("inf"), -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(prefs.GetString("name"), "Zoë \"the\" \\ merger\n");
+    EXPECT_TRUE(prefs.HasKey("empty"));
+    EXPECT_EQ(std::filesystem::status(prefs.FilePath()).permissions() & std::filesystem::perms::others_read,
+              std::filesystem::perms::none);
+}
+
+TEST_F(PlayerPrefsRealFolder, ACorruptFileIsMovedAsideBesideTheNewStore) {
+    LogCapture log;
+    std::filesystem::create_directories(folder_);
+    std::ofstream(folder_ / "prefs.json") << "garbage";
+    {
+        engine::PlayerPrefs prefs(Settings(folder_.string()));
+        prefs.SetInt("score", 1);
+        ASSERT_TRUE(prefs.Save());
+    }
+    ASSERT_EQ(log.errors.size(), 1u);
+    int moved = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+        if (entry.path().filename().string().rfind("prefs.json.corrupt-", 0) != 0) continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_EQ(text.str(), "garbage");
+        ++moved;
+    }
+    EXPECT_EQ(moved, 1);
+    EXPECT_EQ(engine::PlayerPrefs(Settings(folder_.string())).GetInt("score"), 1);
+}
+
+}  // namespace
