@@ -1,0 +1,226 @@
+#include "engine/di/Container.hpp"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Log.hpp"
+
+namespace engine::di {
+namespace {
+
+// Names being resolved right now, outermost first; one thread runs all game code.
+std::vector<std::string>& ResolveChain() {
+    static std::vector<std::string> chain;
+    return chain;
+}
+
+std::string Described(const std::string& name, std::string_view id) {
+    return id.empty() ? name : name + " (id \"" + std::string(id) + "\")";
+}
+
+std::string ChainText() {
+    std::string text;
+    for (const std::string& name : ResolveChain()) text += (text.empty() ? "" : " -> ") + name;
+    return text;
+}
+
+struct ChainEntry {
+    explicit ChainEntry(std::string name) { ResolveChain().push_back(std::move(name)); }
+    ~ChainEntry() { ResolveChain().pop_back(); }
+    ChainEntry(const ChainEntry&) = delete;
+    ChainEntry& operator=(const ChainEntry&) = delete;
+};
+
+}  // namespace
+
+Container::Container() {
+    Bind<Container>().FromInstance(*this);
+    Bind<SignalBus>().FromInstance(bus_);
+}
+
+Container::Container(Container& parent) : bus_(&parent.bus_), parent_(&parent) {
+    parent.children_.push_back(this);
+    Bind<Container>().FromInstance(*this);
+    Bind<SignalBus>().FromInstance(bus_);
+}
+
+Container::~Container() {
+    Dispose();
+    for (Container* child : children_) {
+        Log::Error("engine::di: container destroyed before its child container");
+        child->parent_ = nullptr;
+    }
+    if (parent_) std::erase(parent_->children_, this);
+}
+
+detail::BindingRecord& Container::AddRecord() {
+    auto record = std::make_unique<detail::BindingRecord>();
+    record->order = static_cast<int>(bindings_.size());
+    bindings_.push_back(std::move(record));
+    return *bindings_.back();
+}
+
+void Container::RequireInstalling(const char* what) const {
+    if (state_ != State::Installing)
+        throw std::logic_error(std::string("engine::di: ") + what + " after the container was initialized");
+}
+
+void Container::Install(Installer& installer) {
+    RequireInstalling("Install");
+    installer.InstallBindings(*this);
+}
+
+detail::Resolved Container::ResolveEntry(std::type_index type, std::string_view id, const std::string& name,
+                                         bool required) {
+    if (state_ == State::Disposed)
+        throw std::logic_error("engine::di: resolving " + Described(name, id) + " from a disposed container");
+    for (Container* scope = this; scope; scope = scope->parent_) {
+        detail::BindingRecord* match = nullptr;
+        const detail::BindingRecord::Contract* contract = nullptr;
+        for (auto& record : scope->bindings_) {
+            if (record->id != id) continue;
+            for (const auto& c : record->contracts) {
+                if (c.type != type) continue;
+                if (match)
+                    throw std::logic_error("engine::di: " + Described(name, id) + " is bound more than once in one " +
+                                           "container; ask for it by id or with ResolveAll");
+                match = record.get();
+                contract = &c;
+            }
+        }
+        if (!match) continue;
+        ChainEntry entry(Described(name, id));
+        detail::Resolved made = scope->Produce(*match);
+        return {contract->cast(made.object), made.transient};
+    }
+    if (!required) return {};
+    std::string message = "engine::di: no binding for " + Described(name, id);
+    if (!ResolveChain().empty()) message += ", needed by " + ChainText();
+    throw std::logic_error(message);
+}
+
+detail::Resolved Container::Produce(detail::BindingRecord& record) {
+    using Source = detail::BindingRecord::Source;
+    if (record.instance) return {record.instance, false};
+    if (record.source == Source::None)
+        throw std::logic_error("engine::di: the binding of " + record.contracts.front().name +
+                               " says nothing about how to make it (To, FromNew, FromInstance or FromMethod)");
+    if (record.creating) throw std::logic_error("engine::di: circular dependency: " + ChainText());
+    record.creating = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{record.creating};
+
+    detail::Resolved made = record.make(*this);
+    if (record.source == Source::Forward) return made;
+    made.transient = record.transient && record.source != Source::Instance;
+    if (made.transient) return made;
+    record.instance = made.object;
+    if (record.hasLifecycle && (record.source == Source::New || record.source == Source::Method)) {
+        lifecycle_.push_back({record.order, made.object, record.hooks(made.object), false});
+    }
+    return made;
+}
+
+std::vector<std::shared_ptr<void>> Container::ResolveAllErased(std::type_index type, std::string_view id,
+                                                               const std::string& name) {
+    if (state_ == State::Disposed)
+        throw std::logic_error("engine::di: resolving " + Described(name, id) + " from a disposed container");
+    std::vector<std::shared_ptr<void>> all;
+    for (Container* scope = this; scope; scope = scope->parent_) {
+        for (auto& record : scope->bindings_) {
+            if (record->id != id) continue;
+            for (const auto& c : record->contracts) {
+                if (c.type != type) continue;
+                ChainEntry entry(Described(name, id));
+                all.push_back(c.cast(scope->Produce(*record).object));
+            }
+        }
+    }
+    return all;
+}
+
+bool Container::HasBindingErased(std::type_index type, std::string_view id) const {
+    for (const Container* scope = this; scope; scope = scope->parent_) {
+        for (const auto& record : scope->bindings_) {
+            if (record->id != id) continue;
+            for (const auto& c : record->contracts) {
+                if (c.type == type) return true;
+            }
+        }
+    }
+    return false;
+}
+
+void Container::Initialize() {
+    RequireInstalling("Initialize");
+    if (parent_ && parent_->state_ != State::Initialized)
+        throw std::logic_error("engine::di: a child container initializes after its parent");
+    using Source = detail::BindingRecord::Source;
+    for (auto& record : bindings_) {
+        const std::string& name = record->contracts.front().name;
+        if (record->source == Source::None)
+            throw std::logic_error("engine::di: the binding of " + name + " says nothing about how to make it");
+        if (record->transient && record->nonLazy)
+            throw std::logic_error("engine::di: " + name + " is bound transient and NonLazy; nothing would keep it");
+        if (record->transient && record->source == Source::Instance)
+            throw std::logic_error("engine::di: " + name + " is bound transient to one instance");
+    }
+    // Snapshot by index: making one service may not add bindings, but it may make others.
+    for (std::size_t i = 0; i < bindings_.size(); ++i) {
+        detail::BindingRecord& record = *bindings_[i];
+        const bool drives = record.hasLifecycle && (record.source == Source::New || record.source == Source::Method);
+        if (record.transient || !(record.nonLazy || drives)) continue;
+        ChainEntry entry(Described(record.contracts.front().name, record.id));
+        Produce(record);
+    }
+    // A dependency is made before the service that asked for it; the order of
+    // Initialize is still the order of the bindings.
+    std::stable_sort(lifecycle_.begin(), lifecycle_.end(),
+                     [](const LifecycleEntry& a, const LifecycleEntry& b) { return a.order < b.order; });
+    state_ = State::Initialized;
+    for (LifecycleEntry& entry : lifecycle_) {
+        if (entry.hooks.initializable) entry.hooks.initializable->Initialize();
+        entry.initialized = true;
+    }
+}
+
+void Container::Tick() {
+    if (state_ != State::Initialized) throw std::logic_error("engine::di: Tick on a container that is not running");
+    for (LifecycleEntry& entry : lifecycle_) {
+        if (entry.hooks.tickable) entry.hooks.tickable->Tick();
+    }
+}
+
+void Container::LateTick() {
+    if (state_ != State::Initialized) throw std::logic_error("engine::di: LateTick on a container that is not running");
+    for (LifecycleEntry& entry : lifecycle_) {
+        if (entry.hooks.lateTickable) entry.hooks.lateTickable->LateTick();
+    }
+}
+
+void Container::Dispose() {
+    if (state_ == State::Disposing || state_ == State::Disposed) return;
+    // A child's services may use ours while they dispose.
+    std::vector<Container*> children(children_.rbegin(), children_.rend());
+    for (Container* child : children) child->Dispose();
+    state_ = State::Disposing;
+    for (auto entry = lifecycle_.rbegin(); entry != lifecycle_.rend(); ++entry) {
+        if (!entry->initialized || !entry->hooks.disposable) continue;
+        // One failing service must not keep the others from letting go of what they hold.
+        try {
+            entry->hooks.disposable->Dispose();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("engine::di: Dispose failed: ") + e.what());
+        } catch (...) {
+            Log::Error("engine::di: Dispose failed with an unknown exception");
+        }
+    }
+    while (!lifecycle_.empty()) lifecycle_.pop_back();
+    for (auto record = bindings_.rbegin(); record != bindings_.rend(); ++record) (*record)->instance.reset();
+    while (!keepAlive_.empty()) keepAlive_.pop_back();
+    state_ = State::Disposed;
+}
+
+}  // namespace engine::di
