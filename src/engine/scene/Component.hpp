@@ -1,0 +1,108 @@
+#pragma once
+// Component: behaviour attached to a GameObject, driven by the scene world
+// through the callbacks below.
+//
+// Callback order for one component:
+//   Awake       once, when its object is first active in the hierarchy (even
+//               if the component is disabled); right away for an object made
+//               at run time, after the whole tree and its injection for a
+//               template or a scene.
+//   OnEnable    each time it becomes enabled on an active object.
+//   Start       once, before the first FixedUpdate or Update after its first
+//               OnEnable; a component enabled during Update starts next frame.
+//   FixedUpdate, Update, LateUpdate   each frame while enabled and started.
+//   OnDisable   when disabled, deactivated or before it is destroyed.
+//   OnDestroy   once, when destroyed, if it was ever awake.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Object.hpp"
+#include "engine/task/CancellationToken.hpp"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Scene;
+class SceneManager;
+// Defined by the physics module.
+class Collision2D;
+class Collider2D;
+
+// Base of every component; override the callbacks you need.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& GetGameObject() const { return *gameObject_; }
+    Transform& GetTransform() const;
+    Scene& GetScene() const;
+    SceneManager& GetSceneManager() const;
+    const std::string& Name() const;  // the object's name
+    bool CompareTag(std::string_view tag) const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled on an object active in the hierarchy (OnEnable ran, OnDisable not yet).
+    bool IsActiveAndEnabled() const { return enabledNotified_; }
+
+    // Cancelled when this component is destroyed (after OnDestroy); routines
+    // the component starts await with it so they end with it.
+    CancellationToken DestroyToken();
+
+    // Shorthands for the same calls on the component's object.
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+
+    // Contacts, delivered after the physics step (never inside it).
+    virtual void OnCollisionEnter2D(const Collision2D& collision) { (void)collision; }
+    virtual void OnCollisionStay2D(const Collision2D& collision) { (void)collision; }
+    virtual void OnCollisionExit2D(const Collision2D& collision) { (void)collision; }
+    virtual void OnTriggerEnter2D(Collider2D& other) { (void)other; }
+    virtual void OnTriggerStay2D(Collider2D& other) { (void)other; }
+    virtual void OnTriggerExit2D(Collider2D& other) { (void)other; }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    friend class SceneManager;
+
+    GameObject* gameObject_ = nullptr;
+    int slot_ = -1;  // index in the world's update list, -1 for none (transforms)
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enabledNotified_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool destroying_ = false;
+    std::optional<CancellationTokenSource> destroySource_;  // made on first DestroyToken()
+};
+
+}  // namespace engine
+
+// The template members above are defined after GameObject.
+#include "engine/scene/GameObject.hpp"

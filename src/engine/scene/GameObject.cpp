@@ -1,0 +1,121 @@
+#include "engine/scene/GameObject.hpp"
+
+#include <string>
+
+#include "engine/core/Log.hpp"
+#include "engine/scene/Ref.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "engine/scene/Transform.hpp"
+
+namespace engine {
+
+GameObject::GameObject(Scene& scene, std::string name) : name_(std::move(name)), scene_(&scene) {}
+
+GameObject::~GameObject() = default;
+
+SceneManager& GameObject::GetSceneManager() const {
+    return scene_->Manager();
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer >= kLayerCount) {
+        Log::Error("GameObject::SetLayer: layer " + std::to_string(layer) + " of '" + name_ + "' is not in 0..31");
+        return;
+    }
+    layer_ = layer;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    GetSceneManager().OnHierarchyChanged(*this);
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.gameObject_ = this;
+    components_.push_back(std::move(component));
+    if (destroying_) {
+        // Added to an object on its way out (say from OnDestroy): it goes with it, unwoken.
+        c.destroying_ = true;
+        c.MarkDestroyed();
+        return;
+    }
+    SceneManager& manager = GetSceneManager();
+    manager.Register(c);
+    manager.Refresh(c);
+}
+
+bool GameObject::VisitDown(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const {
+    std::vector<const Transform*> stack{transform_};
+    while (!stack.empty()) {
+        const Transform* t = stack.back();
+        stack.pop_back();
+        const GameObject& o = t->GetGameObject();
+        if (!includeInactive && !o.activeInHierarchy_) continue;  // its whole subtree is inactive too
+        if (!visit(o)) return false;
+        for (auto it = t->children_.rbegin(); it != t->children_.rend(); ++it) stack.push_back(*it);
+    }
+    return true;
+}
+
+void GameObject::VisitUp(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const {
+    for (const Transform* t = transform_; t; t = t->Parent()) {
+        const GameObject& o = t->GetGameObject();
+        if (!includeInactive && !o.activeInHierarchy_) continue;
+        if (!visit(o)) return;
+    }
+}
+
+void GameObject::SendContact(const std::function<void(Component&)>& call) {
+    // Targets are fixed before the first call; each is checked again before its
+    // own, since an earlier one may disable or destroy it (or the object).
+    std::vector<Ref<Component>> targets;
+    targets.reserve(components_.size());
+    for (const auto& c : components_) {
+        if (c->enabledNotified_) targets.emplace_back(c.get());
+    }
+    SceneManager& manager = GetSceneManager();
+    for (const auto& target : targets) {
+        Component* c = target.Get();
+        if (c && c->enabledNotified_) manager.Call(*c, "contact callback", call);
+    }
+}
+
+void GameObject::SendCollisionEnter2D(const Collision2D& collision) {
+    SendContact([&collision](Component& c) { c.OnCollisionEnter2D(collision); });
+}
+void GameObject::SendCollisionStay2D(const Collision2D& collision) {
+    SendContact([&collision](Component& c) { c.OnCollisionStay2D(collision); });
+}
+void GameObject::SendCollisionExit2D(const Collision2D& collision) {
+    SendContact([&collision](Component& c) { c.OnCollisionExit2D(collision); });
+}
+void GameObject::SendTriggerEnter2D(Collider2D& other) {
+    SendContact([&other](Component& c) { c.OnTriggerEnter2D(other); });
+}
+void GameObject::SendTriggerStay2D(Collider2D& other) {
+    SendContact([&other](Component& c) { c.OnTriggerStay2D(other); });
+}
+void GameObject::SendTriggerExit2D(Collider2D& other) {
+    SendContact([&other](Component& c) { c.OnTriggerExit2D(other); });
+}
+
+void Destroy(GameObject& object, float delay) {
+    object.GetSceneManager().Destroy(object, delay);
+}
+void Destroy(Component& component, float delay) {
+    component.GetSceneManager().Destroy(component, delay);
+}
+void DestroyImmediate(GameObject& object) {
+    object.GetSceneManager().DestroyImmediate(object);
+}
+void DestroyImmediate(Component& component) {
+    component.GetSceneManager().DestroyImmediate(component);
+}
+void DontDestroyOnLoad(GameObject& object) {
+    object.GetSceneManager().DontDestroyOnLoad(object);
+}
+
+}  // namespace engine

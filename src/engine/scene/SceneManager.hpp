@@ -1,0 +1,231 @@
+#pragma once
+// SceneManager: the scene world. Registered scenes and templates, open scenes,
+// the persistent scene, object lookup, and the frame calls that drive every
+// component (made by the Application's frame hooks, or by tests directly).
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.hpp"
+#include "engine/scene/AsyncOperation.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Ref.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Transform.hpp"
+
+namespace engine {
+
+enum class LoadSceneMode { Single = 0, Additive = 1 };
+
+// Fills a freshly opened scene with its objects.
+using SceneBuilder = std::function<void(Scene& scene)>;
+// Builds one object tree in scene (under parent when given) and returns its root.
+using TemplateBuilder = std::function<GameObject&(Scene& scene, Transform* parent)>;
+// Run on every component of a new template tree or scene before any Awake.
+using ComponentHook = std::function<void(Component& component)>;
+
+// Owns the scenes and drives the lifecycle of every component in them.
+class SceneManager {
+public:
+    static constexpr std::string_view kPersistentSceneName = "DontDestroyOnLoad";
+
+    SceneManager();
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
+    // Destroys every scene (OnDisable, OnDestroy of everything still open).
+    ~SceneManager();
+
+    // ---- scene list --------------------------------------------------------
+    // path like "Scenes/Game"; its name is the file name without folder and
+    // extension. The build index is the registration order. A second
+    // registration of the same path is a programming error (throws).
+    void RegisterScene(std::string path, SceneBuilder builder);
+    // Whether nameOrPath is a registered path or the name of one.
+    bool IsSceneRegistered(std::string_view nameOrPath) const;
+    int RegisteredSceneCount() const { return static_cast<int>(registry_.size()); }
+
+    // ---- loading -----------------------------------------------------------
+    // Queues a load; it completes at the end of this frame (or later, see
+    // AsyncOperation). Single closes every open scene first (the persistent
+    // one stays) and makes the new scene active; Additive leaves the active
+    // scene as it is. An unknown scene gives an operation that failed.
+    AsyncOperation LoadSceneAsync(std::string_view nameOrPath, LoadSceneMode mode = LoadSceneMode::Single);
+    // Queues closing the first open scene of that name or path, or this scene.
+    AsyncOperation UnloadSceneAsync(std::string_view nameOrPath);
+    AsyncOperation UnloadSceneAsync(Scene& scene);
+    // An empty open scene outside the scene list (BuildIndex -1); becomes the
+    // active scene when there is none.
+    Scene& CreateScene(std::string name);
+
+    // ---- open scenes -------------------------------------------------------
+    // Open scenes in the order they were opened; the persistent scene is not among them.
+    int SceneCount() const { return static_cast<int>(scenes_.size()); }
+    Scene& GetSceneAt(int index) const { return *scenes_[static_cast<size_t>(index)]; }
+    Scene* GetSceneByName(std::string_view name) const;
+    Scene* GetSceneByPath(std::string_view path) const;
+    // The scene new objects, templates and lookups default to; nullptr when none is open.
+    Scene* GetActiveScene() const { return active_; }
+    // False (and nothing changes) for a scene that is not open.
+    bool SetActiveScene(Scene& scene);
+    // Holds what survives loads; made on first use.
+    Scene& PersistentScene();
+    void DontDestroyOnLoad(GameObject& object);
+
+    // ---- templates ---------------------------------------------------------
+    // A second registration of a name is a programming error (throws).
+    void RegisterTemplate(std::string name, TemplateBuilder builder);
+    bool HasTemplate(std::string_view name) const;
+    // Builds the tree under parent (in parent's scene), or as a root of the
+    // scene being built (inside a scene builder) or else of the active scene; runs the injection hook on each of its
+    // components, then wakes the tree. An unknown name is a programming error (throws).
+    GameObject& Instantiate(std::string_view name, Transform* parent = nullptr);
+    // The same with the root placed in the world before anything wakes.
+    GameObject& Instantiate(std::string_view name, Vector3 position, float rotationZ, Transform* parent = nullptr);
+    // The hook for templates and scene loads (the DI container plugs in here).
+    void SetInjectionHook(ComponentHook hook) { injectionHook_ = std::move(hook); }
+
+    // ---- lookup ------------------------------------------------------------
+    // Open scenes in order, then the persistent scene, each in hierarchy
+    // order; without includeInactive only objects active in the hierarchy.
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+
+    // ---- frame calls, in frame order ---------------------------------------
+    void FixedUpdate();
+    // scaledDeltaTime advances the clock that delayed destroys count.
+    void Update(float scaledDeltaTime);
+    void LateUpdate();
+    // Deferred destroys that are due, then queued scene loads and unloads.
+    void EndOfFrame();
+    void ApplicationPause(bool paused);
+
+    // Scaled seconds summed over Update calls.
+    double Time() const { return time_; }
+
+    // Lifecycle calls on run-time objects (the free functions lead here).
+    void Destroy(GameObject& object, float delay = 0.0f);
+    void Destroy(Component& component, float delay = 0.0f);
+    void DestroyImmediate(GameObject& object);
+    void DestroyImmediate(Component& component);
+
+private:
+    friend class GameObject;
+    friend class Transform;
+    friend class Scene;
+    friend class Component;
+
+    struct SceneEntry {
+        std::string path;
+        std::string name;
+        SceneBuilder builder;
+    };
+    struct PendingDestroy {
+        Ref<Object> target;
+        double due;
+    };
+    enum class OpKind { Load, Unload };
+    struct PendingOp {
+        OpKind kind;
+        AsyncOperation op;
+        size_t entry = 0;  // loads: index in registry_
+        LoadSceneMode mode = LoadSceneMode::Single;
+        std::uint64_t sceneId = 0;  // unloads; the scene may be gone by then
+        std::uint64_t queuedAtPass = 0;
+    };
+
+    // Component registry and lifecycle.
+    void Register(Component& component);
+    void Unregister(Component& component);
+    void Refresh(Component& component);
+    void RefreshTree(GameObject& root);
+    void CollectTree(GameObject& root, std::vector<GameObject*>& out) const;
+    void OnHierarchyChanged(GameObject& root);
+    void RunPendingStarts();
+    template <class F>
+    void ForEachLive(bool startedOnly, F&& call);
+    template <class F>
+    void Invoke(Component& component, const char* what, F&& call);
+    void Call(Component& component, const char* what, const std::function<void(Component&)>& call);
+    void Compact();
+
+    void DestroyTree(GameObject& root);
+    void DestroyComponentNow(Component& component);
+    void Bury(std::unique_ptr<GameObject> object);
+    void FreeGraveyard();
+
+    // Objects and components made between BeginBuild and the outermost
+    // EndBuild are injected and woken together at that EndBuild.
+    void BeginBuild() { ++building_; }
+    void EndBuild();
+    Scene* DefaultScene() const;
+    GameObject& InstantiateImpl(std::string_view name, Transform* parent, const Vector3* position, float rotationZ);
+    void MoveTree(GameObject& root, Scene& to);
+
+    const SceneEntry* FindEntry(std::string_view nameOrPath) const;
+    std::unique_ptr<Scene> MakeScene(std::string name, std::string path, int buildIndex);
+    Scene* FindOpenScene(std::string_view nameOrPath) const;
+    Scene* FindSceneById(std::uint64_t id) const;
+    bool RunOp(PendingOp& op);  // false: must wait
+    void CloseScene(Scene& scene);
+
+    void FindAll(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
+
+    std::vector<SceneEntry> registry_;
+    std::map<std::string, TemplateBuilder, std::less<>> templates_;
+    ComponentHook injectionHook_;
+
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::unique_ptr<Scene> persistent_;
+    Scene* active_ = nullptr;
+
+    std::vector<Component*> live_;  // creation order; nullptr for removed entries
+    size_t holes_ = 0;
+    int iterating_ = 0;
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<PendingDestroy> pendingDestroy_;
+    std::deque<PendingOp> ops_;
+    std::vector<std::unique_ptr<GameObject>> deadObjects_;
+    std::vector<std::unique_ptr<Component>> deadComponents_;
+    std::vector<std::unique_ptr<Scene>> deadScenes_;
+    int building_ = 0;
+    Scene* buildingScene_ = nullptr;
+    std::vector<Ref<Component>> built_;
+    std::uint64_t nextSceneId_ = 1;
+    int callbackDepth_ = 0;
+    double time_ = 0;
+    std::uint64_t endOfFramePass_ = 0;
+};
+
+// ---- template definitions -------------------------------------------------
+
+template <class T>
+T* SceneManager::FindObjectOfType(bool includeInactive) const {
+    T* found = nullptr;
+    FindAll(includeInactive, [&found](const GameObject& o) {
+        found = o.GetComponent<T>();
+        return found == nullptr;
+    });
+    return found;
+}
+
+template <class T>
+std::vector<T*> SceneManager::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> result;
+    FindAll(includeInactive, [&result](const GameObject& o) {
+        for (int i = 0; i < o.ComponentCount(); ++i) {
+            if (auto* t = dynamic_cast<T*>(&o.GetComponentAt(i))) result.push_back(t);
+        }
+        return true;
+    });
+    return result;
+}
+
+}  // namespace engine

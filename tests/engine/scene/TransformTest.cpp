@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.hpp"
+#include "engine/scene/SceneManager.hpp"
+
+using engine::GameObject;
+using engine::Scene;
+using engine::SceneManager;
+using engine::Transform;
+using engine::Vector3;
+
+namespace {
+
+void ExpectNear(Vector3 actual, Vector3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+struct Transforms : ::testing::Test {
+    SceneManager world;
+    Scene& scene = world.CreateScene("Test");
+
+    // A parent at (10, 0, 1), turned 90 degrees, scaled 2.
+    Transform& MakeParent() {
+        Transform& p = scene.CreateGameObject("parent").GetTransform();
+        p.SetPosition({10, 0, 1});
+        p.SetRotationZ(90);
+        p.SetLocalScale({2, 2, 1});
+        return p;
+    }
+
+    std::vector<std::string> Names(std::span<Transform* const> list) {
+        std::vector<std::string> names;
+        for (Transform* t : list) names.push_back(t->GetGameObject().Name());
+        return names;
+    }
+};
+
+TEST_F(Transforms, ChildWorldPlacementComposesParentPositionRotationAndScale) {
+    Transform& parent = MakeParent();
+    Transform& child = scene.CreateGameObject("child", &parent).GetTransform();
+    child.SetLocalPosition({1, 0, 0});
+    child.SetLocalRotationZ(30);
+    ExpectNear(child.Position(), {10, 2, 1});  // (1,0) scaled by 2, turned to +y
+    EXPECT_NEAR(child.RotationZ(), 120, 1e-4f);
+    ExpectNear(child.LossyScale(), {2, 2, 1});
+    child.SetPosition({8, 0, 1});
+    ExpectNear(child.LocalPosition(), {0, 1, 0});
+    ExpectNear(parent.InverseTransformPoint(parent.TransformPoint({3, -4, 0})), {3, -4, 0});
+}
+
+TEST_F(Transforms, ReparentingKeepsWorldPlacementOrLocalPlacement) {
+    Transform& parent = MakeParent();
+    Transform& kept = scene.CreateGameObject("kept").GetTransform();
+    kept.SetPosition({3, 4, 0});
+    kept.SetRotationZ(45);
+    kept.SetLocalScale({4, 4, 1});
+    kept.SetParent(&parent);
+    ExpectNear(kept.Position(), {3, 4, 0});
+    EXPECT_NEAR(kept.RotationZ(), 45, 1e-4f);
+    ExpectNear(kept.LossyScale(), {4, 4, 1});
+    EXPECT_NEAR(kept.LocalRotationZ(), -45, 1e-4f);
+    ExpectNear(kept.LocalScale(), {2, 2, 1});
+
+    Transform& local = scene.CreateGameObject("local").GetTransform();
+    local.SetLocalPosition({1, 0, 0});
+    local.SetParent(&parent, false);
+    ExpectNear(local.LocalPosition(), {1, 0, 0});
+    ExpectNear(local.Position(), {10, 2, 1});
+
+    kept.SetParent(nullptr);
+    ExpectNear(kept.Position(), {3, 4, 0});
+    EXPECT_EQ(scene.RootCount(), 2);  // parent and kept; local stays under parent
+}
+
+TEST_F(Transforms, VersionGrowsWhenThePlacementOrAParentsPlacementChanges) {
+    Transform& parent = MakeParent();
+    Transform& child = scene.CreateGameObject("child", &parent).GetTransform();
+    auto seen = child.Version();
+    child.SetLocalPosition(child.LocalPosition());  // same value: no move
+    EXPECT_EQ(child.Version(), seen);
+    parent.SetLocalScale({3, 3, 1});
+    EXPECT_GT(child.Version(), seen);
+    seen = child.Version();
+    Transform& other = scene.CreateGameObject("other").GetTransform();
+    child.SetParent(&other);
+    EXPECT_GT(child.Version(), seen);
+    seen = parent.Version();
+    child.SetLocalRotationZ(10);
+    EXPECT_EQ(parent.Version(), seen);  // a child's edit does not move its parent
+}
+
+TEST_F(Transforms, SiblingOrderMoves) {
+    Transform& parent = scene.CreateGameObject("p").GetTransform();
+    for (const char* n : {"a", "b", "c", "d"}) scene.CreateGameObject(n, &parent);
+    Transform& c = parent.GetChild(2);
+    c.SetAsFirstSibling();
+    EXPECT_EQ(Names(parent.Children()), (std::vector<std::string>{"c", "a", "b", "d"}));
+    c.SetAsLastSibling();
+    EXPECT_EQ(Names(parent.Children()), (std::vector<std::string>{"a", "b", "d", "c"}));
+    c.SetSiblingIndex(1);
+    EXPECT_EQ(Names(parent.Children()), (std::vector<std::string>{"a", "c", "b", "d"}));
+    EXPECT_EQ(c.GetSiblingIndex(), 1);
+    c.SetSiblingIndex(99);  // clamped
+    EXPECT_EQ(c.GetSiblingIndex(), 3);
+    c.SetSiblingIndex(-5);
+    EXPECT_EQ(c.GetSiblingIndex(), 0);
+
+    // Roots of a scene are siblings too.
+    Transform& r2 = scene.CreateGameObject("r2").GetTransform();
+    r2.SetAsFirstSibling();
+    EXPECT_EQ(scene.GetRootGameObjects().front()->Name(), "r2");
+}
+
+TEST_F(Transforms, ParentInsideOwnSubtreeIsRefused) {
+    engine::Log::SetStderr(false);
+    Transform& a = scene.CreateGameObject("a").GetTransform();
+    Transform& b = scene.CreateGameObject("b", &a).GetTransform();
+    a.SetParent(&b);
+    a.SetParent(&a);
+    engine::Log::SetStderr(true);
+    EXPECT_EQ(a.Parent(), nullptr);
+    EXPECT_EQ(b.Parent(), &a);
+    EXPECT_TRUE(b.IsChildOf(a));
+    EXPECT_FALSE(a.IsChildOf(b));
+    EXPECT_EQ(&b.Root(), &a);
+}
+
+TEST_F(Transforms, ParentInAnotherSceneMovesTheSubtreeThere) {
+    Scene& other = world.CreateScene("Other");
+    Transform& host = other.CreateGameObject("host").GetTransform();
+    GameObject& a = scene.CreateGameObject("a");
+    scene.CreateGameObject("a1", &a.GetTransform());
+    a.GetTransform().SetParent(&host);
+    EXPECT_EQ(&a.GetScene(), &other);
+    EXPECT_EQ(&a.GetTransform().GetChild(0).GetGameObject().GetScene(), &other);
+    EXPECT_EQ(scene.ObjectCount(), 0);
+    EXPECT_EQ(other.ObjectCount(), 3);
+}
+
+}  // namespace
