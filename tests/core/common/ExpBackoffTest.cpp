@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/common/ExpBackoff.hpp"
+#include "core/common/VorelLog.hpp"
+#include "core/helpers/Culture.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/task/Scheduler.hpp"
+
+namespace {
+
+using vorel::ExpBackoff;
+
+// A virtual clock feeding a scheduler in half-second frames; every default
+// delay is a whole number of them, so measured waits are exact.
+class ExpBackoffTest : public ::testing::Test {
+protected:
+    static constexpr double kStep = 0.5;
+
+    void SetUp() override {
+        vorel::Culture::SetCurrent("en_US");
+        engine::Log::SetStderr(false);
+        engine::Scheduler::SetCurrent(&scheduler_);
+        vorel::VorelLog::OnLog = [this](std::string_view tag, std::string_view msg) {
+            if (tag == ExpBackoff::TAG) log_.emplace_back(msg);
+        };
+    }
+    void TearDown() override {
+        vorel::VorelLog::OnLog = nullptr;
+        engine::Scheduler::SetCurrent(nullptr);
+        engine::Log::SetStderr(true);
+        vorel::Culture::SetCurrent("");
+    }
+
+    void Step(double scale = 1.0) {
+        now_.ScaledTime += kStep * scale;
+        now_.UnscaledTime += kStep;
+        now_.Realtime += kStep;
+        ++now_.FrameCount;
+        scheduler_.SetTime(now_);
+        scheduler_.Run(engine::FramePoint::Update);
+    }
+
+    // Restarts and runs frames until the callback comes; the wait in seconds,
+    // or -1 when it did not come within the limit.
+    double RestartAndMeasure(ExpBackoff& backoff, double limitSeconds = 120) {
+        const int before = calls_;
+        const double start = now_.ScaledTime;
+        auto task = backoff.Restart();
+        for (double t = 0; t <= limitSeconds && calls_ == before; t += kStep) Step();
+        EXPECT_TRUE(task.IsDone());
+        return calls_ > before ? now_.ScaledTime - start : -1;
+    }
+
+    engine::Scheduler scheduler_;
+    engine::SchedulerTime now_;
+    std::vector<std::string> log_;
+    int calls_ = 0;
+};
+
+TEST_F(ExpBackoffTest, WaitsGrowAlongTheDefaultTableThenStayAtTheLast) {
+    ExpBackoff backoff;
+    backoff.Init([this] { ++calls_; }, "Retry");
+    std::vector<double> waits;
+    for (int i = 0; i < 9; ++i) waits.push_back(RestartAndMeasure(backoff));
+    EXPECT_EQ(waits, (std::vector<double>{1, 2, 5, 10, 25, 45, 60, 60, 60}));
+    EXPECT_EQ(backoff.AttemptCount(), 6);
+}
+
+TEST_F(ExpBackoffTest, TablesGivenByTheOwner) {
+    struct Case {
+        std::vector<float> delays;
+        std::vector<double> waits;
+    };
+    const Case cases[] = {
+        {{3}, {3, 3, 3}}, {{0.5f, 1.5f}, {0.5, 1.5, 1.5}}, {{}, {1, 2, 5}},  // empty: the default table
+    };
+    for (const auto& c : cases) {
+        ExpBackoff backoff;
+        backoff.Init([this] { ++calls_; }, "Retry", c.delays);
+        std::vector<double> waits;
+        for (std::size_t i = 0; i < c.waits.size(); ++i) waits.push_back(RestartAndMeasure(backoff));
+        EXPECT_EQ(waits, c.waits);
+    }
+}
+
+TEST_F(ExpBackoffTest, LogLinesNameTheCallbackAndTheAttempt) {
+    ExpBackoff backoff;
+    backoff.Init([this] { ++calls_; }, "Retry", {25, 2.5f});
+    RestartAndMeasure(backoff);
+    RestartAndMeasure(backoff);
+    EXPECT_EQ(log_, (std::vector<std::string>{
+                        "CallBack Started. :: Name= Retry Attempt= 0",
+                        "CallBack Invoked After 25 Seconds. :: Name= Retry Attempt= 0",
+                        "CallBack Started. :: Name= Retry Attempt= 1",
+                        "CallBack Invoked After 2.5 Seconds. :: Name= Retry Attempt= 1",
+                    }));
+}
+
+TEST_F(ExpBackoffTest, StopDuringAWaitCancelsItAndLeavesTheCountAtOne) {
+    ExpBackoff backoff;
+    backoff.Init([this] { ++calls_; }, "Retry");
+    RestartAndMeasure(backoff);  // 1 s
+    RestartAndMeasure(backoff);  // 2 s
+    auto pending = backoff.Restart();
+    Step();
+    log_.clear();
+    backoff.Stop();
+    EXPECT_TRUE(pending.IsDone());
+    EXPECT_TRUE(pending.IsSucceeded());  // nothing reaches the caller
+    EXPECT_EQ(log_, (std::vector<std::string>{"CallBack Stopped. :: Name= Retry Attempt= 2",
+                                              "CallBack Failed. :: Name= Retry Attempt= 0"}));
+    for (int i = 0; i < 40; ++i) Step();
+    EXPECT_EQ(calls_, 2);
+    EXPECT_EQ(backoff.AttemptCount(), 1);
+    EXPECT_EQ(RestartAndMeasure(backoff), 2);  // the second delay
+}
+
+TEST_F(ExpBackoffTest, StopWithNoWaitResetsToTheFirstDelay) {
+    ExpBackoff backoff;
+    backoff.Init([this] { ++calls_; }, "Retry");
+    RestartAndMeasure(backoff);
+    RestartAndMeasure(backoff);
+    backoff.Stop();
+    EXPECT_EQ(backoff.AttemptCount(), 0);
+    EXPECT_EQ(RestartAndMeasure(backoff), 1);
+}
+
+TEST_F(ExpBackoffTest, FailingCallbackIsLoggedAndTheCountAdvances) {
+    ExpBackoff backoff;
+    backoff.Init(
+        [this] {
+            ++calls_;
+            throw std::runtime_error("network down");
+        },
+        "Retry");
+    EXPECT_EQ(RestartAndMeasure(backoff), 1);
+    EXPECT_EQ(log_.back(), "CallBack Failed. :: Name= Retry Attempt= 0");
+    EXPECT_EQ(RestartAndMeasure(backoff), 2);
+}
+
+TEST_F(ExpBackoffTest, ScaledWaitStandsStillAtTimeScaleZero) {
+    ExpBackoff backoff;
+    backoff.Init([this] { ++calls_; }, "Retry");
+    auto task = backoff.Restart();
+    for (int i = 0; i < 20; ++i) Step(0.0);
+    EXPECT_EQ(calls_, 0);
+    Step();
+    Step();
+    EXPECT_EQ(calls_, 1);
+}
+
+TEST_F(ExpBackoffTest, OverlappingRestartsBothCallBack) {
+    ExpBackoff backoff;
+    backoff.Init([this] { ++calls_; }, "Retry", {1, 4});
+    auto first = backoff.Restart();
+    Step();
+    auto second = backoff.Restart();  // still at attempt 0: also 1 s
+    for (int i = 0; i < 4; ++i) Step();
+    EXPECT_EQ(calls_, 2);
+    EXPECT_EQ(backoff.AttemptCount(), 1);
+}
+
+TEST_F(ExpBackoffTest, DestroyedBackoffNeverCallsBack) {
+    std::vector<engine::Task<>> tasks;
+    {
+        ExpBackoff backoff;
+        backoff.Init([this] { ++calls_; }, "Retry");
+        auto task = backoff.Restart();
+        task.Forget();
+    }
+    for (int i = 0; i < 10; ++i) Step();
+    EXPECT_EQ(calls_, 0);
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+set(TEST_DEPS threads cpp-httplib)
