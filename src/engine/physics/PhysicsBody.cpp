@@ -1,0 +1,251 @@
+#include "engine/physics/PhysicsBody.hpp"
+
+#include <algorithm>
+
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/physics/PhysicsWorldImpl.hpp"
+
+namespace engine {
+
+using namespace physics_detail;
+
+namespace {
+constexpr float kMinMass = 0.0001f;
+}
+
+// Every accessor goes through the slot table, so a stale handle reaches nothing.
+#define VOREL_BODY_RECORD(fallback)                                              \
+    BodyRecord* r = world_ ? world_->impl_->Body(index_, generation_) : nullptr; \
+    if (!r) return fallback;                                                     \
+    b2Body* b = r->body;                                                         \
+    (void)b
+
+bool PhysicsBody::IsValid() const {
+    return world_ && world_->impl_->Body(index_, generation_) != nullptr;
+}
+
+BodyType PhysicsBody::Type() const {
+    VOREL_BODY_RECORD(BodyType::Static);
+    switch (b->GetType()) {
+        case b2_dynamicBody:
+            return BodyType::Dynamic;
+        case b2_kinematicBody:
+            return BodyType::Kinematic;
+        default:
+            return BodyType::Static;
+    }
+}
+
+void PhysicsBody::SetType(BodyType type) {
+    VOREL_BODY_RECORD();
+    b2BodyType t = type == BodyType::Dynamic     ? b2_dynamicBody
+                   : type == BodyType::Kinematic ? b2_kinematicBody
+                                                 : b2_staticBody;
+    if (b->GetType() == t) return;
+    b->SetType(t);  // ends the body's contacts; they are found again at the next step
+    world_->impl_->ApplyMass(*r);
+}
+
+bool PhysicsBody::Simulated() const {
+    VOREL_BODY_RECORD(false);
+    return b->IsEnabled();
+}
+
+void PhysicsBody::SetSimulated(bool on) {
+    VOREL_BODY_RECORD();
+    b->SetEnabled(on);
+}
+
+Vector2 PhysicsBody::Position() const {
+    VOREL_BODY_RECORD(Vector2{});
+    return FromB2(b->GetPosition());
+}
+
+float PhysicsBody::Rotation() const {
+    VOREL_BODY_RECORD(0.0f);
+    return b->GetAngle() * math::kRad2Deg;
+}
+
+void PhysicsBody::SetPosition(Vector2 position) {
+    VOREL_BODY_RECORD();
+    b->SetTransform(ToB2(position), b->GetAngle());
+}
+
+void PhysicsBody::SetRotation(float degrees) {
+    VOREL_BODY_RECORD();
+    b->SetTransform(b->GetPosition(), degrees * math::kDeg2Rad);
+}
+
+void PhysicsBody::SetTransform(Vector2 position, float degrees) {
+    VOREL_BODY_RECORD();
+    b->SetTransform(ToB2(position), degrees * math::kDeg2Rad);
+}
+
+Vector2 PhysicsBody::WorldCenterOfMass() const {
+    VOREL_BODY_RECORD(Vector2{});
+    return FromB2(b->GetWorldCenter());
+}
+
+Vector2 PhysicsBody::Velocity() const {
+    VOREL_BODY_RECORD(Vector2{});
+    return FromB2(b->GetLinearVelocity());
+}
+
+void PhysicsBody::SetVelocity(Vector2 velocity) {
+    VOREL_BODY_RECORD();
+    b->SetLinearVelocity(ToB2(velocity));
+}
+
+float PhysicsBody::AngularVelocity() const {
+    VOREL_BODY_RECORD(0.0f);
+    return b->GetAngularVelocity() * math::kRad2Deg;
+}
+
+void PhysicsBody::SetAngularVelocity(float degreesPerSecond) {
+    VOREL_BODY_RECORD();
+    b->SetAngularVelocity(degreesPerSecond * math::kDeg2Rad);
+}
+
+Vector2 PhysicsBody::VelocityAtPoint(Vector2 worldPoint) const {
+    VOREL_BODY_RECORD(Vector2{});
+    return FromB2(b->GetLinearVelocityFromWorldPoint(ToB2(worldPoint)));
+}
+
+float PhysicsBody::GravityScale() const {
+    VOREL_BODY_RECORD(0.0f);
+    return b->GetGravityScale();
+}
+
+void PhysicsBody::SetGravityScale(float scale) {
+    VOREL_BODY_RECORD();
+    b->SetGravityScale(scale);
+    b->SetAwake(true);
+}
+
+float PhysicsBody::LinearDrag() const {
+    VOREL_BODY_RECORD(0.0f);
+    return b->GetLinearDamping();
+}
+
+void PhysicsBody::SetLinearDrag(float drag) {
+    VOREL_BODY_RECORD();
+    b->SetLinearDamping(std::max(0.0f, drag));
+}
+
+float PhysicsBody::AngularDrag() const {
+    VOREL_BODY_RECORD(0.0f);
+    return b->GetAngularDamping();
+}
+
+void PhysicsBody::SetAngularDrag(float drag) {
+    VOREL_BODY_RECORD();
+    b->SetAngularDamping(std::max(0.0f, drag));
+}
+
+bool PhysicsBody::FreezeRotation() const {
+    VOREL_BODY_RECORD(false);
+    return b->IsFixedRotation();
+}
+
+void PhysicsBody::SetFreezeRotation(bool on) {
+    VOREL_BODY_RECORD();
+    if (b->IsFixedRotation() == on) return;
+    b->SetFixedRotation(on);  // Box2D recomputes the mass from densities here
+    world_->impl_->ApplyMass(*r);
+}
+
+bool PhysicsBody::IsBullet() const {
+    VOREL_BODY_RECORD(false);
+    return b->IsBullet();
+}
+
+void PhysicsBody::SetBullet(bool on) {
+    VOREL_BODY_RECORD();
+    b->SetBullet(on);
+}
+
+bool PhysicsBody::AutoMass() const {
+    VOREL_BODY_RECORD(false);
+    return r->autoMass;
+}
+
+void PhysicsBody::SetAutoMass(bool on) {
+    VOREL_BODY_RECORD();
+    r->autoMass = on;
+    world_->impl_->ApplyMass(*r);
+}
+
+float PhysicsBody::Mass() const {
+    VOREL_BODY_RECORD(0.0f);
+    return b->GetType() == b2_dynamicBody ? b->GetMass() : 0.0f;
+}
+
+void PhysicsBody::SetMass(float mass) {
+    VOREL_BODY_RECORD();
+    r->autoMass = false;
+    r->mass = std::max(kMinMass, mass);
+    world_->impl_->ApplyMass(*r);
+}
+
+void PhysicsBody::AddForce(Vector2 force, ForceMode mode) {
+    VOREL_BODY_RECORD();
+    if (mode == ForceMode::Impulse)
+        b->ApplyLinearImpulseToCenter(ToB2(force), true);
+    else
+        b->ApplyForceToCenter(ToB2(force), true);
+}
+
+void PhysicsBody::AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMode mode) {
+    VOREL_BODY_RECORD();
+    if (mode == ForceMode::Impulse)
+        b->ApplyLinearImpulse(ToB2(force), ToB2(worldPoint), true);
+    else
+        b->ApplyForce(ToB2(force), ToB2(worldPoint), true);
+}
+
+void PhysicsBody::AddTorque(float torque, ForceMode mode) {
+    VOREL_BODY_RECORD();
+    if (mode == ForceMode::Impulse)
+        b->ApplyAngularImpulse(torque, true);
+    else
+        b->ApplyTorque(torque, true);
+}
+
+bool PhysicsBody::IsAwake() const {
+    VOREL_BODY_RECORD(false);
+    return b->IsAwake();
+}
+
+void PhysicsBody::WakeUp() {
+    VOREL_BODY_RECORD();
+    b->SetAwake(true);
+}
+
+void PhysicsBody::Sleep() {
+    VOREL_BODY_RECORD();
+    b->SetAwake(false);
+}
+
+bool PhysicsBody::SleepingAllowed() const {
+    VOREL_BODY_RECORD(false);
+    return b->IsSleepingAllowed();
+}
+
+void PhysicsBody::SetSleepingAllowed(bool on) {
+    VOREL_BODY_RECORD();
+    b->SetSleepingAllowed(on);
+}
+
+std::uintptr_t PhysicsBody::UserData() const {
+    VOREL_BODY_RECORD(0);
+    return r->userData;
+}
+
+void PhysicsBody::SetUserData(std::uintptr_t data) {
+    VOREL_BODY_RECORD();
+    r->userData = data;
+}
+
+#undef VOREL_BODY_RECORD
+
+}  // namespace engine

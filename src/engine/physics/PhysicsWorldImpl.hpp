@@ -1,0 +1,127 @@
+#pragma once
+// Inside of PhysicsWorld: the Box2D world, the slot tables behind the handles, the contact queue. Only the
+// physics sources include this; nothing outside the module sees Box2D.
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/physics/PhysicsWorld.hpp"
+
+namespace engine {
+
+namespace physics_detail {
+
+inline b2Vec2 ToB2(Vector2 v) {
+    return {v.x, v.y};
+}
+inline Vector2 FromB2(const b2Vec2& v) {
+    return {v.x, v.y};
+}
+
+struct BodyRecord {
+    b2Body* body = nullptr;  // null: free slot
+    std::uint32_t generation = 1;
+    bool autoMass = false;
+    float mass = 1;
+    std::uintptr_t userData = 0;
+    std::vector<std::uint32_t> shapes;
+};
+
+struct ShapeRecord {
+    bool alive = false;
+    std::uint32_t generation = 1;
+    std::uint32_t body = 0;
+    ShapeDef def;
+    bool geometryUsable = true;
+    // One fixture, except an edge polyline (one per segment): Box2D's chain edges are one-sided.
+    std::vector<b2Fixture*> fixtures;
+};
+
+struct JointRecord {
+    b2Joint* joint = nullptr;  // null: free slot
+    std::uint32_t generation = 1;
+    JointDef def;
+    float appliedFrequency = -1;  // stiffness is recomputed when masses or settings change
+    float appliedMassA = -1, appliedMassB = -1;
+};
+
+// Identity of one side of a contact, taken when Box2D reported it.
+struct ContactSide {
+    std::uint32_t shape = 0, shapeGeneration = 0, body = 0, bodyGeneration = 0;
+};
+
+struct PendingContact {
+    ContactPhase phase = ContactPhase::Enter;
+    bool trigger = false;
+    ContactSide a, b;
+    int pointCount = 0;
+    b2Vec2 points[2]{};
+    b2Vec2 normal{0, 0};            // from a to b
+    b2Vec2 relativeVelocity{0, 0};  // b minus a
+};
+
+// Box2D shapes made from a geometry, before they become fixtures.
+struct BuiltShape {
+    b2Shape::Type type = b2Shape::e_circle;
+    b2CircleShape circle;
+    b2PolygonShape polygon;
+    b2EdgeShape edge;
+    const b2Shape* Get() const;
+};
+
+// False when Box2D cannot take the geometry.
+bool BuildShapes(const ShapeGeometry& geometry, std::vector<BuiltShape>& out);
+
+}  // namespace physics_detail
+
+struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2DestructionListener {
+    Impl(PhysicsWorld& owner, Vector2 gravity);
+
+    PhysicsWorld& owner;
+    b2World world;
+    std::vector<physics_detail::BodyRecord> bodies;
+    std::vector<std::uint32_t> freeBodies;
+    std::vector<physics_detail::ShapeRecord> shapes;
+    std::vector<std::uint32_t> freeShapes;
+    std::vector<physics_detail::JointRecord> joints;
+    std::vector<std::uint32_t> freeJoints;
+    std::vector<physics_detail::PendingContact> queue;
+    std::vector<const b2Contact*> begunThisStep;  // sorted after the step
+    ContactHandler handler;
+    ContactHandler nextHandler;  // set during a dispatch, taken between events
+    bool handlerChanged = false;
+    std::function<void()> beforeStep, afterStep;
+    bool dispatching = false;
+    int liveBodies = 0;
+
+    // Lookups through a handle's index and generation; null when stale.
+    physics_detail::BodyRecord* Body(std::uint32_t index, std::uint32_t generation);
+    physics_detail::ShapeRecord* Shape(std::uint32_t index, std::uint32_t generation);
+    physics_detail::JointRecord* Joint(std::uint32_t index, std::uint32_t generation);
+    bool SideAlive(const physics_detail::ContactSide& side) const;
+
+    void ApplyMass(physics_detail::BodyRecord& body);
+    void CreateFixtures(std::uint32_t shapeIndex);
+    void DestroyFixtures(physics_detail::ShapeRecord& shape);
+    void SetGeometry(std::uint32_t shapeIndex, const ShapeGeometry& geometry);
+    void Refilter(physics_detail::ShapeRecord& shape);
+    void ResetContactMaterials(physics_detail::ShapeRecord& shape);
+    void RefreshJointStiffness();
+    void FreeShapeSlot(std::uint32_t index);
+    physics_detail::ContactSide SideOf(b2Fixture* fixture) const;
+    void CollectStays();
+    void Deliver(const physics_detail::PendingContact& e, bool fromA);
+    bool TakeNextHandler();  // false when no handler is left
+
+    // Box2D callbacks: they only read and queue.
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void SayGoodbye(b2Joint* joint) override;
+    void SayGoodbye(b2Fixture*) override {}
+};
+
+}  // namespace engine
