@@ -1,5 +1,7 @@
 #include "engine/scene/GameObject.hpp"
 
+#include <array>
+
 #include <string>
 
 #include "engine/core/Log.hpp"
@@ -71,14 +73,25 @@ void GameObject::VisitUp(bool includeInactive, const std::function<bool(const Ga
 void GameObject::SendContact(const std::function<void(Component&)>& call) {
     // Targets are fixed before the first call; each is checked again before its
     // own, since an earlier one may disable or destroy it (or the object).
-    std::vector<Ref<Component>> targets;
-    targets.reserve(components_.size());
+    // Contacts arrive every physics step for every resting pair, so the usual
+    // handful of targets lives on the stack instead of in a fresh vector.
+    constexpr std::size_t kInline = 8;
+    std::array<Ref<Component>, kInline> inlineTargets;
+    std::vector<Ref<Component>> moreTargets;
+    std::size_t count = 0;
     for (const auto& c : components_) {
-        if (c->enabledNotified_) targets.emplace_back(c.get());
+        if (!c->enabledNotified_) continue;
+        if (count < kInline) {
+            inlineTargets[count] = Ref<Component>(c.get());
+        } else {
+            moreTargets.emplace_back(c.get());
+        }
+        ++count;
     }
+    if (count == 0) return;
     SceneManager& manager = GetSceneManager();
-    for (const auto& target : targets) {
-        Component* c = target.Get();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = i < kInline ? inlineTargets[i].Get() : moreTargets[i - kInline].Get();
         if (c && c->enabledNotified_) manager.Call(*c, "contact callback", call);
     }
 }
