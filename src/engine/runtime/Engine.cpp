@@ -1,0 +1,237 @@
+#include "engine/runtime/Engine.hpp"
+
+#include <SDL2/SDL.h>
+
+#include <stdexcept>
+
+#include "engine/app/Random.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/net/HttpClient.hpp"
+#include "engine/physics/Physics2D.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
+#include "engine/render/Renderer2D.hpp"
+#include "engine/render/TextRenderer.hpp"
+#include "engine/render/components/Camera.hpp"
+#include "engine/render/components/RenderPass.hpp"
+#include "engine/runtime/SdlEventSource.hpp"
+#include "engine/scene/SceneFrameHooks.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "engine/tween/TweenManager.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/UiRenderer.hpp"
+
+namespace engine {
+
+namespace {
+
+Engine* current = nullptr;
+
+// Orders inside a phase (see Application::kTasksOrder = 1000 for the tasks).
+constexpr int kScreenSizeOrder = -200;  // Events: before anyone converts a finger
+constexpr int kHttpOrder = 100;         // Events: after the platform's events
+constexpr int kFlushOrder = 5000;       // Events: after every pause listener has had its say
+constexpr int kPhysicsOrder = 0;
+constexpr int kContactsOrder = 0;                           // AfterPhysics: before the fixed-step tasks
+constexpr int kFingerOrder = -100;                          // Update: before components
+constexpr int kTweenOrder = Application::kTasksOrder + 10;  // LateUpdate: after late tasks
+constexpr int kAudioOrder = Application::kTasksOrder + 20;  // LateUpdate: after tweens moved volumes
+constexpr int kRenderOrder = 0;
+constexpr int kUiFitOrder = Application::kTasksOrder + 150;  // EndOfFrame: after scene loads
+constexpr int kPrefsOrder = Application::kTasksOrder + 200;  // EndOfFrame: after the scene's work
+constexpr int kPaceOrder = Application::kTasksOrder + 1000;  // EndOfFrame: last
+
+// Windowed frames are paced to this when the display's sync does not hold them.
+constexpr double kTargetFrameSeconds = 1.0 / 60.0;
+
+}  // namespace
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+    if (current) throw std::logic_error("only one Engine may exist at a time");
+    const CommandLine& line = options_.Line;
+
+    app_ = std::make_unique<Application>(line);
+
+    RendererOptions ro;
+    ro.headless = line.Headless;
+    ro.width = options_.Width;
+    ro.height = options_.Height;
+    ro.drawHeadless = options_.DrawHeadless;
+    renderer_ = Renderer2D::Create(ro);
+    if (!renderer_) throw std::runtime_error("no renderer: see the log for why the window could not be made");
+    text_ = std::make_unique<TextRenderer>(*renderer_);
+
+    input_ = std::make_unique<engine::Input>();
+    app_->SetEventSource(std::make_unique<SdlEventSource>(*app_, *renderer_, *input_, !line.Headless));
+
+    AudioDeviceOptions ao;
+    ao.output = options_.Audio ? *options_.Audio : (line.Headless ? AudioOutput::None : AudioOutput::Default);
+    audio_ = std::make_unique<AudioDevice>(ao);
+
+    PlayerPrefsSettings ps;
+    ps.folder = app_->DataFolder().string();
+    prefs_ = std::make_unique<PlayerPrefs>(ps);
+
+    http_ = std::make_unique<HttpClient>();
+
+    scenes_ = std::make_unique<SceneManager>();
+    sceneHooks_ = std::make_unique<SceneFrameHooks>(*app_, *scenes_);
+
+    physics_ = std::make_unique<Physics2D>();
+
+    tweens_ = std::make_unique<tween::TweenManager>(Random::Global().NextU64());
+    tween::TweenManager::SetCurrent(tweens_.get());
+
+    ui_ = std::make_unique<ui::UiRenderer>(*scenes_, *text_);
+    events_ = std::make_unique<ui::EventSystem>(*scenes_, *input_);
+
+    if (line.ScreenshotPath) shotFrame_ = line.Frames ? *line.Frames : 1;
+
+    HookFrame();
+    // After the scene's listener: components hear a pause before the prefs are written.
+    listener_ = app_->AddListener(*this);
+    current = this;
+}
+
+Engine::~Engine() {
+    // The last word on the player's data, whatever ended the run.
+    FlushPrefs();
+    hooks_.clear();
+    listener_.Reset();
+    // The scenes go first, while every service their OnDestroy may reach still exists.
+    events_.reset();
+    sceneHooks_.reset();
+    scenes_.reset();
+    ui_.reset();
+    if (tween::TweenManager::Current() == tweens_.get()) tween::TweenManager::SetCurrent(nullptr);
+    tweens_.reset();
+    physics_.reset();
+    http_.reset();
+    prefs_.reset();
+    audio_.reset();
+    app_->SetEventSource(nullptr);
+    input_.reset();
+    text_.reset();
+    renderer_.reset();
+    app_.reset();
+    // SDL keeps platform helpers (the desktop bus, drivers) until told to let go of everything.
+    SDL_Quit();
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!current) throw std::logic_error("no running Engine");
+    return *current;
+}
+
+Engine* Engine::TryCurrent() {
+    return current;
+}
+
+// ---------------------------------------------------------------------------
+// The frame
+
+void Engine::HookFrame() {
+    Application& app = *app_;
+    auto add = [&](FramePhase phase, int order, std::function<void()> fn) {
+        hooks_.push_back(app.AddFrameHook(phase, std::move(fn), order));
+    };
+
+    add(FramePhase::Events, kScreenSizeOrder, [this] {
+        const Rect box = renderer_->Letterbox();
+        Camera::SetScreenSize({box.width, box.height});
+    });
+    add(FramePhase::Events, kHttpOrder, [this] { http_->Pump(); });
+    add(FramePhase::Events, kFlushOrder, [this] {
+        if (!flushAfterEvents_) return;
+        flushAfterEvents_ = false;
+        FlushPrefs();
+    });
+
+    add(FramePhase::PhysicsStep, kPhysicsOrder, [this] { physics_->Step(static_cast<float>(Time::kFixedDeltaTime)); });
+    // The step dispatches its own contacts; this delivers those queued outside it (shapes destroyed in
+    // FixedUpdate), so they are heard this step even while the game steps the world itself.
+    add(FramePhase::AfterPhysics, kContactsOrder, [this] { physics_->World().DispatchContacts(); });
+
+    add(FramePhase::Update, kFingerOrder, [this] { input_->Update(); });
+
+    add(FramePhase::LateUpdate, kTweenOrder, [this] {
+        const Time& t = app_->GetTime();
+        tweens_->Update(static_cast<float>(t.DeltaTime()), static_cast<float>(t.UnscaledDeltaTime()));
+    });
+    add(FramePhase::LateUpdate, kAudioOrder, [this] {
+        const Time& t = app_->GetTime();
+        audio_->Update(static_cast<float>(t.DeltaTime()), static_cast<float>(t.UnscaledDeltaTime()));
+    });
+
+    add(FramePhase::Render, kRenderOrder, [this] { Render(); });
+
+    // Drawing places canvases in output pixels; fingers and game code work in the game area's own pixels,
+    // so between frames the canvases are fitted to that (this also covers headless frames that draw nothing
+    // and canvases made during the frame).
+    add(FramePhase::EndOfFrame, kUiFitOrder, [this] {
+        const Rect box = renderer_->Letterbox();
+        ui_->ApplyScreen({0, 0, box.width, box.height});
+    });
+    add(FramePhase::EndOfFrame, kPrefsOrder, [this] { prefs_->Update(app_->GetTime().RealtimeSinceStartup()); });
+    if (!app.IsHeadless()) add(FramePhase::EndOfFrame, kPaceOrder, [this] { PaceFrame(); });
+}
+
+void Engine::Render() {
+    const bool shotDue = shotFrame_ && app_->GetTime().FrameCount() == *shotFrame_;
+    // Asking for the shot makes a headless BeginFrame draw this frame.
+    if (shotDue) renderer_->RequestScreenshot(*options_.Line.ScreenshotPath);
+    // Headless with nothing asked, BeginFrame declines and the frame costs nothing here.
+    if (renderer_->BeginFrame(RenderPass::ClearColor())) {
+        RenderPass::DrawCameras(*renderer_, renderer_->Letterbox());
+        ui_->Draw(*renderer_);
+        if (shotDue) {
+            // Written here rather than by EndFrame so a failed write fails the run instead of passing silently.
+            if (!renderer_->SaveScreenshot(*options_.Line.ScreenshotPath)) exitCode_ = 1;
+            renderer_->RequestScreenshot({});
+        }
+        renderer_->EndFrame();
+    } else if (shotDue) {
+        exitCode_ = 1;
+    }
+    if (shotDue) app_->Quit();
+}
+
+void Engine::PaceFrame() {
+    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    if (paceTicks_ != 0) {
+        const double spent = static_cast<double>(now - paceTicks_) / static_cast<double>(frequency);
+        if (spent < kTargetFrameSeconds) {
+            SDL_Delay(static_cast<Uint32>((kTargetFrameSeconds - spent) * 1000.0));
+        }
+    }
+    paceTicks_ = SDL_GetPerformanceCounter();
+}
+
+// ---------------------------------------------------------------------------
+// Running and the player's data
+
+int Engine::Run() {
+    const int code = app_->Run();
+    // After every quit listener, so what they stored is written too.
+    FlushPrefs();
+    return code != 0 ? code : exitCode_;
+}
+
+void Engine::FlushPrefs() {
+    if (prefs_ && prefs_->IsDirty()) prefs_->Flush();
+}
+
+void Engine::OnApplicationPause(bool paused) {
+    if (!paused) return;
+    FlushPrefs();
+    // Listeners after this one may still store something on pause: write again once the events are done.
+    flushAfterEvents_ = true;
+}
+
+void Engine::OnApplicationQuit() {
+    FlushPrefs();
+}
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#pragma once
+// Engine: the one running engine of a process. Owns every service in the
+// order it is made below and hooks each into the Application's frame:
+//   Events        SDL events (quit, focus, pause, fingers: the UI's event system
+//                 hears each before the game), then the HTTP pump
+//   FixedUpdate   components' FixedUpdate
+//   PhysicsStep   one physics step of 0.02 s (while auto simulation is on)
+//   AfterPhysics  contacts still queued, then tasks at the fixed step
+//   Update        finger updates, components' Update, tasks at Update
+//   LateUpdate    components' LateUpdate (particles), late tasks, tweens, audio
+//   Render        cameras by depth, then the UI; PNG of the asked frame
+//   EndOfFrame    end-of-frame tasks, deferred destroys and scene loads, the
+//                 UI fitted to the screen for the next frame's fingers, prefs
+// Prefs are written at pause and at quit (and by the destructor, last).
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/AppEvent.hpp"
+#include "engine/app/Application.hpp"
+#include "engine/app/CommandLine.hpp"
+#include "engine/app/HookHandle.hpp"
+#include "engine/audio/AudioDevice.hpp"
+
+namespace engine {
+
+class Renderer2D;
+class TextRenderer;
+class PlayerPrefs;
+class HttpClient;
+class SceneManager;
+class SceneFrameHooks;
+class Physics2D;
+class Input;
+namespace tween {
+class TweenManager;
+}
+namespace ui {
+class UiRenderer;
+class EventSystem;
+}  // namespace ui
+
+// How the engine starts.
+struct EngineOptions {
+    CommandLine Line;
+    // Default: the system's output windowed, none headless; tests ask for Loopback.
+    std::optional<AudioOutput> Audio;
+    // Headless: draw every frame (benchmarks of drawing), not only screenshots.
+    bool DrawHeadless = false;
+    int Width = 540;  // window (or off-screen surface) size; the game area stays portrait
+    int Height = 960;
+};
+
+// Owner of the Application and every engine service; one per process.
+class Engine final : public IApplicationListener {
+public:
+    // Throws std::runtime_error when the window or renderer cannot be made,
+    // std::logic_error when another Engine (or Application) exists.
+    explicit Engine(EngineOptions options);
+    explicit Engine(CommandLine line) : Engine(WithLine(std::move(line))) {}
+    ~Engine() override;
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();  // throws std::logic_error if none
+    static Engine* TryCurrent();
+
+    Application& App() { return *app_; }
+    Time& GetTime() { return app_->GetTime(); }
+    Renderer2D& Renderer() { return *renderer_; }
+    TextRenderer& Text() { return *text_; }
+    engine::Input& Input() { return *input_; }
+    AudioDevice& Audio() { return *audio_; }
+    PlayerPrefs& Prefs() { return *prefs_; }
+    HttpClient& Http() { return *http_; }
+    SceneManager& Scenes() { return *scenes_; }
+    Physics2D& Physics() { return *physics_; }
+    tween::TweenManager& Tweens() { return *tweens_; }
+    ui::UiRenderer& Ui() { return *ui_; }
+    ui::EventSystem& Events() { return *events_; }
+
+    // Runs until quit (or --frames); prefs are flushed after the last frame.
+    // Returns the exit code: 1 when the asked screenshot could not be written.
+    int Run();
+    void RunFrames(std::int64_t count) { app_->RunFrames(count); }
+    bool RunUntil(const std::function<bool()>& predicate, double limitSeconds) {
+        return app_->RunUntil(predicate, limitSeconds);
+    }
+    void Quit() { app_->Quit(); }
+
+    // The frame whose PNG --screenshot writes (then the engine quits): --frames N, else the first.
+    std::optional<std::int64_t> ScreenshotFrame() const { return shotFrame_; }
+
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    static EngineOptions WithLine(CommandLine line) {
+        EngineOptions options;
+        options.Line = std::move(line);
+        return options;
+    }
+    void HookFrame();
+    void Render();
+    void FlushPrefs();
+    void PaceFrame();
+
+    EngineOptions options_;
+    std::unique_ptr<Application> app_;
+    std::unique_ptr<Renderer2D> renderer_;
+    std::unique_ptr<TextRenderer> text_;
+    std::unique_ptr<engine::Input> input_;
+    std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<PlayerPrefs> prefs_;
+    std::unique_ptr<HttpClient> http_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<SceneFrameHooks> sceneHooks_;
+    std::unique_ptr<Physics2D> physics_;
+    std::unique_ptr<tween::TweenManager> tweens_;
+    std::unique_ptr<ui::UiRenderer> ui_;
+    std::unique_ptr<ui::EventSystem> events_;
+    std::vector<HookHandle> hooks_;
+    HookHandle listener_;
+    std::optional<std::int64_t> shotFrame_;
+    bool flushAfterEvents_ = false;
+    int exitCode_ = 0;
+    std::uint64_t paceTicks_ = 0;
+};
+
+}  // namespace engine

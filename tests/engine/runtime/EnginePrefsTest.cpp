@@ -1,0 +1,83 @@
+// The engine writes the player's prefs when the app pauses and when it quits
+// (after every listener has stored its last word), and on its own between.
+
+#include <gtest/gtest.h>
+
+#include "RuntimeTestKit.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
+#include "engine/scene/SceneManager.hpp"
+
+namespace {
+
+using EnginePrefs = runtimetest::EngineTest;
+
+// What is on disk now, read through a second store on the same folder.
+int StoredInt(const std::filesystem::path& folder, const char* key) {
+    engine::PlayerPrefsSettings settings;
+    settings.folder = folder.string();
+    engine::PlayerPrefs onDisk(settings);
+    return onDisk.GetInt(key, -1);
+}
+
+// Stores a value when the app pauses, as a game saving its state would.
+class SaveOnPause final : public engine::Component {
+protected:
+    void OnApplicationPause(bool paused) override {
+        if (paused) engine::Engine::Current().Prefs().SetInt("savedOnPause", 1);
+    }
+};
+
+// Stores a value at quit, registered after the engine's own listener.
+class SaveOnQuit final : public engine::IApplicationListener {
+public:
+    void OnApplicationQuit() override { engine::Engine::Current().Prefs().SetInt("savedOnQuit", 1); }
+};
+
+TEST_F(EnginePrefs, WrittenAtQuitWithWhatQuitListenersStored) {
+    engine::Engine& e = Start();
+    SaveOnQuit saver;
+    auto handle = e.App().AddListener(saver);
+    e.RunFrames(2);
+    e.Prefs().SetInt("coins", 42);
+    e.Quit();
+    EXPECT_EQ(e.Run(), 0);  // the quit ends the next frame; nothing was due for the debounced write
+    EXPECT_EQ(StoredInt(dataDir_, "coins"), 42);
+    EXPECT_EQ(StoredInt(dataDir_, "savedOnQuit"), 1);
+    EXPECT_FALSE(e.Prefs().IsDirty());
+}
+
+TEST_F(EnginePrefs, WrittenAtPauseWithWhatComponentsStoredOnPause) {
+    engine::Engine& e = Start();
+    e.Scenes().CreateScene("S").CreateGameObject("Saver").AddComponent<SaveOnPause>();
+    e.Prefs().SetInt("level", 3);
+    e.App().PushEvent({engine::AppEventType::Pause});
+    e.RunFrames(1);
+    EXPECT_TRUE(e.App().IsPaused());
+    EXPECT_EQ(StoredInt(dataDir_, "level"), 3);
+    EXPECT_EQ(StoredInt(dataDir_, "savedOnPause"), 1);
+
+    // A resume writes nothing of its own.
+    e.Prefs().SetInt("level", 4);
+    e.App().PushEvent({engine::AppEventType::Resume});
+    e.RunFrames(1);
+    EXPECT_EQ(StoredInt(dataDir_, "level"), 3);
+}
+
+TEST_F(EnginePrefs, ChangesReachTheDiskWithinTheDebounceWithoutPauseOrQuit) {
+    engine::Engine& e = Start();
+    e.Prefs().SetInt("score", 7);
+    e.RunFrames(3);
+    EXPECT_EQ(StoredInt(dataDir_, "score"), -1) << "a burst of changes waits for the interval";
+    e.RunUntil([&] { return !e.Prefs().IsDirty(); }, 2.0);
+    EXPECT_EQ(StoredInt(dataDir_, "score"), 7);
+}
+
+TEST_F(EnginePrefs, TheEngineGoingAwayWritesWhatIsLeft) {
+    Start().Prefs().SetString("name", "Ada");
+    engine_.reset();
+    engine::PlayerPrefsSettings settings;
+    settings.folder = dataDir_.string();
+    EXPECT_EQ(engine::PlayerPrefs(settings).GetString("name"), "Ada");
+}
+
+}  // namespace

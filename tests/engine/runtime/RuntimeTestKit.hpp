@@ -1,0 +1,51 @@
+#pragma once
+// Shared by the runtime tests: a headless engine in a fresh temporary data
+// folder, removed afterwards.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/Engine.hpp"
+
+namespace runtimetest {
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dataDir_ = std::filesystem::temp_directory_path() /
+                   (std::string("vorel-runtime-") + info->test_suite_name() + "-" + info->name());
+        std::filesystem::remove_all(dataDir_);
+    }
+    void TearDown() override {
+        engine_.reset();
+        std::filesystem::remove_all(dataDir_);
+    }
+
+    engine::CommandLine Line(std::vector<std::string> extra = {}) const {
+        std::vector<std::string> args{"--headless", "--seed", "1", "--data-dir", dataDir_.string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        auto parsed = engine::CommandLine::Parse(args);
+        EXPECT_TRUE(parsed.Ok()) << parsed.Error;
+        return parsed.Options;
+    }
+
+    engine::Engine& Start(engine::EngineOptions options) {
+        engine_ = std::make_unique<engine::Engine>(std::move(options));
+        return *engine_;
+    }
+    engine::Engine& Start(std::vector<std::string> extra = {}) {
+        engine::EngineOptions options;
+        options.Line = Line(std::move(extra));
+        return Start(std::move(options));
+    }
+
+    std::filesystem::path dataDir_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace runtimetest
