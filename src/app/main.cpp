@@ -1,6 +1,26 @@
-#include "engine/core/Log.hpp"
+// The game's entry: parses the command line, makes the engine, registers the
+// game and runs it from the main scene.
 
-int main() {
-    engine::Log::Info("Vorel Merge");
-    return 0;
+#include <cstdio>
+#include <exception>
+
+#include "engine/core/Log.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "gameplay/scene/VorelGame.hpp"
+
+int main(int argc, char** argv) {
+    auto parsed = engine::CommandLine::Parse(argc, argv);
+    if (!parsed.Ok()) {
+        std::fprintf(stderr, "vorel-merge: %s\n", parsed.Error.c_str());
+        return 2;
+    }
+    try {
+        engine::Engine engine(parsed.Options);
+        vorel::RegisterGame(engine);
+        return engine.Run();
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("vorel-merge: ") + e.what());
+        std::fprintf(stderr, "vorel-merge: %s\n", e.what());
+        return 1;
+    }
 }

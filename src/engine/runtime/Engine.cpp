@@ -19,7 +19,9 @@
 #include "engine/scene/SceneManager.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/ui/InputField.hpp"
 #include "engine/ui/UiRenderer.hpp"
+#include "engine/ui/layout/LayoutRebuilder.hpp"
 
 namespace engine {
 
@@ -84,6 +86,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 
     ui_ = std::make_unique<ui::UiRenderer>(*scenes_, *text_);
     events_ = std::make_unique<ui::EventSystem>(*scenes_, *input_);
+    hooks_.push_back(ui::InputField::EndEditOnPressOutside(*input_));
 
     if (line.ScreenshotPath) shotFrame_ = line.Frames ? *line.Frames : 1;
 
@@ -142,6 +145,20 @@ void Engine::HookFrame() {
         Camera::SetScreenSize({box.width, box.height});
     });
     add(FramePhase::Events, kHttpOrder, [this] { http_->Pump(); });
+    if (!app.IsHeadless()) {
+        // The platform's text input (and on-screen keyboard) is on only while a field has focus.
+        add(FramePhase::Events, kHttpOrder, [this] {
+            const bool want = ui::InputField::Focused() != nullptr;
+            if (want != textInputOn_) {
+                textInputOn_ = want;
+                if (want) {
+                    SDL_StartTextInput();
+                } else {
+                    SDL_StopTextInput();
+                }
+            }
+        });
+    }
     add(FramePhase::Events, kFlushOrder, [this] {
         if (!flushAfterEvents_) return;
         flushAfterEvents_ = false;
@@ -164,7 +181,11 @@ void Engine::HookFrame() {
         audio_->Update(static_cast<float>(t.DeltaTime()), static_cast<float>(t.UnscaledDeltaTime()));
     });
 
-    add(FramePhase::Render, kRenderOrder, [this] { Render(); });
+    // Layouts are settled every frame, drawn or not, so hit tests and game code see what would be drawn.
+    add(FramePhase::Render, kRenderOrder, [this] {
+        ui::LayoutRebuilder::RebuildLayouts(*scenes_);
+        Render();
+    });
 
     // Drawing places canvases in output pixels; fingers and game code work in the game area's own pixels,
     // so between frames the canvases are fitted to that (this also covers headless frames that draw nothing

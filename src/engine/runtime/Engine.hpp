@@ -123,6 +123,7 @@ private:
     std::unique_ptr<ui::EventSystem> events_;
     std::vector<HookHandle> hooks_;
     HookHandle listener_;
+    bool textInputOn_ = false;
     std::optional<std::int64_t> shotFrame_;
     bool flushAfterEvents_ = false;
     int exitCode_ = 0;

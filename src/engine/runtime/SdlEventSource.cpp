@@ -6,6 +6,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/render/EventPump.hpp"
 #include "engine/render/Renderer2D.hpp"
+#include "engine/ui/InputField.hpp"
 
 namespace engine {
 
@@ -98,6 +99,12 @@ void SdlEventSource::Translate(const SDL_Event& event, std::vector<AppEvent>& ou
                 kMouseFingerIndex, PointerPhase::Move,
                 ToScreen({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}, CurrentSpace()));
             break;
+        case SDL_TEXTINPUT:
+            ui::InputField::DispatchTextInput(event.text.text);
+            break;
+        case SDL_KEYDOWN:
+            ForwardKey(event.key.keysym.sym);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
@@ -107,6 +114,20 @@ void SdlEventSource::Translate(const SDL_Event& event, std::vector<AppEvent>& ou
             break;
         default:
             break;
+    }
+}
+
+void SdlEventSource::ForwardKey(SDL_Keycode key) {
+    using ui::InputKey;
+    switch (key) {
+        case SDLK_BACKSPACE: ui::InputField::DispatchKey(InputKey::Backspace); break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: ui::InputField::DispatchKey(InputKey::Enter); break;
+        case SDLK_LEFT: ui::InputField::DispatchKey(InputKey::Left); break;
+        case SDLK_RIGHT: ui::InputField::DispatchKey(InputKey::Right); break;
+        case SDLK_HOME: ui::InputField::DispatchKey(InputKey::Home); break;
+        case SDLK_END: ui::InputField::DispatchKey(InputKey::End); break;
+        default: break;
     }
 }
 

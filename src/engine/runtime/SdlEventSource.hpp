@@ -48,6 +48,8 @@ public:
 private:
     PointerSpace CurrentSpace() const;
     void FeedTouch(const SDL_TouchFingerEvent& touch, Uint32 type);
+    // Editing keys go to the focused text field, if any.
+    static void ForwardKey(SDL_Keycode key);
     void CancelAll();
 
     Application& app_;

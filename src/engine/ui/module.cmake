@@ -1,1 +1,1 @@
-set(MODULE_DEPS engine_core engine_app engine_scene engine_render engine_input sdl)
+set(MODULE_DEPS engine_core engine_app engine_scene engine_render engine_input engine_tween sdl)

@@ -1,0 +1,23 @@
+#pragma once
+// ISoundService: plays named sound effects while the player wants sound.
+
+#include <string_view>
+
+namespace vorel {
+
+class ISoundService {
+public:
+    virtual ~ISoundService() = default;
+
+    virtual bool IsSoundEnabled() const = 0;
+    virtual void SetIsSoundEnabled(bool enabled) = 0;
+    virtual bool Has(std::string_view name) const = 0;
+    virtual void Play(std::string_view name) = 0;
+    virtual void PauseAll() = 0;
+    virtual void UnPauseAll() = 0;
+    virtual void StopAll() = 0;
+    // Moves the mixer to the named snapshot over duration seconds.
+    virtual void TransitionToSnapshot(std::string_view snapshot, float duration) = 0;
+};
+
+}  // namespace vorel

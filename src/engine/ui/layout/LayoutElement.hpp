@@ -1,0 +1,42 @@
+#pragma once
+// LayoutElement: sizes set by hand that override what the other layout
+// elements of its object say (its priority is 1, theirs 0), and the switch
+// that takes its object out of its parent group's layout altogether.
+
+#include "engine/scene/Component.hpp"
+#include "engine/ui/ILayoutElement.hpp"
+
+namespace engine::ui {
+
+// Hand-set min, preferred and flexible sizes of a UI object; -1 leaves one unset.
+class LayoutElement final : public Component, public ILayoutElement {
+public:
+    // An ignored object is neither placed nor counted by the group above it.
+    bool IgnoreLayout() const { return ignoreLayout_; }
+    void SetIgnoreLayout(bool v) { ignoreLayout_ = v; }
+
+    float MinWidth() override { return minWidth_; }
+    float MinHeight() override { return minHeight_; }
+    float PreferredWidth() override { return preferredWidth_; }
+    float PreferredHeight() override { return preferredHeight_; }
+    float FlexibleWidth() override { return flexibleWidth_; }
+    float FlexibleHeight() override { return flexibleHeight_; }
+    int LayoutPriority() override { return layoutPriority_; }
+
+    void SetMinWidth(float v) { minWidth_ = v; }
+    void SetMinHeight(float v) { minHeight_ = v; }
+    void SetPreferredWidth(float v) { preferredWidth_ = v; }
+    void SetPreferredHeight(float v) { preferredHeight_ = v; }
+    void SetFlexibleWidth(float v) { flexibleWidth_ = v; }
+    void SetFlexibleHeight(float v) { flexibleHeight_ = v; }
+    void SetLayoutPriority(int v) { layoutPriority_ = v; }
+
+private:
+    bool ignoreLayout_ = false;
+    float minWidth_ = -1, minHeight_ = -1;
+    float preferredWidth_ = -1, preferredHeight_ = -1;
+    float flexibleWidth_ = -1, flexibleHeight_ = -1;
+    int layoutPriority_ = 1;
+};
+
+}  // namespace engine::ui

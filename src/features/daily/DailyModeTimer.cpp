@@ -1,0 +1,43 @@
+#include "features/daily/DailyModeTimer.hpp"
+
+#include "core/save/IUserPrefs.hpp"
+#include "engine/app/Application.hpp"
+#include "gameplay/flow/GameStateHandler.hpp"
+
+namespace vorel {
+
+DailyModeTimer::DailyModeTimer(GameStateHandler& gameStateHandler, IUserPrefs& saveService)
+    : gameStateHandler_(gameStateHandler), saveService_(saveService) {}
+
+bool DailyModeTimer::CanCount() const {
+    return gameStateHandler_.CurrentGameMode() == GameMode::DailyChallenge &&
+           gameStateHandler_.CurrentGameState() == GameState::Playing;
+}
+
+void DailyModeTimer::ResetSave() {
+    Timer = 0.0f;
+    saveService_.Set(DailyTimerSaveKey, 0.0f);
+}
+
+void DailyModeTimer::Initialize() {
+    Timer = saveService_.Get(DailyTimerSaveKey, 0.0f);
+    if (engine::Application* app = engine::Application::TryCurrent()) listener_ = app->AddListener(*this);
+}
+
+void DailyModeTimer::Tick() {
+    if (!CanCount()) return;
+    if (engine::Application* app = engine::Application::TryCurrent()) {
+        Timer += static_cast<float>(app->GetTime().DeltaTime());
+    }
+}
+
+void DailyModeTimer::Dispose() {
+    listener_ = {};
+    saveService_.Set(DailyTimerSaveKey, Timer);
+}
+
+void DailyModeTimer::OnApplicationPause(bool paused) {
+    if (paused) saveService_.Set(DailyTimerSaveKey, Timer);
+}
+
+}  // namespace vorel

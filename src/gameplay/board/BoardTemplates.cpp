@@ -1,0 +1,137 @@
+#include "gameplay/board/BoardTemplates.hpp"
+
+#include <cstdio>
+
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/physics/CircleCollider2D.hpp"
+#include "engine/physics/Physics2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/Palette.hpp"
+#include "engine/render/ProceduralArt.hpp"
+#include "engine/render/components/SpriteRenderer.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "engine/scene/Transform.hpp"
+#include "gameplay/board/BoxArt.hpp"
+#include "gameplay/board/GameAreaBound.hpp"
+#include "gameplay/data/GameDataSO.hpp"
+#include "gameplay/pieces/GamePiece.hpp"
+#include "gameplay/pieces/JointConfigSetter.hpp"
+#include "gameplay/pieces/SoftObject.hpp"
+
+namespace vorel {
+
+namespace {
+
+// Texture pixels per world unit for the piece art.
+constexpr float kArtPixelsPerUnit = 96.0f;
+
+engine::Renderer2D* RunningRenderer() {
+    auto* e = engine::Engine::TryCurrent();
+    return e ? &e->Renderer() : nullptr;
+}
+
+engine::GameObject& BuildPiece(engine::Scene& scene, engine::Transform* parent, int index) {
+    const float radius = kFruitRadii[static_cast<std::size_t>(index)];
+    auto& object = scene.CreateGameObject(BoardTemplates::FruitTemplateName(index).substr(6), parent);
+    object.SetTag("GamePiece");
+    object.SetLayer(BoardTemplates::kGamePieceLayer);
+    auto& body = object.AddComponent<engine::Rigidbody2D>();
+    body.SetMass(1.0f);
+    auto& trigger = object.AddComponent<engine::CircleCollider2D>();
+    trigger.SetTrigger(true);
+    trigger.SetRadius(radius);
+    auto& soft = object.AddComponent<SoftObject>();
+    soft.OutlineRadius = radius;
+    soft.CollidersRadius = radius * 0.2f;
+    soft.JointsLayer = BoardTemplates::kSoftBodyJointLayer;
+    object.AddComponent<JointConfigSetter>();
+    auto& piece = object.AddComponent<GamePiece>();
+    GamePiece::TemplateValues values;
+    values.GamePieceType = GamePieceCollectionType::Fruit;
+    values.gamePieceName = engine::palette::kFruitNames[static_cast<std::size_t>(index)];
+    values.pieceColor = engine::palette::kFruit[static_cast<std::size_t>(index)];
+    piece.SetTemplateValues(values);
+    if (auto* renderer = RunningRenderer()) {
+        // The art puts the body in kPieceBodyFraction of its side: size the sprite
+        // so that body matches the collider.
+        const float side = 2.0f * radius / engine::ProceduralArt::kPieceBodyFraction;
+        engine::ProceduralArt art(*renderer);
+        engine::Sprite sprite;
+        sprite.texture = art.FruitPiece(index, static_cast<int>(side * kArtPixelsPerUnit));
+        sprite.size = {side, side};
+        auto& sr = object.AddComponent<engine::SpriteRenderer>(std::move(sprite));
+        sr.SetSortingOrder(10 + index);
+    }
+    return object;
+}
+
+engine::GameObject& StaticBox(engine::Scene& scene, const char* name, engine::Vector2 centre, engine::Vector2 size) {
+    auto& object = scene.CreateGameObject(name);
+    object.GetTransform().SetPosition({centre.x, centre.y, 0});
+    auto& box = object.AddComponent<engine::BoxCollider2D>();
+    box.SetSize(size);
+    box.SetMaterial({0.5f, 0.0f});
+    return object;
+}
+
+}  // namespace
+
+void BoardTemplates::ConfigureLayers(engine::Physics2D& physics) {
+    physics.SetLayerName(kGamePieceLayer, "GamePiece");
+    physics.SetLayerName(kSoftBodyJointLayer, "SoftBodyJoint");
+}
+
+std::string BoardTemplates::FruitTemplateName(int index) {
+    char prefix[8];
+    std::snprintf(prefix, sizeof prefix, "%02d_", index);
+    return "Fruit/" + std::string(prefix) + engine::palette::kFruitNames[static_cast<std::size_t>(index)];
+}
+
+void BoardTemplates::RegisterFruitTheme(engine::SceneManager& scenes, GameDataSO& gameData) {
+    GamePieceCollectionDataSO collection;
+    collection.CollectionType = GamePieceCollectionType::Fruit;
+    for (int i = 0; i < static_cast<int>(kFruitRadii.size()); ++i) {
+        const std::string name = FruitTemplateName(i);
+        if (!scenes.HasTemplate(name)) {
+            scenes.RegisterTemplate(name, [i](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
+                return BuildPiece(scene, parent, i);
+            });
+        }
+        collection.GamePiecePrefabs.push_back(name);
+    }
+    std::erase_if(gameData.GamePieceCollection,
+                  [](const auto& c) { return c.CollectionType == GamePieceCollectionType::Fruit; });
+    gameData.GamePieceCollection.push_back(std::move(collection));
+}
+
+BoxObjects BoardTemplates::BuildBox(engine::Scene& scene) {
+    using L = BoxLayout;
+    const float t = L::kWallThickness;
+    const float height = L::kWallTop - L::kFloorTop;
+    auto& floor = StaticBox(scene, "Floor", {0, L::kFloorTop - t * 0.5f}, {2 * (L::kInnerHalfWidth + t), t});
+    floor.SetTag("Ground");
+    StaticBox(scene, "WallLeft", {-L::kInnerHalfWidth - t * 0.5f, L::kFloorTop + height * 0.5f}, {t, height});
+    StaticBox(scene, "WallRight", {L::kInnerHalfWidth + t * 0.5f, L::kFloorTop + height * 0.5f}, {t, height});
+
+    BoxObjects out;
+    auto marker = [&scene](const char* name, engine::Vector2 at) -> engine::GameObject& {
+        auto& o = scene.CreateGameObject(name);
+        o.GetTransform().SetPosition({at.x, at.y, 0});
+        return o;
+    };
+    out.Bottom = &marker("BoundBottom", {0, L::kFloorTop}).AddComponent<GameAreaBound>();
+    out.Left = &marker("BoundLeft", {-L::kInnerHalfWidth, L::kFloorTop}).AddComponent<GameAreaBound>();
+    out.Right = &marker("BoundRight", {L::kInnerHalfWidth, L::kFloorTop}).AddComponent<GameAreaBound>();
+    out.SpawnPoint = &marker("SpawnPoint", {0, L::kSpawnY}).AddComponent<GamePieceSpawnPoint>();
+    out.FailLine = &marker("FailLine", {0, L::kFailLineY}).GetTransform();
+
+    // The wooden box, drawn behind the pieces.
+    auto& art = marker("BoxArt", {0, 0}).AddComponent<BoxArt>();
+    art.SetSortingOrder(-10);
+    return out;
+}
+
+}  // namespace vorel

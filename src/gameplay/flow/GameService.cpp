@@ -1,0 +1,205 @@
+#include "gameplay/flow/GameService.hpp"
+
+#include <stdexcept>
+#include <string>
+
+#include "core/composition/ContextService.hpp"
+#include "core/composition/SceneService.hpp"
+#include "core/save/IUserPrefs.hpp"
+#include "core/save/SaveKeys.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/di/Container.hpp"
+#include "engine/di/SignalBus.hpp"
+#include "engine/task/Tasks.hpp"
+#include "gameplay/board/GameManager.hpp"
+#include "gameplay/data/GameDataSO.hpp"
+#include "gameplay/flow/GameModeSignal.hpp"
+#include "gameplay/flow/GameStateHandler.hpp"
+#include "gameplay/flow/GameStateSignal.hpp"
+#include "gameplay/player/DataService.hpp"
+#include "gameplay/scores/ClassicModeTimer.hpp"
+#include "ui/panels/PanelService.hpp"
+
+namespace vorel {
+
+// The panels of each step. Their classes belong to the panel and feature modules; the panel
+// service needs only their names until those exist.
+class PausePopup;
+class GamePlayMenu;
+class HomeMenu;
+class WinPopup;
+class PvPWinPopup;
+class FailPopupClassic;
+class FailPopupDaily;
+class PvPFailPopup;
+class PvPPopup;
+
+GameService::GameService(engine::di::SignalBus& signalBus, DataService& dataService, SceneService& sceneService,
+                         GameStateHandler& gameStateHandler, PanelService& panelService, IUserPrefs& saveService,
+                         ClassicModeTimer& classicModeTimer, ContextService& contextService, GameDataSO& gameData)
+    : signalBus_(signalBus),
+      dataService_(dataService),
+      sceneService_(sceneService),
+      gameStateHandler_(gameStateHandler),
+      panelService_(panelService),
+      saveService_(saveService),
+      classicModeTimer_(classicModeTimer),
+      contextService_(contextService),
+      gameData_(gameData) {}
+
+// ---- State and mode ----------------------------------------------------------------
+
+GameState GameService::CurrentGameState() const {
+    return gameStateHandler_.CurrentGameState();
+}
+
+void GameService::SetCurrentGameState(GameState state) {
+    const GameState previous = gameStateHandler_.CurrentGameState();
+    gameStateHandler_.SetGameState(state);
+    signalBus_.Fire(GameStateSignal{state, previous});
+}
+
+GameMode GameService::CurrentGameMode() const {
+    return gameStateHandler_.CurrentGameMode();
+}
+
+void GameService::SetCurrentGameMode(GameMode mode) {
+    gameStateHandler_.SetGameMode(mode);
+    signalBus_.Fire(GameModeSignal{mode});
+}
+
+// ---- Run operations ----------------------------------------------------------------
+
+void GameService::Initialize() {
+    OpenDirectGameData& request = dataService_.OpenDirectGameData();
+    if (request.OpenDirectGame) {
+        request.OpenDirectGame = false;
+        StartGame(request.GameMode).Forget();
+        return;
+    }
+    InitGame().Forget();
+}
+
+void GameService::Dispose() {
+    lifetime_.Cancel();
+}
+
+engine::Task<> GameService::InitGame() {
+    return InitGameRoutine(lifetime_.Token());
+}
+
+engine::Task<> GameService::InitGameRoutine(engine::CancellationToken ct) {
+    co_await engine::Yield(engine::FramePoint::EndOfFrame, ct);
+    const bool firstTimePlayer = saveService_.Get(SaveKeys::kIsFirstTimePlayer, true);
+    saveService_.Set(SaveKeys::kIsFirstTimePlayer, false);
+    const int playCount = saveService_.Get(SaveKeys::kTotalGamePlayCount, 0);
+    saveService_.Set(SaveKeys::kTotalGamePlayCount, playCount + 1);
+    if (firstTimePlayer && gameData_.PvpSettings().Data().SetInitialSceneAsPvp && !gameData_.IsGameInitializedBefore) {
+        StartGame(GameMode::Pvp).Forget();
+    } else {
+        StartClassicInPlaceOfHomeMenu();
+    }
+    gameData_.IsGameInitializedBefore = true;
+}
+
+void GameService::StartClassicInPlaceOfHomeMenu() {
+    // The home menu sets Ready as it begins to show; without it the player would wait on a
+    // screen that never comes, so a Classic run starts at once instead.
+    SetCurrentGameState(GameState::Ready);
+    StartGame(GameMode::Classic).Forget();
+}
+
+engine::Task<> GameService::StartGame(GameMode mode) {
+    return StartGameRoutine(mode, lifetime_.Token());
+}
+
+engine::Task<> GameService::StartGameRoutine(GameMode mode, engine::CancellationToken ct) {
+    SetCurrentGameMode(mode);
+    dataService_.SetIsNewUser(false);
+    const LevelStartType startType = GetLevelStartType(mode);
+    engine::Log::Debug(std::string("GameService: level start ") + ToString(mode) + " " + ToString(startType));
+    if (startType != LevelStartType::Continue) classicModeTimer_.ResetSave();
+    if (mode == GameMode::Classic) SetCurrentGameState(GameState::Playing);
+    panelService_.Show<GamePlayMenu>();
+    if (mode == GameMode::Pvp) panelService_.Show<PvPPopup>();
+
+    // Bounded: a board that never comes must not leave the run waiting for ever.
+    const bool ready = co_await engine::TimeoutAfter(
+        engine::WaitUntil([] { return GameManager::IsGameManagerReady; }, engine::FramePoint::Update, ct),
+        kBoardReadyTimeoutSeconds, engine::Clock::Unscaled, ct);
+    if (!ready) {
+        engine::Log::Error("GameService: the board did not report ready within " +
+                           std::to_string(kBoardReadyTimeoutSeconds) + " s; the run was not deployed.");
+        co_return;
+    }
+    engine::di::Container* container = contextService_.GetContainer();
+    if (!container) throw std::logic_error("GameService: no container to resolve the board from");
+    container->Resolve<GameManager>()->DeployGame();
+}
+
+void GameService::PauseGame() {
+    SetCurrentGameState(GameState::Paused);
+    panelService_.Show<PausePopup>();
+}
+
+void GameService::ResumeGame() {
+    SetCurrentGameState(GameState::Playing);
+    panelService_.Show<GamePlayMenu>();
+}
+
+void GameService::WinGame() {
+    SetCurrentGameState(GameState::Won);
+    if (CurrentGameMode() == GameMode::Pvp) {
+        panelService_.Show<PvPWinPopup>();
+    } else {
+        panelService_.Show<WinPopup>();
+    }
+}
+
+void GameService::FailGame() {
+    SetCurrentGameState(GameState::Failed);
+    switch (CurrentGameMode()) {
+        case GameMode::Classic:
+            panelService_.Show<FailPopupClassic>();
+            break;
+        case GameMode::DailyChallenge:
+            panelService_.Show<FailPopupDaily>();
+            break;
+        case GameMode::Pvp:
+            panelService_.Show<PvPFailPopup>();
+            break;
+    }
+}
+
+void GameService::SkipGame() {
+    SetCurrentGameState(GameState::Skipped);
+    // The level set moves on to its next level once the level service exists.
+    engine::Log::Debug("GameService: level skipped");
+}
+
+void GameService::RetryGame() {
+    SetCurrentGameState(GameState::Quited);
+    panelService_.HideAllMenu(false);
+    saveService_.Delete(SaveKeys::kLevelContentSaveData);
+    sceneService_.LoadGameScene(true);
+}
+
+void GameService::QuitGame() {
+    SetCurrentGameState(GameState::Quited);
+    panelService_.HideAllMenu(false);
+    sceneService_.LoadGameScene(true);
+}
+
+LevelStartType GameService::GetLevelStartType(GameMode mode) const {
+    switch (mode) {
+        case GameMode::Classic:
+            return dataService_.HasClassicModeLevelProgress() ? LevelStartType::Continue : LevelStartType::New;
+        case GameMode::DailyChallenge:
+            return dataService_.HasDailyModeLevelProgress() ? LevelStartType::Continue : LevelStartType::New;
+        case GameMode::Pvp:
+            return LevelStartType::New;
+    }
+    throw std::out_of_range("mode");
+}
+
+}  // namespace vorel

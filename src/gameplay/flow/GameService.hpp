@@ -1,0 +1,102 @@
+#pragma once
+// GameService: the run's state machine and mode switch. It owns no state: both
+// live in the main scene's GameStateHandler, so they survive reloads of the game
+// scene. Every set goes out on the signal bus before the setter returns. The
+// service shows the panels of each step and starts, restarts and ends runs.
+
+#include <string_view>
+
+#include "engine/di/Lifecycle.hpp"
+#include "engine/task/CancellationToken.hpp"
+#include "engine/task/Task.hpp"
+#include "gameplay/flow/GameMode.hpp"
+#include "gameplay/flow/GameState.hpp"
+#include "gameplay/flow/LevelStartType.hpp"
+
+namespace engine::di {
+class SignalBus;
+}
+
+namespace vorel {
+
+class ClassicModeTimer;
+class ContextService;
+class DataService;
+class GameDataSO;
+class GameStateHandler;
+class IUserPrefs;
+class PanelService;
+class SceneService;
+
+class GameService final : public engine::di::IInitializable, public engine::di::IDisposable {
+public:
+    static constexpr std::string_view SaveKeyPrefix = "Vorel.GameService.";
+    // StartGame waits at most this long (unscaled seconds) for the board to report ready, then
+    // logs an error and gives up instead of leaving the run hanging.
+    static constexpr double kBoardReadyTimeoutSeconds = 10.0;
+
+    GameService(engine::di::SignalBus& signalBus, DataService& dataService, SceneService& sceneService,
+                GameStateHandler& gameStateHandler, PanelService& panelService, IUserPrefs& saveService,
+                ClassicModeTimer& classicModeTimer, ContextService& contextService, GameDataSO& gameData);
+
+    // ---- State and mode ----
+    GameState CurrentGameState() const;
+    // Stores the state, then fires GameStateSignal(new, previous), also when it does not change.
+    void SetCurrentGameState(GameState state);
+    GameMode CurrentGameMode() const;
+    // Stores the mode, then fires GameModeSignal, on every set.
+    void SetCurrentGameMode(GameMode mode);
+
+    bool IsGamePlaying() const { return CurrentGameState() == GameState::Playing; }
+    bool IsGamePaused() const { return CurrentGameState() == GameState::Paused; }
+    bool IsGameWon() const { return CurrentGameState() == GameState::Won; }
+    bool IsGameFailed() const { return CurrentGameState() == GameState::Failed; }
+    bool IsGameSkipped() const { return CurrentGameState() == GameState::Skipped; }
+    bool IsClassicMode() const { return CurrentGameMode() == GameMode::Classic; }
+    bool IsDailyMode() const { return CurrentGameMode() == GameMode::DailyChallenge; }
+    bool IsPvPMode() const { return CurrentGameMode() == GameMode::Pvp; }
+
+    // ---- Run operations ----
+    // A direct-start request left before the reload starts that run; otherwise InitGame runs.
+    void Initialize() override;
+    // Ends the routines this service started; the game scene is going away.
+    void Dispose() override;
+
+    // At the end of the frame: counts the arrival, then a first-run PvP game or the home screen.
+    engine::Task<> InitGame();
+    // Sets the mode, reports the start, sets Playing (Classic), shows the game-play menu, waits
+    // for the board and deploys it.
+    engine::Task<> StartGame(GameMode mode);
+    void PauseGame();
+    void ResumeGame();
+    void WinGame();
+    void FailGame();
+    void SkipGame();
+    // Quits and deletes the Classic board save, so the reloaded scene starts afresh.
+    void RetryGame();
+    // Sets Quited, hides the menus and reloads the game scene.
+    void QuitGame();
+    // Throws std::out_of_range naming "mode" for a value outside the three modes.
+    LevelStartType GetLevelStartType(GameMode mode) const;
+
+    // What the home screen does until the menus exist: start a Classic run at once. The one
+    // place that stands in for showing the home menu.
+    void StartClassicInPlaceOfHomeMenu();
+
+private:
+    engine::Task<> StartGameRoutine(GameMode mode, engine::CancellationToken ct);
+    engine::Task<> InitGameRoutine(engine::CancellationToken ct);
+
+    engine::di::SignalBus& signalBus_;
+    DataService& dataService_;
+    SceneService& sceneService_;
+    GameStateHandler& gameStateHandler_;
+    PanelService& panelService_;
+    IUserPrefs& saveService_;
+    ClassicModeTimer& classicModeTimer_;
+    ContextService& contextService_;
+    GameDataSO& gameData_;
+    engine::CancellationTokenSource lifetime_;
+};
+
+}  // namespace vorel

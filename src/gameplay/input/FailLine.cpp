@@ -1,0 +1,93 @@
+#include "gameplay/input/FailLine.hpp"
+
+#include "engine/app/Application.hpp"
+#include "engine/physics/Physics2D.hpp"
+#include "engine/render/components/SpriteRenderer.hpp"
+#include "engine/task/Waits.hpp"
+#include "engine/tween/Tween.hpp"
+#include "engine/tween/TweenManager.hpp"
+
+namespace vorel {
+
+namespace {
+// The ray starts left of any box the scene may hold and is long enough to cross it.
+constexpr float kRayStartX = -10.0f;
+constexpr float kRayLength = 100.0f;
+}  // namespace
+
+void FailLine::Start() {
+    SetAlpha(0.0f);
+}
+
+void FailLine::OnDestroy() {
+    StopTweens();
+}
+
+void FailLine::Update() {
+    if (IsReadyForVisibility()) {
+        if (!isChecking_ && !IsActive) CheckingAsync().Forget();
+    } else if (IsActive) {
+        ChangeVisibility(false);
+    }
+}
+
+bool FailLine::IsReadyForVisibility() const {
+    engine::Physics2D* physics = engine::Physics2D::Current();
+    if (!physics) return false;
+    engine::QueryFilter filter;
+    filter.layerMask = GamePieceLayer;
+    return static_cast<bool>(physics->Raycast({kRayStartX, VisibilityHeight}, {1, 0}, kRayLength, filter));
+}
+
+engine::Task<> FailLine::CheckingAsync() {
+    isChecking_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{isChecking_};
+    engine::CancellationToken ct = DestroyToken();
+    double remaining = StayDuration;
+    for (;;) {
+        if (remaining <= 0) {
+            ChangeVisibility(true);
+            co_return;
+        }
+        if (!IsReadyForVisibility()) co_return;
+        co_await engine::Yield(engine::FramePoint::EndOfFrame, ct);
+        remaining -= engine::Application::Current().GetTime().DeltaTime();
+    }
+}
+
+void FailLine::ChangeVisibility(bool value) {
+    IsActive = value;
+    StopTweens();
+    if (!engine::tween::TweenManager::Current()) {
+        SetAlpha(value ? kShownAlpha : 0.0f);
+        return;
+    }
+    auto get = [this] { return alpha_; };
+    auto set = [this](float a) { SetAlpha(a); };
+    auto fade = engine::tween::To(get, set, value ? kShownAlpha : 0.0f, kFadeSeconds).SetTarget(*this);
+    if (!value) return;
+    fade.OnComplete([this, get, set] {
+        engine::tween::To(get, set, kPulseAlpha, kFadeSeconds)
+            .SetEase(engine::tween::Ease::InOutSine)
+            .SetLoops(-1, engine::tween::LoopType::Yoyo)
+            .SetTarget(*this);
+    });
+}
+
+void FailLine::SetAlpha(float alpha) {
+    alpha_ = alpha;
+    if (auto* sprite = GetComponent<engine::SpriteRenderer>()) {
+        engine::Color color = engine::Color::White();
+        color.a = alpha;
+        sprite->SetColor(color);
+    }
+}
+
+void FailLine::StopTweens() {
+    if (auto* tweens = engine::tween::TweenManager::Current()) tweens->KillTarget(*this);
+}
+
+}  // namespace vorel

@@ -1,0 +1,147 @@
+#pragma once
+// GamePiece: one piece on the board: its type, alive/released/touching flags,
+// physics (rigid, or soft with a ring of jointed bodies), growth, death and the
+// merge rule on contact. Special pieces carry a SpecialGamePiece beside it.
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/composition/Injectable.hpp"
+#include "core/haptics/IHapticService.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/di/SignalBus.hpp"
+#include "engine/physics/PhysicsBody.hpp"
+#include "engine/scene/Component.hpp"
+#include "engine/scene/Ref.hpp"
+#include "engine/task/Task.hpp"
+#include "engine/tween/Ease.hpp"
+#include "gameplay/board/GameManager.hpp"
+#include "gameplay/data/GameDataSO.hpp"
+#include "gameplay/data/GameEnums.hpp"
+#include "gameplay/flow/GameService.hpp"
+#include "gameplay/pieces/GameAction.hpp"
+
+namespace engine {
+class Collider2D;
+class CircleCollider2D;
+class Rigidbody2D;
+}  // namespace engine
+
+namespace vorel {
+
+class SoftObject;
+
+// A piece of the board; see the top of this file.
+class GamePiece final : public engine::Component, public Injectable<GamePiece> {
+public:
+    // Values a template sets (defaults as a template has them).
+    struct TemplateValues {
+        GamePieceCollectionType GamePieceType = GamePieceCollectionType::Fruit;
+        std::string gamePieceName;
+        engine::Vector2 movementSpeed{30, 10};
+        float initialForce = 5;
+        float shrinkDuration = 0.15f;
+        float expandDuration = 0.15f;
+        engine::tween::Ease shrinkEase = engine::tween::Ease::Linear;
+        engine::tween::Ease expandEase = engine::tween::Ease::Linear;
+        engine::Color pieceColor = engine::Color::White();
+        engine::Color FaceColor = engine::Color::White();
+    };
+
+    // Speed above which a hit counts as fast (the fast-hit hooks).
+    static constexpr float kFastHitSpeed = 15.0f;
+    // The solid circle is this fraction of the trigger, so triggers meet just before bodies do.
+    static constexpr float kSolidRadiusFraction = 0.9f;
+
+    void Construct(GameManager& gameManager, GameDataSO& gameData, IHapticService& hapticService,
+                   engine::di::SignalBus& signalBus, GameService& gameService);
+
+    void SetTemplateValues(TemplateValues values) { template_ = std::move(values); }
+    const TemplateValues& GetTemplateValues() const { return template_; }
+
+    // ---- State ----------------------------------------------------------------
+    bool IsAlive = false;
+    bool IsTouchedAnotherGamePieceOrTheGround = false;
+    bool IsReleased = false;
+    int TypeIndex = 0;
+
+    // ---- Hooks ----------------------------------------------------------------
+    Action<> FastCollisionAction;
+    Action<> FastHitAnotherGamePieceAction;
+    Action<engine::Collider2D&> StartedTriggerHandleAction;
+    Action<> FreezeAction;
+    Action<> UnfreezeAction;
+
+    // ---- Operations -----------------------------------------------------------
+    void Init(int typeIndex);
+    engine::Task<> ExpandAsync(bool isInstant);
+    engine::Task<> ShrinkAsync(float delay);
+    engine::Task<> MoveAsync(engine::Vector2 position);
+    // Clears IsAlive and every collider at once, then moves/shrinks, then leaves
+    // the board's list and is destroyed (at the end of the frame).
+    engine::Task<> Die(engine::Vector2 movementPosition, bool isInstant, bool isMove);
+    // Continuing contacts count as new for the next two physics steps.
+    engine::Task<> RefreshTriggerAsync();
+    void MoveToPosition(engine::Vector3 position, bool isInstant);
+    // Kinematic with every motion locked, or dynamic again.
+    void TogglePhysics(bool isKinematic);
+    void Throw();
+    void ApplyForce(engine::Vector3 direction, float force, engine::ForceMode mode);
+    void ToggleAllColliders(bool value);
+    void Freeze();
+    void Unfreeze();
+    bool IsFrozen() const { return frozen_; }
+    // Rigid-body mode: soft body off, the solid circle added, rigid settings applied.
+    void DisableSoftBody();
+    bool IsStable() const;
+    float GetColliderRadius() const;
+    // Of the largest type of the theme in play.
+    bool IsWatermelon() const;
+    bool IsSpecialGamePiece() const { return isSpecialGamePiece_; }
+    bool IsDying() const { return dying_; }
+
+    const std::string& GamePieceName() const { return template_.gamePieceName; }
+    GamePieceCollectionType GamePieceType() const { return template_.GamePieceType; }
+    engine::Color PieceColor() const { return template_.pieceColor; }
+    void SetPieceName();
+
+    engine::Rigidbody2D* Body() const { return rigidbody_.Get(); }
+    engine::CircleCollider2D* Trigger() const { return circleCollider2D_.Get(); }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnTriggerStay2D(engine::Collider2D& other) override;
+    void OnTriggerExit2D(engine::Collider2D& other) override;
+
+private:
+    void HandleTrigger(engine::Collider2D& other);
+    bool StateAllowsContacts() const;
+    float TargetScale() const;
+    float AnimationDuration(bool expand) const;
+    // Runs a value from 0 to 1 over duration (scaled game time, frame-update timing).
+    static engine::Task<> AnimateAsync(float duration, engine::tween::Ease ease, std::function<void(float)> apply,
+                                       engine::CancellationToken ct);
+
+    TemplateValues template_;
+    GameManager* gameManager_ = nullptr;
+    GameDataSO* gameData_ = nullptr;
+    IHapticService* hapticService_ = nullptr;
+    engine::di::SignalBus* signalBus_ = nullptr;
+    GameService* gameService_ = nullptr;
+
+    engine::Ref<engine::Rigidbody2D> rigidbody_;
+    engine::Ref<engine::CircleCollider2D> circleCollider2D_;
+    engine::Ref<SoftObject> softObject_;
+    bool isRefreshable_ = false;
+    bool isSpecialGamePiece_ = false;
+    bool dying_ = false;
+    bool frozen_ = false;
+    bool initialFreezeRotation_ = false;
+    std::vector<engine::Ref<engine::Transform>> triggeredTransforms_;
+};
+
+}  // namespace vorel

@@ -1,0 +1,43 @@
+#include "gameplay/pieces/RainbowGamePiece.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "gameplay/board/GameManager.hpp"
+#include "gameplay/pieces/GamePiece.hpp"
+#include "gameplay/pieces/TypeIndexConstants.hpp"
+
+namespace vorel {
+
+void RainbowGamePiece::Construct(GameManager& gameManager) {
+    gameManager_ = &gameManager;
+}
+
+GamePiece* RainbowGamePiece::Piece() {
+    if (!gamePiece_) gamePiece_ = GetComponent<GamePiece>();
+    return gamePiece_.Get();
+}
+
+void RainbowGamePiece::Awake() {
+    GamePiece* piece = Piece();
+    if (!piece) return;
+    subscription_ =
+        piece->StartedTriggerHandleAction.Add([this](engine::Collider2D& other) { OnHandleTriggerStarted(other); });
+    piece->TypeIndex = TypeIndexConstants::Rainbow;
+}
+
+void RainbowGamePiece::OnDestroy() {
+    if (GamePiece* piece = gamePiece_.Get()) piece->StartedTriggerHandleAction.Remove(subscription_);
+}
+
+void RainbowGamePiece::OnHandleTriggerStarted(engine::Collider2D& other) {
+    if (!other.CompareTag("GamePiece")) return;
+    GamePiece* target = other.GetComponent<GamePiece>();
+    GamePiece* self = Piece();
+    // The rainbow takes only ordinary types (an obstacle has no next type).
+    if (!target || !self || !target->IsAlive || target->TypeIndex < 0) return;
+    engine::Log::Info("On Rainbow Hit");
+    self->TypeIndex = target->TypeIndex;
+    if (gameManager_) gameManager_->RequestMerge({engine::Ref<GamePiece>(*self), engine::Ref<GamePiece>(*target)});
+}
+
+}  // namespace vorel

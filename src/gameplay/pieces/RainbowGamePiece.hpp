@@ -1,0 +1,37 @@
+#pragma once
+// RainbowGamePiece: takes the type of the first alive piece it touches and
+// merges with it.
+
+#include <cstdint>
+
+#include "core/composition/Injectable.hpp"
+#include "engine/scene/Ref.hpp"
+#include "gameplay/board/GameManager.hpp"
+#include "gameplay/pieces/SpecialGamePiece.hpp"
+
+namespace engine {
+class Collider2D;
+}
+
+namespace vorel {
+
+class GamePiece;
+
+class RainbowGamePiece final : public SpecialGamePiece, public Injectable<RainbowGamePiece> {
+public:
+    void Construct(GameManager& gameManager);
+    void OnHandleTriggerStarted(engine::Collider2D& other);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    GamePiece* Piece();
+
+    GameManager* gameManager_ = nullptr;
+    engine::Ref<GamePiece> gamePiece_;
+    std::uint64_t subscription_ = 0;
+};
+
+}  // namespace vorel

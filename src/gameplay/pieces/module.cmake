@@ -1,0 +1,1 @@
+set(MODULE_DEPS engine_core engine_app engine_task engine_scene engine_physics engine_di engine_tween gameplay_data gameplay_board gameplay_flow core_haptics)

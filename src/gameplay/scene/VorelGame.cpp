@@ -1,0 +1,116 @@
+#include "gameplay/scene/VorelGame.hpp"
+
+#include <memory>
+#include <string>
+
+#include "core/composition/ContextService.hpp"
+#include "core/composition/Injectable.hpp"
+#include "core/composition/MainSceneInstaller.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/physics/Physics2D.hpp"
+#include "engine/render/components/Camera.hpp"
+#include "engine/render/components/LineRenderer.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "engine/scene/Transform.hpp"
+#include "framework/settings/VorelFrameworkSettings.hpp"
+#include "gameplay/board/BoardTemplates.hpp"
+#include "gameplay/board/GameAreaBound.hpp"
+#include "gameplay/board/GameManager.hpp"
+#include "gameplay/input/DropIndicator.hpp"
+#include "gameplay/input/FailLine.hpp"
+#include "gameplay/input/GenericInputBehaviour.hpp"
+#include "gameplay/input/NextGamePieceUI.hpp"
+#include "gameplay/scene/GameSceneInstaller.hpp"
+
+namespace vorel {
+
+namespace {
+
+constexpr float kCameraSize = 8.0f;
+constexpr float kAimLineWidth = 0.06f;
+
+// Where the scene injection finds the stack; set once the main scene is composed.
+struct ContextLink {
+    std::weak_ptr<ContextService> context;
+};
+
+engine::GameObject& MakeObject(engine::Scene& scene, std::string name, engine::Vector3 position) {
+    engine::GameObject& object = scene.CreateGameObject(std::move(name));
+    object.GetTransform().SetPosition(position);
+    return object;
+}
+
+}  // namespace
+
+void BuildBoardObjects(engine::Scene& scene, engine::di::Container& c) {
+    const BoxObjects box = BoardTemplates::BuildBox(scene);
+    c.Bind<GameAreaBound>().FromInstance(*box.Bottom).WithId("Bottom");
+    c.Bind<GameAreaBound>().FromInstance(*box.Left).WithId("Left");
+    c.Bind<GameAreaBound>().FromInstance(*box.Right).WithId("Right");
+    c.Bind<GamePieceSpawnPoint>().FromInstance(*box.SpawnPoint);
+
+    auto& failLine = box.FailLine->GetGameObject().AddComponent<FailLine>();
+    failLine.VisibilityHeight = box.FailLine->Position().y;
+    c.Bind<FailLine>().FromInstance(failLine);
+
+    auto& board = MakeObject(scene, "GameManager", {0, 0, 0}).AddComponent<GameManager>();
+    board.HorizontalWidth = BoxLayout::kHorizontalWidth;
+    c.Bind<GameManager>().FromInstance(board);
+
+    MakeObject(scene, "Input", {0, 0, 0}).AddComponent<GenericInputBehaviour>();
+    engine::GameObject& aim = MakeObject(scene, "DropIndicator", {0, 0, 0});
+    aim.AddComponent<engine::LineRenderer>().SetWidth(kAimLineWidth);
+    aim.AddComponent<DropIndicator>();
+    MakeObject(scene, "NextGamePieceUI", {BoxLayout::kInnerHalfWidth - 1.0f, BoxLayout::kSpawnY + 1.5f, 0})
+        .AddComponent<NextGamePieceUI>();
+}
+
+void RegisterGame(engine::Engine& engine) {
+    engine::SceneManager& scenes = engine.Scenes();
+    BoardTemplates::ConfigureLayers(engine.Physics());
+    auto link = std::make_shared<ContextLink>();
+
+    scenes.SetInjectionHook([link](engine::Component& component) {
+        auto* injectable = dynamic_cast<IInjectable*>(&component);
+        if (!injectable) return;
+        std::shared_ptr<ContextService> context = link->context.lock();
+        engine::di::Container* top = context ? context->GetContainer() : nullptr;
+        if (!top) {
+            engine::Log::Error("RegisterGame: no container to inject " + component.Name() + " from");
+            return;
+        }
+        injectable->InjectFrom(*top);
+    });
+
+    engine::Engine* owner = &engine;
+    scenes.RegisterScene("Scenes/" + std::string(kMainSceneName), [owner, link](engine::Scene& scene) {
+        engine::GameObject& camera = MakeObject(scene, "Main Camera", {0, 0, -10});
+        camera.SetTag(engine::Camera::kMainCameraTag);
+        camera.AddComponent<engine::Camera>().SetOrthographicSize(kCameraSize);
+
+        engine::GameObject& root = scene.CreateGameObject("MainSceneContext");
+        auto& installer =
+            root.AddComponent<MainSceneInstaller>(owner->Scenes(), owner->Prefs(), &owner->Input(),
+                                                  std::string(kGameSceneName), VorelFrameworkSettings::LoadBuiltIn());
+        installer.Compose(nullptr);
+        BoardTemplates::RegisterFruitTheme(owner->Scenes(), installer.GameData());
+        link->context = installer.Container().Resolve<ContextService>();
+    });
+
+    scenes.RegisterScene("Scenes/" + std::string(kGameSceneName), [link](engine::Scene& scene) {
+        std::shared_ptr<ContextService> context = link->context.lock();
+        engine::di::Container* main = context ? context->GetContainer() : nullptr;
+        if (!main) throw std::logic_error("the game scene needs the main scene loaded first");
+        engine::GameObject& root = scene.CreateGameObject("GameSceneContext");
+        auto& installer = root.AddComponent<GameSceneInstaller>(*context, *main->Resolve<GameDataSO>());
+        installer.Compose(main);
+        BuildBoardObjects(scene, installer.Container());
+    });
+
+    scenes.LoadSceneAsync(kMainSceneName, engine::LoadSceneMode::Single);
+}
+
+}  // namespace vorel

@@ -1,0 +1,66 @@
+#include "gameplay/scores/ClassicScoreManager.hpp"
+
+#include "core/save/IUserPrefs.hpp"
+#include "engine/di/SignalBus.hpp"
+#include "gameplay/board/BoardSignals.hpp"
+#include "gameplay/flow/GameService.hpp"
+#include "gameplay/flow/GameStateSignal.hpp"
+#include "gameplay/pieces/GamePiece.hpp"
+#include "gameplay/scores/ScoreService.hpp"
+
+namespace vorel {
+
+ClassicScoreManager::ClassicScoreManager(engine::di::SignalBus& signalBus, IUserPrefs& saveService,
+                                         GameService& gameService)
+    : signalBus_(signalBus), saveService_(saveService), gameService_(gameService) {}
+
+int ClassicScoreManager::HighScore() const {
+    return saveService_.Get(BestScoreKey, 0);
+}
+
+void ClassicScoreManager::SetHighScore(int score) {
+    saveService_.Set(BestScoreKey, score);
+}
+
+void ClassicScoreManager::LoadScore(int exactScore) {
+    ReactiveCurrentScore.SetValue(exactScore);
+}
+
+void ClassicScoreManager::UpdateScore(int earnedScore) {
+    ReactiveCurrentScore.SetValue(ReactiveCurrentScore.Value() + earnedScore);
+}
+
+void ClassicScoreManager::IncreasePopCount() {
+    reactivePopCount_.SetValue(reactivePopCount_.Value() + 1);
+}
+
+void ClassicScoreManager::GetAndSetHighScoreText() {
+    reactiveHighScore_.SetValue(HighScore());
+}
+
+void ClassicScoreManager::SaveScore(const GameStateSignal& signal) {
+    if (signal.GameState != GameState::Failed) return;
+    if (CurrentScore() <= reactiveHighScore_.Value()) return;
+    SetHighScore(CurrentScore());
+    isHighScoreBroke_ = true;
+}
+
+void ClassicScoreManager::OnPieceCreated(const PieceCreatedByMergeSignal& signal) {
+    if (!gameService_.IsClassicMode() || !signal.CreatedPiece) return;
+    UpdateScore(ScoreService::CalculateScore(signal.CreatedPiece->TypeIndex));
+}
+
+void ClassicScoreManager::Initialize() {
+    onPieceCreated_ = signalBus_.Subscribe<PieceCreatedByMergeSignal>(
+        [this](const PieceCreatedByMergeSignal& s) { OnPieceCreated(s); });
+    GetAndSetHighScoreText();
+    onGameState_ = signalBus_.Subscribe<GameStateSignal>([this](const GameStateSignal& s) { SaveScore(s); });
+    isHighScoreBroke_ = false;
+}
+
+void ClassicScoreManager::Dispose() {
+    onPieceCreated_.End();
+    onGameState_.End();
+}
+
+}  // namespace vorel

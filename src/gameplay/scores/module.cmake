@@ -1,0 +1,1 @@
+set(MODULE_DEPS engine_core engine_app engine_di engine_reactive core_save gameplay_flow gameplay_board gameplay_pieces features_daily features_pvp features_leaderboard)

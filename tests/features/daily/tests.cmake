@@ -1,0 +1,1 @@
+set(TEST_DEPS features_pvp gameplay_flow)

@@ -1,0 +1,1 @@
+set(TEST_DEPS framework_settings gameplay_data engine_app engine_core)
