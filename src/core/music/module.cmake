@@ -1,0 +1,1 @@
+set(MODULE_DEPS engine_core engine_app engine_audio engine_di engine_scene engine_task engine_tween core_save core_helpers)
