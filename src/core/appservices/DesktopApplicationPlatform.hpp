@@ -1,0 +1,26 @@
+#pragma once
+// DesktopApplicationPlatform: IApplicationPlatform for the desktop build. The
+// desktop keeps no unused assets to drop and has no garbage collector, so the
+// clean-up steps finish at once; the frame-rate target is recorded for the
+// engine's pacing to read.
+
+#include "core/appservices/IApplicationPlatform.hpp"
+
+namespace vorel {
+
+class DesktopApplicationPlatform final : public IApplicationPlatform {
+public:
+    int ProcessorCount() const override;
+    int ScreenWidth() const override;
+    void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate_ = framesPerSecond; }
+    int TargetFrameRate() const override { return targetFrameRate_; }
+    void KeepScreenOn() override;
+    engine::Task<> UnloadUnusedAssets() override;
+    void CollectGarbageIncremental(std::uint64_t nanoSeconds) override { (void)nanoSeconds; }
+    bool HasInternetReachability() const override { return true; }
+
+private:
+    int targetFrameRate_ = 60;
+};
+
+}  // namespace vorel

@@ -1,0 +1,89 @@
+#pragma once
+// A headless engine on the virtual clock (1/60 s a frame) in a temporary data
+// folder, with the engine log captured; and a device platform that records.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/appservices/IApplicationPlatform.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/runtime/Engine.hpp"
+
+namespace appsvc_test {
+
+class FakePlatform final : public vorel::IApplicationPlatform {
+public:
+    int ProcessorCount() const override { return processors; }
+    int ScreenWidth() const override { return width; }
+    void SetTargetFrameRate(int fps) override { frameRate = fps; }
+    int TargetFrameRate() const override { return frameRate; }
+    void KeepScreenOn() override { screenKeptOn = true; }
+    engine::Task<> UnloadUnusedAssets() override {
+        ++unloads;
+        co_return;
+    }
+    void CollectGarbageIncremental(std::uint64_t nanoSeconds) override { collections.push_back(nanoSeconds); }
+    bool HasInternetReachability() const override { return online; }
+
+    int processors = 4;
+    int width = 1080;
+    int frameRate = 0;
+    bool screenKeptOn = false;
+    int unloads = 0;
+    std::vector<std::uint64_t> collections;
+    bool online = true;
+};
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dataDir_ = std::filesystem::temp_directory_path() /
+                   (std::string("vorel-appsvc-") + info->test_suite_name() + "-" + info->name());
+        std::filesystem::remove_all(dataDir_);
+        auto parsed = engine::CommandLine::Parse({"--headless", "--seed", "1", "--data-dir", dataDir_.string()});
+        ASSERT_TRUE(parsed.Ok()) << parsed.Error;
+        engine::EngineOptions options;
+        options.Line = parsed.Options;
+        options.Audio = engine::AudioOutput::None;
+        engine_ = std::make_unique<engine::Engine>(std::move(options));
+        previousLevel_ = engine::Log::GetLevel();
+        engine::Log::SetLevel(engine::LogLevel::Debug);
+        engine::Log::SetStderr(false);
+        engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    }
+    void TearDown() override {
+        engine_.reset();
+        engine::Log::SetSink(nullptr);
+        engine::Log::SetStderr(true);
+        engine::Log::SetLevel(previousLevel_);
+        std::filesystem::remove_all(dataDir_);
+    }
+
+    // Whether a captured line ends with text (the engine may prefix its lines).
+    bool Logged(std::string_view text) const {
+        for (const auto& line : lines) {
+            if (line.size() >= text.size() && line.compare(line.size() - text.size(), text.size(), text) == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    engine::Engine& Engine() { return *engine_; }
+
+    std::vector<std::string> lines;
+
+private:
+    std::filesystem::path dataDir_;
+    std::unique_ptr<engine::Engine> engine_;
+    engine::LogLevel previousLevel_ = engine::LogLevel::Info;
+};
+
+}  // namespace appsvc_test

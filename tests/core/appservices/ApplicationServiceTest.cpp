@@ -1,0 +1,127 @@
+// The application service: what it sets at launch and at main-scene start, and its low-memory clean-up.
+
+#include <gtest/gtest.h>
+
+#include "AppServicesTestKit.hpp"
+#include "core/appservices/ApplicationService.hpp"
+#include "engine/app/Application.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
+#include "engine/tween/TweenManager.hpp"
+
+namespace {
+
+using appsvc_test::FakePlatform;
+using vorel::ApplicationService;
+
+class ApplicationServiceTest : public appsvc_test::EngineTest {
+protected:
+    void ReportLowMemory() {
+        Engine().App().PushEvent({engine::AppEventType::LowMemory});
+        Engine().RunFrames(2);
+    }
+    FakePlatform platform;
+};
+
+TEST_F(ApplicationServiceTest, FrameRateIsThirtyOnlyOnASmallSingleCoreDevice) {
+    struct Case {
+        int processors, width, expected;
+    };
+    const Case cases[] = {{1, 540, 30}, {1, 600, 30}, {1, 601, 60}, {1, 720, 60}, {2, 540, 60}, {8, 1080, 60}};
+    for (const Case& c : cases) {
+        platform.processors = c.processors;
+        platform.width = c.width;
+        ApplicationService service(Engine().App(), Engine().Tweens(), platform, {});
+        service.SetFrameRate();
+        EXPECT_EQ(platform.frameRate, c.expected) << c.processors << " cores, " << c.width << " px";
+    }
+}
+
+TEST_F(ApplicationServiceTest, InitializeSetsFrameRateTweenCapacityAndScreenSleep) {
+    platform.processors = 1;
+    platform.width = 540;
+    ApplicationService service(Engine().App(), Engine().Tweens(), platform, {});
+    service.Initialize();
+    EXPECT_EQ(platform.frameRate, 30);
+    EXPECT_EQ(Engine().Tweens().TweenCapacity(), 250);
+    EXPECT_EQ(Engine().Tweens().SequenceCapacity(), 100);
+    EXPECT_TRUE(platform.screenKeptOn);
+    service.Dispose();
+}
+
+TEST_F(ApplicationServiceTest, LaunchFiltersTheEngineLogToErrorsAndTheStoredLogTypeWidensIt) {
+    ApplicationService::RunTimeInitialize();
+    EXPECT_EQ(engine::Log::GetLevel(), engine::LogLevel::Error);
+
+    engine::PlayerPrefs& prefs = Engine().Prefs();
+    EXPECT_EQ(ApplicationService::ActiveLogType(prefs), 3);
+    struct Case {
+        int logType;
+        engine::LogLevel filter;
+    };
+    const Case cases[] = {{0, engine::LogLevel::Error},
+                          {1, engine::LogLevel::Error},
+                          {2, engine::LogLevel::Warning},
+                          {3, engine::LogLevel::Debug},
+                          {4, engine::LogLevel::Debug}};
+    for (const Case& c : cases) {
+        ApplicationService::SetActiveLogType(prefs, c.logType);
+        EXPECT_EQ(engine::Log::GetLevel(), c.filter) << c.logType;
+        EXPECT_EQ(prefs.GetInt("Vorel.ApplicationService..ActiveLogType", -1), c.logType);
+    }
+}
+
+TEST_F(ApplicationServiceTest, LowMemoryCleansUpAsTheSettingsAllow) {
+    struct Case {
+        bool unload, collect;
+        int unloads;
+        std::size_t collections;
+    };
+    const Case cases[] = {{true, true, 1, 1}, {true, false, 1, 0}, {false, true, 0, 1}, {false, false, 0, 0}};
+    for (const Case& c : cases) {
+        platform = FakePlatform{};
+        lines.clear();
+        ApplicationService service(Engine().App(), Engine().Tweens(), platform, {c.unload, c.collect});
+        service.Initialize();
+        ReportLowMemory();
+        EXPECT_TRUE(Logged("Low memory!!!"));
+        EXPECT_EQ(platform.unloads, c.unloads);
+        EXPECT_EQ(Logged("Unused assets unloaded..."), c.unloads == 1);
+        ASSERT_EQ(platform.collections.size(), c.collections);
+        if (c.collections) {
+            EXPECT_EQ(platform.collections[0], 1000u);
+        }
+        EXPECT_EQ(Logged("Garbage collection started..."), c.collections == 1);
+        service.Dispose();
+    }
+}
+
+TEST_F(ApplicationServiceTest, TheOverridesCleanUpWhateverTheSettings) {
+    ApplicationService service(Engine().App(), Engine().Tweens(), platform, {false, false});
+    service.CollectGarbage(true, true, 5000).Forget();
+    EXPECT_EQ(platform.unloads, 1);
+    EXPECT_EQ(platform.collections, (std::vector<std::uint64_t>{5000}));
+}
+
+TEST_F(ApplicationServiceTest, AfterDisposeLowMemoryIsNoLongerHeard) {
+    {
+        ApplicationService service(Engine().App(), Engine().Tweens(), platform, {});
+        service.Initialize();
+        service.Dispose();
+        ReportLowMemory();
+        EXPECT_FALSE(Logged("Low memory!!!"));
+    }
+    ReportLowMemory();  // the service is gone: nothing may call into it
+    EXPECT_EQ(platform.unloads, 0);
+}
+
+TEST_F(ApplicationServiceTest, ReachabilityComesFromTheLiveServicesPlatform) {
+    EXPECT_TRUE(ApplicationService::HasInternetReachability());
+    {
+        ApplicationService service(Engine().App(), Engine().Tweens(), platform, {});
+        platform.online = false;
+        EXPECT_FALSE(ApplicationService::HasInternetReachability());
+    }
+    EXPECT_TRUE(ApplicationService::HasInternetReachability());
+}
+
+}  // namespace
