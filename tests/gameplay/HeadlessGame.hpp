@@ -44,7 +44,10 @@ public:
     // Seconds of game time the start may take before the fixture gives up.
     static constexpr double kStartLimitSeconds = 10.0;
 
-    explicit HeadlessGame(std::uint64_t seed = 1, bool waitForRun = true) : folder_(MakeFolder()) {
+    // dataFolder: a folder of the caller's that outlives the game (a restart over the same
+    // stored values); empty makes a temporary one, removed with the fixture.
+    explicit HeadlessGame(std::uint64_t seed = 1, bool waitForRun = true, std::filesystem::path dataFolder = {})
+        : folder_(dataFolder.empty() ? MakeFolder() : dataFolder), ownsFolder_(dataFolder.empty()) {
         engine::EngineOptions options;
         options.Line.Headless = true;
         options.Line.DataDir = folder_.string();
@@ -66,7 +69,7 @@ public:
         recorders_.clear();
         engine_.reset();
         std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
+        if (ownsFolder_) std::filesystem::remove_all(folder_, ignored);
     }
 
     HeadlessGame(const HeadlessGame&) = delete;
@@ -157,13 +160,16 @@ private:
         return *context;
     }
 
+public:
     static std::filesystem::path MakeFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "vorel-game-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("HeadlessGame: no temporary folder");
         return pattern;
     }
 
+private:
     std::filesystem::path folder_;
+    bool ownsFolder_ = true;
     std::unique_ptr<engine::Engine> engine_;
     std::vector<std::unique_ptr<RecorderBase>> recorders_;
 };

@@ -1,13 +1,32 @@
 #include "core/composition/MainSceneInstaller.hpp"
 
+#include <memory>
+
+#include "core/appservices/ApplicationService.hpp"
+#include "core/appservices/CameraService.hpp"
+#include "core/appservices/DesktopApplicationPlatform.hpp"
 #include "core/composition/ContextService.hpp"
 #include "core/composition/SceneService.hpp"
 #include "core/haptics/HapticServiceInstaller.hpp"
+#include "core/music/MusicComponent.hpp"
+#include "core/music/MusicService.hpp"
+#include "core/music/MusicServiceInstaller.hpp"
+#include "core/music/MusicType.hpp"
 #include "core/save/SaveService.hpp"
+#include "core/sound/SoundBank.hpp"
 #include "core/sound/SoundServiceInstaller.hpp"
+#include "core/sound/SoundSettingsData.hpp"
+#include "engine/audio/AudioDevice.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/di/TypeName.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
+#include "engine/render/components/Camera.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/scene/GameObject.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/UiFactory.hpp"
 #include "features/daily/AddDailyLifeSignal.hpp"
 #include "features/daily/DailyGameManager.hpp"
 #include "features/dailyreward/DailyRewardInstaller.hpp"
@@ -18,30 +37,64 @@
 #include "gameplay/data/GameSOInstaller.hpp"
 #include "gameplay/flow/GameStateHandler.hpp"
 #include "gameplay/player/DataService.hpp"
+#include "ui/panels/ChangeUIStateSignal.hpp"
 #include "ui/panels/PanelService.hpp"
 
 namespace vorel {
 
 using engine::di::SignalBus;
 
+namespace {
+
+engine::AudioDevice& DeviceOrEngine(engine::AudioDevice* audio) {
+    if (audio) return *audio;
+    engine::Engine* engine = engine::Engine::TryCurrent();
+    if (!engine) throw std::logic_error("MainSceneInstaller: no audio device and no running engine");
+    return engine->Audio();
+}
+
+}  // namespace
+
 MainSceneInstaller::MainSceneInstaller(engine::SceneManager& scenes, engine::PlayerPrefs& prefs, engine::Input* input,
-                                       std::string gameSceneName, VorelFrameworkSettings settings)
+                                       std::string gameSceneName, VorelFrameworkSettings settings,
+                                       engine::AudioDevice* audio, CurrencySettings currencySettings)
     : scenes_(scenes),
       prefs_(prefs),
       input_(input),
+      audio_(audio),
       gameSceneName_(std::move(gameSceneName)),
-      settings_(std::move(settings)) {}
+      settings_(std::move(settings)),
+      currencySettings_(std::move(currencySettings)) {}
 
 MainSceneInstaller::~MainSceneInstaller() {
     ReleaseContainer();
 }
 
+template <class T>
+auto MainSceneInstaller::Single(engine::di::Container& c) {
+    Note(engine::di::TypeName<T>());
+    auto binding = c.Bind<T>();
+    binding.AsSingle();
+    return binding;
+}
+
 void MainSceneInstaller::InstallBindings(engine::di::Container& c) {
+    composition_.clear();
     // The engine's services, owned by the engine.
     c.Bind<engine::SceneManager>().FromInstance(scenes_);
     c.Bind<engine::PlayerPrefs>().FromInstance(prefs_);
+    c.Bind<engine::AudioDevice>().FromInstance(DeviceOrEngine(audio_));
     if (input_) c.Bind<engine::Input>().FromInstance(*input_);
+    // The framework's sound tuning (its record of the framework settings; defaults until remote values come).
+    c.Bind<SoundSettingsData>().FromInstance(std::make_shared<SoundSettingsData>());
 
+    // The game data is parsed here: the main scene's DataService takes it, and every game scene shares it.
+    GameSOInstaller gameData(settings_, gameData_, spriteDatabase_, particleDatabase_, powerUpDatabase_, pvpDatabase_);
+    c.Install(gameData);
+    Note("GameSOInstaller");
+
+    // Every main-scope signal may fire with nobody listening.
+    c.DeclareSignal<ChangeUIStateSignal>().OptionalSubscriber();
     c.DeclareSignal<FallEmojiSignal>().OptionalSubscriber();
     c.DeclareSignal<AddDailyLifeSignal>().OptionalSubscriber();
     c.DeclareSignal<OnChangeName>().OptionalSubscriber();
@@ -49,30 +102,99 @@ void MainSceneInstaller::InstallBindings(engine::di::Container& c) {
     c.DeclareSignal<PieceCreatedByMergeSignal>().OptionalSubscriber();
     c.DeclareSignal<LevelProgressSignal>().OptionalSubscriber();
 
-    // The game data is parsed here: the main scene's DataService takes it, and every game scene shares it.
-    GameSOInstaller gameData(settings_, gameData_, spriteDatabase_, particleDatabase_, powerUpDatabase_, pvpDatabase_);
-    c.Install(gameData);
-
-    c.Bind<ContextService>().AsSingle();
-    c.Bind<PanelService>().AsSingle();
-    const std::string gameScene = gameSceneName_;
-    c.Bind<SceneService>().FromMethod([gameScene](engine::di::Container& container) {
+    // The main services, in the order their Initialize runs.
+    Single<ContextService>(c);
+    c.Bind<DesktopApplicationPlatform, IApplicationPlatform>().AsSingle();
+    Single<ApplicationService>(c).FromMethod([](engine::di::Container& k) {
+        engine::Engine& e = engine::Engine::Current();
+        return std::make_shared<ApplicationService>(e.App(), e.Tweens(), *k.Resolve<IApplicationPlatform>(),
+                                                    ApplicationService::Settings{});
+    });
+    Single<PanelService>(c).FromNew<SignalBus, engine::SceneManager>();
+    Single<SceneService>(c).FromMethod([gameScene = gameSceneName_](engine::di::Container& container) {
         return std::make_shared<SceneService>(*container.Resolve<engine::SceneManager>(), gameScene);
     });
-    c.Bind<DataService>().FromNew<IUserPrefs, GameDataSO, ContextService>().AsSingle();
-    c.Bind<GameStateHandler>().AsSingle();
-    c.Bind<LeaderboardService>().AsSingle();
-    c.Bind<DailyGameManager>().FromNew<IUserPrefs, SignalBus, DataService, ContextService>().AsSingle();
+    Single<DataService>(c).FromNew<IUserPrefs, GameDataSO, ContextService>();
+    Single<CameraService>(c).FromMethod([](engine::di::Container& k) {
+        engine::Camera* sceneCamera = k.HasBinding<engine::Camera>("MainSceneCamera")
+                                          ? k.Resolve<engine::Camera>("MainSceneCamera").get()
+                                          : engine::Camera::Main();
+        // The engine draws the UI after every camera: there is no UI camera.
+        engine::Camera* uiCamera =
+            k.HasBinding<engine::Camera>("UICamera") ? k.Resolve<engine::Camera>("UICamera").get() : nullptr;
+        return std::make_shared<CameraService>(CameraService::Settings{}, uiCamera, sceneCamera);
+    });
+    c.Install<MusicServiceInstaller>();
+    Note(engine::di::TypeName<MusicService>());
+    Single<GameStateHandler>(c);
+    Single<LuckySpinService>(c);
+    Single<LeaderboardService>(c);
+    Single<DailyGameManager>(c).FromNew<IUserPrefs, SignalBus, DataService, ContextService>();
+    Single<AdBreakService>(c);
 
+    // The services' own installers.
     c.Bind<SaveService, IUserPrefs>().FromNew<engine::PlayerPrefs>().AsSingle();
+    Note("SaveServiceInstaller");
     c.Install<SoundServiceInstaller>();
+    Note("SoundServiceInstaller");
     c.Install<HapticServiceInstaller>();
+    Note("HapticServiceInstaller");
     c.Install<DailyRewardInstaller>();
+    Note("DailyRewardInstaller");
 
-    c.Resolve<ContextService>()->AddContainer(c);
+    if (auto context = c.TryResolve<ContextService>()) context->AddContainer(c);
+
+    // One asset copy and one pool of flying pieces per currency, told apart by the currency id.
+    for (const CurrencyData& currency : currencySettings_.currencyDataList) {
+        const std::string id = std::to_string(static_cast<int>(currency.currencyID));
+        c.Bind<CurrencyData>().FromInstance(std::make_shared<CurrencyData>(currency)).WithId(id);
+        engine::di::MemoryPool<PoolableVorelFlowPiece>::Hooks hooks;
+        hooks.Create = [piece = currency.vorelPiece] { return std::make_shared<PoolableVorelFlowPiece>(piece); };
+        c.BindFactory<PoolableVorelFlowPiece>().WithId(id).FromPool(hooks, {.InitialSize = 0});
+        Note("Currency " + id);
+    }
+
+    // Panels need no factory of their own: PanelService instantiates their templates through the
+    // scene manager, whose injection hook fills them from the top container of ContextService.
+
+    // The canvases panels find by identifier, back to front.
+    int sortOrder = 0;
+    for (const char* id : kCanvasIds) {
+        engine::ui::Canvas& canvas = engine::ui::CreateCanvas(GetScene(), id, sortOrder);
+        sortOrder += 10;
+        c.Bind<engine::ui::Canvas>().FromInstance(canvas).WithId(id);
+    }
+
+    // The effects, a pool per name; they register with the sound service as the scene wakes.
+    engine::GameObject& sounds = GetScene().CreateGameObject("Sounds", &GetTransform());
+    SoundBank::Shared().BuildSoundObjects(sounds, c);
+    BuildMusicObjects(c);
+}
+
+void MainSceneInstaller::BuildMusicObjects(engine::di::Container& c) {
+    const auto& loops = SoundBank::Shared().MusicLoops();
+    if (loops.empty()) return;
+    engine::GameObject& music = GetScene().CreateGameObject("Music", &GetTransform());
+    // The menu and the board each have a track; the board's takes any of the loops (SetRandomClip).
+    const std::pair<std::string_view, std::vector<std::shared_ptr<const engine::AudioClip>>> tracks[] = {
+        {MusicType::Common::Menu, {loops.back()}},
+        {MusicType::Common::GamePlay, loops},
+    };
+    for (const auto& [name, clips] : tracks) {
+        engine::GameObject& track = GetScene().CreateGameObject(std::string(name), &music.GetTransform());
+        // Injected before it wakes: its set-up routes the voice through the service.
+        track.SetActive(false);
+        MusicComponent::Data data;
+        data.musicName = std::string(name);
+        data.clips = clips;
+        c.Inject(track.AddComponent<MusicComponent>(std::move(data)));
+        track.SetActive(true);
+    }
 }
 
 void MainSceneInstaller::OnInitialized() {
+    // The main scene outlives every game scene, so the music plays on across reloads.
+    Container().Resolve<MusicService>()->Play(MusicType::Common::GamePlay);
     Container().Resolve<SceneService>()->LoadGameScene(false);
 }
 

@@ -1,17 +1,21 @@
 #pragma once
 // MainSceneInstaller: composes the main scene, which stays loaded for the whole
-// run of the app: declares the main-scope signals, binds the main services and
-// the game data, pushes its container onto ContextService, and once the
-// services have initialised loads the game scene beside it.
+// run of the app: declares the main-scope signals, binds the main services in
+// their fixed order, runs the services' installers, pushes its container onto
+// ContextService, binds the currencies, the panel factory and the four canvases,
+// and once the services have initialised loads the game scene beside it.
 
 #include <string>
+#include <vector>
 
+#include "core/composition/MainSceneStandIns.hpp"
 #include "core/composition/SceneContext.hpp"
 #include "framework/settings/VorelFrameworkSettings.hpp"
 #include "gameplay/data/GameDataSO.hpp"
 #include "gameplay/data/GameDatabases.hpp"
 
 namespace engine {
+class AudioDevice;
 class Input;
 class PlayerPrefs;
 class SceneManager;
@@ -19,16 +23,25 @@ class SceneManager;
 
 namespace vorel {
 
+struct SoundSettingsData;
+
 class MainSceneInstaller final : public SceneContext {
 public:
-    // The engine services must outlive the scene; input may be null (no fingers).
+    // The identifiers the main scene's canvases are bound under, back to front.
+    static constexpr const char* kCanvasIds[] = {"MainSceneCanvas", "MenuCanvas", "PopupCanvas", "FeedbackCanvas"};
+
+    // The engine services must outlive the scene; input may be null (no fingers), audio null
+    // means the running Engine's device.
     MainSceneInstaller(engine::SceneManager& scenes, engine::PlayerPrefs& prefs, engine::Input* input,
-                       std::string gameSceneName, VorelFrameworkSettings settings);
+                       std::string gameSceneName, VorelFrameworkSettings settings, engine::AudioDevice* audio = nullptr,
+                       CurrencySettings currencySettings = {});
     ~MainSceneInstaller() override;
 
     void InstallBindings(engine::di::Container& container) override;
 
     GameDataSO& GameData() { return gameData_; }
+    // The services and installers this scene composed, in the order they were bound.
+    const std::vector<std::string>& Composition() const { return composition_; }
 
 protected:
     // The first load of the game scene.
@@ -36,16 +49,24 @@ protected:
     ContextService* Context() const override;
 
 private:
+    template <class T>
+    auto Single(engine::di::Container& c);
+    void Note(std::string what) { composition_.push_back(std::move(what)); }
+    void BuildMusicObjects(engine::di::Container& c);
+
     engine::SceneManager& scenes_;
     engine::PlayerPrefs& prefs_;
     engine::Input* input_;
+    engine::AudioDevice* audio_;
     std::string gameSceneName_;
     VorelFrameworkSettings settings_;
+    CurrencySettings currencySettings_;
     GameDataSO gameData_;
     SpriteDatabase spriteDatabase_;
     ParticleDatabase particleDatabase_;
     PowerUpDatabase powerUpDatabase_;
     PvpDatabase pvpDatabase_;
+    std::vector<std::string> composition_;
 };
 
 }  // namespace vorel

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "core/music/MixerSnapshot.hpp"
+
 namespace vorel {
 
 class ISoundService {
@@ -16,8 +18,8 @@ public:
     virtual void PauseAll() = 0;
     virtual void UnPauseAll() = 0;
     virtual void StopAll() = 0;
-    // Moves the mixer to the named snapshot over duration seconds.
-    virtual void TransitionToSnapshot(std::string_view snapshot, float duration) = 0;
+    // Moves the mixer's group volumes to the snapshot over duration seconds.
+    virtual void TransitionToSnapshot(const MixerSnapshot& snapshot, float duration) = 0;
 };
 
 }  // namespace vorel

@@ -1,8 +1,13 @@
 #include "core/sound/SoundService.hpp"
 
+#include <algorithm>
+#include <string>
+
 #include "core/save/IUserPrefs.hpp"
+#include "core/sound/SoundComponent.hpp"
 #include "core/sound/SoundServiceInstaller.hpp"
 #include "core/sound/SoundStatusChangedSignal.hpp"
+#include "engine/audio/AudioDevice.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/di/Container.hpp"
 #include "engine/di/SignalBus.hpp"
@@ -10,13 +15,16 @@
 namespace vorel {
 
 namespace {
+
 std::string EnabledKey() {
     return std::string(SoundService::SaveKeyPrefix) + ".IsSoundEnabled";
 }
+
 }  // namespace
 
-SoundService::SoundService(IUserPrefs& saveService, engine::di::SignalBus& signalBus)
-    : saveService_(saveService), signalBus_(signalBus) {}
+SoundService::SoundService(IUserPrefs& saveService, engine::di::SignalBus& signalBus, engine::AudioDevice& device,
+                           SoundSettings settings)
+    : settings_(settings), saveService_(saveService), signalBus_(signalBus), device_(device) {}
 
 bool SoundService::IsSoundEnabled() const {
     return saveService_.Get(EnabledKey(), true);
@@ -28,22 +36,59 @@ void SoundService::SetIsSoundEnabled(bool enabled) {
     if (!enabled) StopAll();
 }
 
-bool SoundService::Has(std::string_view) const {
-    return false;
+void SoundService::Add(SoundComponent& component) {
+    if (std::find(soundList_.begin(), soundList_.end(), &component) != soundList_.end()) return;
+    const std::string_view name = component.TrimmedName();
+    // At debug: the pool handler registers many copies of one name on purpose.
+    if (Has(name)) engine::Log::Debug("Multiple sound items added: " + std::string(name));
+    soundList_.push_back(&component);
+}
+
+void SoundService::Remove(SoundComponent& component) {
+    std::erase(soundList_, &component);
+}
+
+bool SoundService::Has(std::string_view name) const {
+    const std::string_view trimmed = SoundComponent::Trim(name);
+    return std::any_of(soundList_.begin(), soundList_.end(),
+                       [&](const SoundComponent* c) { return c->TrimmedName() == trimmed; });
+}
+
+SoundComponent* SoundService::Get(std::string_view name) const {
+    const std::string_view trimmed = SoundComponent::Trim(name);
+    for (SoundComponent* component : soundList_) {
+        if (component->TrimmedName() == trimmed && !component->IsPlaying()) return component;
+    }
+    return nullptr;
 }
 
 void SoundService::Play(std::string_view name) {
-    if (!IsSoundEnabled()) return;
-    played_.emplace_back(name);
-    engine::Log::Debug("Sound: " + std::string(name));
+    if (SoundComponent* component = Get(name)) component->Play();
 }
 
-void SoundService::TransitionToSnapshot(std::string_view snapshot, float duration) {
-    engine::Log::Debug("Sound: snapshot " + std::string(snapshot) + " over " + std::to_string(duration) + " s");
+// Over a copy: a component may leave the registry while it is reached.
+void SoundService::PauseAll() {
+    for (SoundComponent* component : std::vector<SoundComponent*>(soundList_)) component->Pause();
+}
+
+void SoundService::UnPauseAll() {
+    for (SoundComponent* component : std::vector<SoundComponent*>(soundList_)) component->UnPause();
+}
+
+void SoundService::StopAll() {
+    for (SoundComponent* component : std::vector<SoundComponent*>(soundList_)) component->Stop();
+}
+
+void SoundService::TransitionToSnapshot(const MixerSnapshot& snapshot, float duration) {
+    // Real time: a snapshot is often asked for while the pause popup holds the time scale at 0.
+    device_.Music().FadeTo(snapshot.MusicVolume, duration, engine::FadeClock::Unscaled);
+    device_.Effects().FadeTo(snapshot.EffectsVolume, duration, engine::FadeClock::Unscaled);
 }
 
 void SoundServiceInstaller::InstallBindings(engine::di::Container& container) {
-    container.Bind<SoundService, ISoundService>().FromNew<IUserPrefs, engine::di::SignalBus>().AsSingle();
+    container.Bind<SoundService, ISoundService>()
+        .FromNew<IUserPrefs, engine::di::SignalBus, engine::AudioDevice>()
+        .AsSingle();
     container.DeclareSignal<SoundStatusChangedSignal>().OptionalSubscriber();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/Palette.hpp"
 #include "engine/render/ProceduralArt.hpp"
+#include "engine/render/components/ParticleSystem.hpp"
 #include "engine/render/components/SpriteRenderer.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -15,8 +16,11 @@
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/Transform.hpp"
 #include "gameplay/board/BoxArt.hpp"
+#include "gameplay/board/BurstEffect.hpp"
 #include "gameplay/board/GameAreaBound.hpp"
 #include "gameplay/data/GameDataSO.hpp"
+#include "gameplay/data/GameDatabases.hpp"
+#include "gameplay/pieces/FaceController.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
 #include "gameplay/pieces/JointConfigSetter.hpp"
 #include "gameplay/pieces/SoftObject.hpp"
@@ -64,8 +68,78 @@ engine::GameObject& BuildPiece(engine::Scene& scene, engine::Transform* parent, 
         sprite.size = {side, side};
         auto& sr = object.AddComponent<engine::SpriteRenderer>(std::move(sprite));
         sr.SetSortingOrder(10 + index);
+        // The face: a child turning with the body, drawn just after it (same order, made later).
+        auto& faceObject = scene.CreateGameObject("Face", &object.GetTransform());
+        auto& faceSprite = faceObject.AddComponent<engine::SpriteRenderer>();
+        faceSprite.SetSortingOrder(10 + index);
+        auto& face = faceObject.AddComponent<FaceController>();
+        const int px = static_cast<int>(side * kArtPixelsPerUnit);
+        auto faceOf = [&](FacialExpression type, engine::FaceExpression art) {
+            engine::Sprite s;
+            s.texture = engine::ProceduralArt(*renderer).Face(art, px);
+            s.size = {side, side};
+            face.Catalog.Faces.push_back({type, std::move(s)});
+        };
+        faceOf(FacialExpression::Normal, engine::FaceExpression::Idle);
+        faceOf(FacialExpression::Normal2, engine::FaceExpression::Blink);
+        faceOf(FacialExpression::Happy, engine::FaceExpression::Happy);
+        faceOf(FacialExpression::Angry, engine::FaceExpression::Angry);
     }
     return object;
+}
+
+// A burst of round particles, made for scale 1 (BurstEffect scales it).
+engine::GameObject& Burst(engine::Scene& scene, engine::Transform* parent, const char* name,
+                          const engine::ParticleSettings& settings) {
+    auto& object = scene.CreateGameObject(name, parent);
+    object.AddComponent<engine::ParticleSystem>(settings).SetSortingOrder(40);
+    object.AddComponent<BurstEffect>();
+    return object;
+}
+
+engine::GameObject& BuildMergeEffect(engine::Scene& scene, engine::Transform* parent) {
+    auto& root = scene.CreateGameObject("MergeBurst", parent);
+    engine::ParticleSettings drops;
+    drops.lifetime = 0.45f;
+    drops.startSpeedMin = 0.9f;
+    drops.startSpeedMax = 1.8f;
+    drops.startSize = 0.09f;
+    drops.endSize = 0.02f;
+    drops.startColor = engine::Color::White();
+    drops.endColor = engine::Color::White().WithAlpha(0.0f);
+    drops.gravity = {0, -1.5f};
+    drops.bursts = {{0, 18}};
+    Burst(scene, &root.GetTransform(), "Drops", drops);
+    engine::ParticleSettings sparkle = drops;
+    sparkle.lifetime = 0.3f;
+    sparkle.startSpeedMin = 0.3f;
+    sparkle.startSpeedMax = 0.8f;
+    sparkle.startSize = 0.05f;
+    sparkle.gravity = {0, 0};
+    sparkle.bursts = {{0, 10}};
+    Burst(scene, &root.GetTransform(), "Sparkle", sparkle);
+    return root;
+}
+
+engine::GameObject& BuildPopEffect(engine::Scene& scene, engine::Transform* parent) {
+    auto& root = scene.CreateGameObject("PopBurst", parent);
+    engine::ParticleSettings confetti;
+    confetti.lifetime = 1.1f;
+    confetti.startSpeedMin = 4.0f;
+    confetti.startSpeedMax = 9.0f;
+    confetti.startSize = 0.45f;
+    confetti.endSize = 0.1f;
+    confetti.gravity = {0, -9.0f};
+    const engine::Color colours[] = {engine::palette::kGold, engine::palette::kRed, engine::palette::kGreen,
+                                     engine::palette::kOrange, engine::Color::White()};
+    const char* names[] = {"Gold", "Red", "Green", "Orange", "White"};
+    for (int i = 0; i < 5; ++i) {
+        confetti.startColor = colours[i];
+        confetti.endColor = colours[i].WithAlpha(0.0f);
+        confetti.bursts = {{0, 14}, {0.12f, 6}};
+        Burst(scene, &root.GetTransform(), names[i], confetti);
+    }
+    return root;
 }
 
 engine::GameObject& StaticBox(engine::Scene& scene, const char* name, engine::Vector2 centre, engine::Vector2 size) {
@@ -105,6 +179,13 @@ void BoardTemplates::RegisterFruitTheme(engine::SceneManager& scenes, GameDataSO
     std::erase_if(gameData.GamePieceCollection,
                   [](const auto& c) { return c.CollectionType == GamePieceCollectionType::Fruit; });
     gameData.GamePieceCollection.push_back(std::move(collection));
+}
+
+void BoardTemplates::RegisterEffects(engine::SceneManager& scenes, ParticleDatabase& particles) {
+    if (!scenes.HasTemplate(kMergeEffectName)) scenes.RegisterTemplate(std::string(kMergeEffectName), BuildMergeEffect);
+    if (!scenes.HasTemplate(kPopEffectName)) scenes.RegisterTemplate(std::string(kPopEffectName), BuildPopEffect);
+    particles.mergeParticlePrefab = kMergeEffectName;
+    particles.popParticlePrefab = kPopEffectName;
 }
 
 BoxObjects BoardTemplates::BuildBox(engine::Scene& scene) {

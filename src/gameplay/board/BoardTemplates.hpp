@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Math.hpp"
 
@@ -18,24 +19,30 @@ namespace vorel {
 
 class GameDataSO;
 class GameAreaBound;
+struct ParticleDatabase;
 class GamePieceSpawnPoint;
 
 // The box's layout in world units (metres). The walls' inner faces stand at
 // ±(HorizontalWidth / 2 + 1), where the held piece's x limit puts its rim.
+// Tuned with the radii below so a run of careless drops lasts a few minutes
+// (random drops after a 0.8 s aim: about 150 drops, 3 minutes; bench_classic_run):
+// the fail line leaves 8.5 units (1.6 largest-piece diameters) above the floor,
+// and the held piece waits above the line, inside the walls, with headroom.
 struct BoxLayout {
     static constexpr float kHorizontalWidth = 7.0f;
     static constexpr float kInnerHalfWidth = kHorizontalWidth * 0.5f + 1.0f;
     static constexpr float kFloorTop = -6.0f;
-    static constexpr float kWallTop = 6.5f;
-    static constexpr float kFailLineY = 4.0f;
-    static constexpr float kSpawnY = 5.5f;
+    static constexpr float kFailLineY = 2.5f;
+    static constexpr float kSpawnY = 3.9f;
+    static constexpr float kWallTop = 4.9f;
     static constexpr float kWallThickness = 0.5f;
 };
 
-// The fruit pieces: trigger radii (metres), smallest first; they grow by a
-// constant ratio so the largest spans 60% of HorizontalWidth.
-inline constexpr std::array<float, 11> kFruitRadii = {0.30f, 0.36f, 0.44f, 0.54f, 0.65f, 0.79f,
-                                                      0.97f, 1.17f, 1.42f, 1.73f, 2.10f};
+// The fruit pieces: trigger radii (metres), smallest first, growing by a
+// constant ratio (about 1.2135) so the largest spans 60% of the box's inner
+// width (diameter 5.4 of 9); the five that spawn reach a diameter of 1.7.
+inline constexpr std::array<float, 11> kFruitRadii = {0.390f, 0.473f, 0.574f, 0.697f, 0.846f, 1.026f,
+                                                      1.245f, 1.511f, 1.834f, 2.225f, 2.700f};
 
 // What BuildBox made; markers for GameArea and the board.
 struct BoxObjects {
@@ -56,6 +63,10 @@ struct BoardTemplates {
     // and lists them as the Fruit collection of gameData (replacing an earlier one).
     static void RegisterFruitTheme(engine::SceneManager& scenes, GameDataSO& gameData);
     static std::string FruitTemplateName(int index);
+    static constexpr std::string_view kMergeEffectName = "Effects/MergeBurst";
+    static constexpr std::string_view kPopEffectName = "Effects/PopBurst";
+    // Registers the merge and pop bursts once per scene manager and names them in particles.
+    static void RegisterEffects(engine::SceneManager& scenes, ParticleDatabase& particles);
     // The floor (tagged "Ground"), two walls and the markers, in scene; drawn as
     // the wooden box when a renderer is running.
     static BoxObjects BuildBox(engine::Scene& scene);

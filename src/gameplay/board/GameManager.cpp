@@ -18,11 +18,13 @@
 #include "engine/task/TimeoutAfter.hpp"
 #include "engine/task/Waits.hpp"
 #include "engine/task/WhenAll.hpp"
+#include "features/daily/AddDailyLifeSignal.hpp"
+#include "features/experience/ExperienceService.hpp"
 #include "gameplay/board/BoardSignals.hpp"
+#include "gameplay/board/BurstEffect.hpp"
 #include "gameplay/board/GameArea.hpp"
 #include "gameplay/board/GameAreaBound.hpp"
 #include "gameplay/board/INextGamePieceUI.hpp"
-#include "gameplay/board/LevelContentSaveData.hpp"
 #include "gameplay/data/GameDataSO.hpp"
 #include "gameplay/data/GameDatabases.hpp"
 #include "gameplay/flow/GameService.hpp"
@@ -33,6 +35,8 @@
 #include "gameplay/player/DataService.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
 #include "gameplay/scores/ScoreService.hpp"
+
+VOREL_INJECTABLE_DEFINE(vorel::GameManager)
 
 namespace vorel {
 
@@ -52,7 +56,7 @@ void DetachChildrenAndDestroy(engine::GameObject& root) {
 void GameManager::Construct(GameArea& gameArea, GameDataSO& gameData, DataService& dataService,
                             GameService& gameService, IHapticService& hapticService, ScoreService& scoreService,
                             IUserPrefs& saveService, engine::di::SignalBus& signalBus, GamePieceSpawnPoint& spawnPoint,
-                            ParticleDatabase& particleDatabase) {
+                            ParticleDatabase& particleDatabase, ExperienceService& experienceService) {
     gameArea_ = &gameArea;
     gameData_ = &gameData;
     dataService_ = &dataService;
@@ -63,6 +67,7 @@ void GameManager::Construct(GameArea& gameArea, GameDataSO& gameData, DataServic
     signalBus_ = &signalBus;
     spawnPoint_ = spawnPoint;
     particleDatabase_ = &particleDatabase;
+    experienceService_ = &experienceService;
 }
 
 // ---- Lifecycle --------------------------------------------------------------------------------------------------
@@ -75,6 +80,9 @@ void GameManager::Awake() {
 
 void GameManager::OnEnable() {
     if (signalBus_) {
+        // Declared by the main scene; a board composed without it (a test scope) simply has no daily lives.
+        if (signalBus_->IsDeclared<AddDailyLifeSignal>())
+            onAddLife_ = signalBus_->Subscribe<AddDailyLifeSignal>([this](const AddDailyLifeSignal&) { OnAddLife(); });
         onGameStateChanged_ =
             signalBus_->Subscribe<GameStateSignal>([this](const GameStateSignal& s) { OnGameStateChanged(s); });
     }
@@ -386,6 +394,8 @@ engine::Task<> GameManager::MergeAsync(std::vector<engine::Ref<GamePiece>> merge
                 for (int i = 0; i < effect.GetTransform().ChildCount(); ++i) {
                     auto& child = effect.GetTransform().GetChild(i);
                     child.SetLocalScale(child.LocalScale() * scale);
+                    // The burst takes the colour of the piece the merge made.
+                    if (auto* burst = child.GetComponent<BurstEffect>()) burst->Tint(created->PieceColor());
                 }
                 DetachChildrenAndDestroy(effect);
             }
@@ -393,6 +403,8 @@ engine::Task<> GameManager::MergeAsync(std::vector<engine::Ref<GamePiece>> merge
         signalBus_->Fire(AudioSignal{AudioSignalType::Merge});
     } else {
         scoreService_->GetClassicScoreManager().IncreasePopCount();
+        // Two of the largest leave nothing behind but a burst bigger than any merge's.
+        SpawnPopParticle(centre);
         signalBus_->Fire(AudioSignal{AudioSignalType::LastItemMerge});
     }
     scoreService_->SpawnScoreText(centre, score);
@@ -425,50 +437,9 @@ bool GameManager::CheckIfFail() const {
     return false;
 }
 
-// ---- Save -------------------------------------------------------------------------------------------------------
+// ---- Save ---------------------------------------------------------------------------------------------------
 
-std::optional<std::string_view> GameManager::CurrentSaveKey() const {
-    switch (gameService_->CurrentGameMode()) {
-        case GameMode::Classic:
-            return ClassicSaveKey;
-        case GameMode::DailyChallenge:
-            return DailyContentSaveKey;
-        default:
-            return std::nullopt;
-    }
-}
-
-void GameManager::SaveLevelContent() {
-    const auto key = CurrentSaveKey();
-    if (!key) return;
-    LevelContentSaveData record;
-    for (const auto& p : GamePieces) {
-        if (!p || !p->IsAlive) continue;
-        const engine::Vector3 at = p->GetTransform().Position();
-        record.GamePieceSaveData.push_back({p->TypeIndex, {at.x, at.y, 0.0f}});
-    }
-    record.Score = scoreService_->GetClassicScoreManager().CurrentScore();
-    saveService_->Set(*key, record);
-}
-
-void GameManager::LoadLevelContent() {
-    if (!saveService_->Has(ClassicSaveKey) && !saveService_->Has(DailyContentSaveKey)) return;
-    LevelContentSaveData record = LevelContentSaveData::GetDefault();
-    if (const auto key = CurrentSaveKey()) record = saveService_->Get(*key, LevelContentSaveData::GetDefault());
-    const int count = gameData_->GetPieceCount();
-    for (const auto& pair : record.GamePieceSaveData) {
-        // A stored type the theme has no template for is skipped, not a crash.
-        const bool ordinary = pair.Item1 >= 0 && pair.Item1 < count;
-        const bool special = pair.Item1 >= TypeIndexConstants::Rainbow && pair.Item1 <= TypeIndexConstants::Clock;
-        if (!ordinary && !special) {
-            engine::Log::Warning("GameManager: stored piece of unknown type " + std::to_string(pair.Item1) +
-                                 " skipped");
-            continue;
-        }
-        if (GamePiece* piece = SpawnNewGamePiece(pair.Item1, {pair.Item2.X, pair.Item2.Y}, true)) piece->IsAlive = true;
-    }
-    scoreService_->GetClassicScoreManager().LoadScore(record.Score);
-}
+// CurrentSaveKey, SaveLevelContent and LoadLevelContent: BoardSave.cpp.
 
 float GameManager::GetCurrentScore() const {
     switch (gameService_->CurrentGameMode()) {

@@ -33,6 +33,7 @@
 
 namespace vorel {
 
+class ExperienceService;
 class GamePiece;
 class INextGamePieceUI;
 struct GameStateSignal;
@@ -58,7 +59,7 @@ public:
     void Construct(GameArea& gameArea, GameDataSO& gameData, DataService& dataService, GameService& gameService,
                    IHapticService& hapticService, ScoreService& scoreService, IUserPrefs& saveService,
                    engine::di::SignalBus& signalBus, GamePieceSpawnPoint& spawnPoint,
-                   ParticleDatabase& particleDatabase);
+                   ParticleDatabase& particleDatabase, ExperienceService& experienceService);
 
     // ---- State read by other scene objects --------------------------------------
     std::vector<engine::Ref<GamePiece>> GamePieces;
@@ -153,6 +154,7 @@ private:
     engine::di::SignalBus* signalBus_ = nullptr;
     engine::Ref<GamePieceSpawnPoint> spawnPoint_;
     ParticleDatabase* particleDatabase_ = nullptr;
+    ExperienceService* experienceService_ = nullptr;  // saved and restored with the Classic board
 
     INextGamePieceUI* nextGamePieceUI_ = nullptr;
     engine::Ref<engine::Object> nextGamePieceUIObject_;  // reads null once the widget's object is gone
@@ -168,3 +170,5 @@ private:
 };
 
 }  // namespace vorel
+
+VOREL_INJECTABLE_EXTERN(vorel::GameManager)

@@ -80,7 +80,7 @@ void FailLine::ChangeVisibility(bool value) {
 void FailLine::SetAlpha(float alpha) {
     alpha_ = alpha;
     if (auto* sprite = GetComponent<engine::SpriteRenderer>()) {
-        engine::Color color = engine::Color::White();
+        engine::Color color = sprite->GetColor();  // the sprite keeps its tint
         color.a = alpha;
         sprite->SetColor(color);
     }

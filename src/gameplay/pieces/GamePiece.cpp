@@ -21,6 +21,8 @@
 #include "gameplay/pieces/SoftObject.hpp"
 #include "gameplay/pieces/SpecialGamePiece.hpp"
 
+VOREL_INJECTABLE_DEFINE(vorel::GamePiece)
+
 namespace vorel {
 
 namespace {

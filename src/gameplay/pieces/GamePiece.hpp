@@ -145,3 +145,5 @@ private:
 };
 
 }  // namespace vorel
+
+VOREL_INJECTABLE_EXTERN(vorel::GamePiece)

@@ -6,6 +6,8 @@
 #include "gameplay/pieces/GamePiece.hpp"
 #include "gameplay/pieces/TypeIndexConstants.hpp"
 
+VOREL_INJECTABLE_DEFINE(vorel::RainbowGamePiece)
+
 namespace vorel {
 
 void RainbowGamePiece::Construct(GameManager& gameManager) {

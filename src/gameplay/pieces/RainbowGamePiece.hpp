@@ -35,3 +35,5 @@ private:
 };
 
 }  // namespace vorel
+
+VOREL_INJECTABLE_EXTERN(vorel::RainbowGamePiece)

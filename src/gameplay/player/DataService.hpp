@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/save/SaveKeys.hpp"
 #include "gameplay/flow/GameMode.hpp"
 #include "gameplay/player/OpenDirectGameData.hpp"
 
@@ -22,6 +23,16 @@ public:
     static constexpr std::string_view SaveKeyPrefix = "Vorel.DataService";
 
     DataService(IUserPrefs& saveService, GameDataSO& gameData, ContextService& contextService);
+
+    // The stored keys that other screens name directly.
+    static constexpr std::string_view HandTutorialKey() { return SaveKeys::kHandTutorialCompleted; }
+    static constexpr std::string_view InfoTutorialKey() { return SaveKeys::kInfoTutorialCompleted; }
+    static constexpr std::string_view TimeModeInfoTutorialKey() { return SaveKeys::kTimeModeInfoTutorialCompleted; }
+    static constexpr std::string_view PlayerNameKey() { return SaveKeys::kPlayerName; }
+    static constexpr std::string_view DailModeUnlockKey() { return SaveKeys::kDailyModeUnlock; }
+    static constexpr std::string_view DailModeUnlockAnimationShownKey() {
+        return SaveKeys::kDailyModeUnlockAnimationShown;
+    }
 
     bool IsNewUser() const;
     void SetIsNewUser(bool value);

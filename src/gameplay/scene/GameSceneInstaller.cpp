@@ -1,9 +1,17 @@
 #include "gameplay/scene/GameSceneInstaller.hpp"
 
+#include <memory>
+
 #include "core/composition/ContextService.hpp"
 #include "core/composition/SceneService.hpp"
+#include "core/music/MusicService.hpp"
+#include "core/music/MusicServiceInstaller.hpp"
 #include "core/save/IUserPrefs.hpp"
+#include "core/sound/ISoundService.hpp"
+#include "core/sound/SoundSettingsData.hpp"
 #include "engine/di/Container.hpp"
+#include "engine/di/TypeName.hpp"
+#include "engine/scene/SceneManager.hpp"
 #include "features/daily/DailyModeTimer.hpp"
 #include "features/daily/DailyScoreManager.hpp"
 #include "features/experience/ExperienceService.hpp"
@@ -17,7 +25,9 @@
 #include "gameplay/board/BoardSignals.hpp"
 #include "gameplay/board/GameArea.hpp"
 #include "gameplay/board/GameAreaBound.hpp"
+#include "gameplay/combo/ComboFeedbackController.hpp"
 #include "gameplay/combo/ComboSignal.hpp"
+#include "gameplay/combo/FeedbackSessionFinished.hpp"
 #include "gameplay/data/GameDataSO.hpp"
 #include "gameplay/flow/GameModeSignal.hpp"
 #include "gameplay/flow/GameService.hpp"
@@ -27,28 +37,46 @@
 #include "gameplay/input/RaycastGun.hpp"
 #include "gameplay/pieces/AudioSignal.hpp"
 #include "gameplay/player/DataService.hpp"
+#include "gameplay/scene/GameSceneStandIns.hpp"
 #include "gameplay/scores/ClassicModeTimer.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
+#include "gameplay/scores/CustomTimer.hpp"
 #include "gameplay/scores/ScoreService.hpp"
+#include "gameplay/sound/SoundManager.hpp"
 #include "ui/panels/PanelService.hpp"
 
 namespace vorel {
 
 using engine::di::SignalBus;
 
-GameSceneInstaller::GameSceneInstaller(ContextService& contextService, GameDataSO& gameData)
-    : contextService_(contextService), gameData_(gameData) {}
+GameSceneInstaller::GameSceneInstaller(ContextService& contextService, GameDataSO& gameData,
+                                       std::string themePieceTemplate)
+    : contextService_(contextService), gameData_(gameData), themePieceTemplate_(std::move(themePieceTemplate)) {}
+
+template <class T>
+auto GameSceneInstaller::Single(engine::di::Container& c) {
+    Note(engine::di::TypeName<T>());
+    auto binding = c.Bind<T>();
+    binding.AsSingle();
+    return binding;
+}
 
 void GameSceneInstaller::InstallBindings(engine::di::Container& c) {
+    composition_.clear();
     contextService_.AddContainer(c);
 
     c.DeclareSignal<GameStateSignal>();
     c.DeclareSignal<GameModeSignal>();
+    c.DeclareSignal<LevelStartedSignal>();
+    c.DeclareSignal<LevelCompletedSignal>();
     c.DeclareSignal<MatchHappenedSignal>().OptionalSubscriber();
     c.DeclareSignal<PieceSpawnedSignal>().OptionalSubscriber();
+    c.DeclareSignal<FeedbackSessionFinished>().OptionalSubscriber();
     c.DeclareSignal<DailyChallengeCompleted>().OptionalSubscriber();
-    // Optional until the game's sound manager listens to it.
-    c.DeclareSignal<AudioSignal>().OptionalSubscriber();
+
+    Single<SoundManager>(c).FromNew<SignalBus, ISoundService, GameService, GameDataSO, SoundSettingsData>();
+
+    c.DeclareSignal<AudioSignal>();
     c.DeclareSignal<PieceSpawnedForPlayerSignal>();
     c.DeclareSignal<PowerUpSignal>();
     c.DeclareSignal<UpgradePowerUpSignal>();
@@ -56,30 +84,65 @@ void GameSceneInstaller::InstallBindings(engine::di::Container& c) {
     c.DeclareSignal<ComboSignal>();
     c.DeclareSignal<PvpMoveObstacleUISignal>();
 
-    c.Bind<GameService>()
+    Single<GameService>(c)
         .FromNew<SignalBus, DataService, SceneService, GameStateHandler, PanelService, IUserPrefs, ClassicModeTimer,
-                 ContextService, GameDataSO>()
-        .AsSingle();
+                 ContextService, GameDataSO>();
+    // This scope's own registry of tracks; it shares the main scope's stored switch.
+    c.Install<MusicServiceInstaller>();
+    Note(engine::di::TypeName<MusicService>());
+    Single<LevelService>(c);
+    Single<AnalyticService>(c);
     // The scene's markers are bound by the scene builder: the three bounds by id, the fail line.
-    c.Bind<GameArea>().FromMethod([](engine::di::Container& container) {
+    Single<GameArea>(c).FromMethod([](engine::di::Container& container) {
         return std::make_shared<GameArea>(
             *container.Resolve<GameAreaBound>("Bottom"), *container.Resolve<GameAreaBound>("Left"),
             *container.Resolve<GameAreaBound>("Right"), container.Resolve<FailLine>()->GetTransform());
     });
-    c.Bind<RaycastGun>().FromNew<GameArea>().AsSingle();
-    c.Bind<PowerUpService>().FromNew<SignalBus>().AsSingle();
+    Single<RaycastGun>(c).FromNew<GameArea>();
+    Single<PowerUpService>(c).FromNew<SignalBus>();
 
-    c.Bind<ExperienceService>().FromNew<SignalBus, IUserPrefs, GameService>().AsSingle();
-    c.Bind<PvpService>().AsSingle();
-    c.Bind<ClassicModeTimer>().FromNew<GameStateHandler, IUserPrefs>().AsSingle();
-    c.Bind<DailyModeTimer>().FromNew<GameStateHandler, IUserPrefs>().AsSingle();
-    c.Bind<ClassicScoreManager>().FromNew<SignalBus, IUserPrefs, GameService>().AsSingle();
-    c.Bind<DailyScoreManager>().FromNew<DailyModeTimer, IUserPrefs>().AsSingle();
-    c.Bind<PvPScoreManager>().FromNew<IUserPrefs>().AsSingle();
-    c.Bind<ScoreService>()
-        .FromNew<ClassicScoreManager, DailyScoreManager, PvPScoreManager, LeaderboardService>()
-        .AsSingle();
-    (void)gameData_;
+    Note(engine::di::TypeName<CustomTimer>());
+    c.Bind<CustomTimer>().FromNew<GameService>().AsTransient();
+
+    Single<NoInternetService>(c);
+    Single<TrackWatermelon>(c);
+    Single<ExperienceService>(c).FromNew<SignalBus, IUserPrefs, GameService>();
+    Single<PvpService>(c);
+    Single<GiftService>(c);
+    Single<ClassicModeTimer>(c).FromNew<GameStateHandler, IUserPrefs>();
+    Single<DailyModeTimer>(c).FromNew<GameStateHandler, IUserPrefs>();
+    Single<ClassicScoreManager>(c).FromNew<SignalBus, IUserPrefs, GameService>();
+    Single<DailyScoreManager>(c).FromNew<DailyModeTimer, IUserPrefs>();
+    Single<PvPScoreManager>(c).FromNew<IUserPrefs>();
+    Single<ScoreService>(c).FromNew<ClassicScoreManager, DailyScoreManager, PvPScoreManager, LeaderboardService>();
+    Single<NewFruitSaveValidator>(c);
+    // Made at start although nothing asks for it: it ticks the combo window.
+    Single<ComboFeedbackController>(c)
+        .FromNew<SignalBus, PanelService, ScoreService, GameService, GameDataSO, engine::SceneManager>()
+        .NonLazy();
+
+    // Level panels are made from a template through this container, so they are injected.
+    Note("LevelPanelFactory");
+    c.BindFactory<BaseLevelPanel, std::string>().FromMethod(
+        [](std::string) { return std::make_shared<BaseLevelPanel>(); });
+    // Score texts come from a pool that starts empty and grows on demand.
+    Note("FeedbackScoreTextPool");
+    engine::di::MemoryPool<PoolableFeedbackScoreText>::Hooks scoreTexts;
+    scoreTexts.Create = [prefab = gameData_.feedbackScoreTextPrefab] {
+        return std::make_shared<PoolableFeedbackScoreText>(prefab);
+    };
+    c.BindFactory<PoolableFeedbackScoreText>().FromPool(scoreTexts, {.InitialSize = 0});
+    Note("ThemePieceFactory");
+    c.BindFactory<ThemePiece>().FromMethod(
+        [theme = themePieceTemplate_] { return std::make_shared<ThemePiece>(theme); });
+    // Level objects make their own objects in this scope: every container serves itself, so the
+    // binding the levels ask for is already there.
+    Note("LevelContainer");
+
+    Single<TutorialService>(c);
+    Note("HandTutorialFactory");
+    c.BindFactory<BaseHandTutorial, std::string>().FromMethod(
+        [](std::string) { return std::make_shared<BaseHandTutorial>(); });
 }
 
 }  // namespace vorel

@@ -2,7 +2,11 @@
 // GameSceneInstaller: composes the game scene, made afresh for every run. Its
 // container is a child of the main scene's, so game services reach the main
 // singletons; it goes onto ContextService first, so everything the scene makes
-// next is injected from it.
+// next is injected from it, and leaves it when the scene goes (the container then
+// disposes its services, which ends their subscriptions to the main scene's bus).
+
+#include <string>
+#include <vector>
 
 #include "core/composition/SceneContext.hpp"
 
@@ -13,19 +17,29 @@ class GameDataSO;
 
 class GameSceneInstaller final : public SceneContext {
 public:
-    GameSceneInstaller(ContextService& contextService, GameDataSO& gameData);
+    // themePieceTemplate: the template the theme shop's pieces are copies of.
+    GameSceneInstaller(ContextService& contextService, GameDataSO& gameData, std::string themePieceTemplate = {});
 
     void InstallBindings(engine::di::Container& container) override;
+
+    // The services, factories and installers this scene composed, in the order they were bound.
+    const std::vector<std::string>& Composition() const { return composition_; }
 
 protected:
     ContextService* Context() const override { return &contextService_; }
 
 private:
+    template <class T>
+    auto Single(engine::di::Container& c);
+    void Note(std::string what) { composition_.push_back(std::move(what)); }
+
     ContextService& contextService_;
     GameDataSO& gameData_;
+    std::string themePieceTemplate_;
+    std::vector<std::string> composition_;
 };
 
-// Signals the daily challenge declares for its completion; nothing fires or hears it yet.
+// Declared for the daily challenge's completion; nothing fires or hears it yet.
 struct DailyChallengeCompleted {};
 
 }  // namespace vorel

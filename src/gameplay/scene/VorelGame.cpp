@@ -19,17 +19,25 @@
 #include "gameplay/board/BoardTemplates.hpp"
 #include "gameplay/board/GameAreaBound.hpp"
 #include "gameplay/board/GameManager.hpp"
+#include "gameplay/combo/ComboText.hpp"
+#include "gameplay/data/GameDatabases.hpp"
+#include "gameplay/hud/GameHud.hpp"
 #include "gameplay/input/DropIndicator.hpp"
 #include "gameplay/input/FailLine.hpp"
 #include "gameplay/input/GenericInputBehaviour.hpp"
 #include "gameplay/input/NextGamePieceUI.hpp"
+#include "gameplay/obstacles/ObstacleTemplates.hpp"
 #include "gameplay/scene/GameSceneInstaller.hpp"
 
 namespace vorel {
 
 namespace {
 
-constexpr float kCameraSize = 8.0f;
+// The view: 20 units tall, so the 11.25 units of a portrait screen's width hold the
+// box's 10 (walls included) with a margin; centred above the box so the floor keeps
+// a margin below and the score panel and the preview fit above the walls.
+constexpr float kCameraSize = 10.0f;
+constexpr float kCameraY = 1.9f;
 constexpr float kAimLineWidth = 0.06f;
 
 // Where the scene injection finds the stack; set once the main scene is composed.
@@ -53,7 +61,11 @@ void BuildBoardObjects(engine::Scene& scene, engine::di::Container& c) {
     c.Bind<GamePieceSpawnPoint>().FromInstance(*box.SpawnPoint);
 
     auto& failLine = box.FailLine->GetGameObject().AddComponent<FailLine>();
-    failLine.VisibilityHeight = box.FailLine->Position().y;
+    // It warns of a pile coming near the line, and looks for pieces only (the walls cross its ray).
+    failLine.VisibilityHeight = box.FailLine->Position().y - GameHud::kWarningBelowFailLine;
+    if (auto* physics = engine::Physics2D::Current())
+        failLine.GamePieceLayer = physics->GetMask({GameManager::GamePieceLayerName});
+    GameHud::AddFailWarning(box.FailLine->GetGameObject(), 2.0f * BoxLayout::kInnerHalfWidth);
     c.Bind<FailLine>().FromInstance(failLine);
 
     auto& board = MakeObject(scene, "GameManager", {0, 0, 0}).AddComponent<GameManager>();
@@ -64,8 +76,8 @@ void BuildBoardObjects(engine::Scene& scene, engine::di::Container& c) {
     engine::GameObject& aim = MakeObject(scene, "DropIndicator", {0, 0, 0});
     aim.AddComponent<engine::LineRenderer>().SetWidth(kAimLineWidth);
     aim.AddComponent<DropIndicator>();
-    MakeObject(scene, "NextGamePieceUI", {BoxLayout::kInnerHalfWidth - 1.0f, BoxLayout::kSpawnY + 1.5f, 0})
-        .AddComponent<NextGamePieceUI>();
+    auto& preview = MakeObject(scene, "NextGamePieceUI", GameHud::kPreviewCentre).AddComponent<NextGamePieceUI>();
+    GameHud::Build(scene, preview);
 }
 
 void RegisterGame(engine::Engine& engine) {
@@ -87,9 +99,11 @@ void RegisterGame(engine::Engine& engine) {
 
     engine::Engine* owner = &engine;
     scenes.RegisterScene("Scenes/" + std::string(kMainSceneName), [owner, link](engine::Scene& scene) {
-        engine::GameObject& camera = MakeObject(scene, "Main Camera", {0, 0, -10});
+        engine::GameObject& camera = MakeObject(scene, "Main Camera", {0, kCameraY, -10});
         camera.SetTag(engine::Camera::kMainCameraTag);
-        camera.AddComponent<engine::Camera>().SetOrthographicSize(kCameraSize);
+        auto& view = camera.AddComponent<engine::Camera>();
+        view.SetOrthographicSize(kCameraSize);
+        view.SetBackgroundColor(engine::Color::FromHex(0xFFE2B5));  // the backdrop's tone, under it
 
         engine::GameObject& root = scene.CreateGameObject("MainSceneContext");
         auto& installer =
@@ -97,6 +111,10 @@ void RegisterGame(engine::Engine& engine) {
                                                   std::string(kGameSceneName), VorelFrameworkSettings::LoadBuiltIn());
         installer.Compose(nullptr);
         BoardTemplates::RegisterFruitTheme(owner->Scenes(), installer.GameData());
+        ComboText::RegisterTemplates(owner->Scenes());
+        // After the themes: it fills the obstacle slots of every collection.
+        RegisterObstacleTemplates(owner->Scenes(), installer.GameData());
+        BoardTemplates::RegisterEffects(owner->Scenes(), *installer.Container().Resolve<ParticleDatabase>());
         link->context = installer.Container().Resolve<ContextService>();
     });
 

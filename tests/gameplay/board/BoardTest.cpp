@@ -96,9 +96,12 @@ TEST(BoardMerge, TwoLargestPiecesPop) {
     auto& classic = game.Resolve<ClassicScoreManager>();
     const int pops = classic.PopCount();
     const int largest = static_cast<int>(kFruitRadii.size()) - 1;
-    // Triggers (radius 2.1) overlap at 3.8 apart while the solid bodies just miss.
-    Place(game, largest, {-1.9f, -3.8f});
-    Place(game, largest, {1.9f, -3.8f});
+    // Side by side on the floor, 1.9 radii apart: the triggers overlap while the solid bodies
+    // (0.9 of the trigger) just miss.
+    const float r = kFruitRadii[static_cast<std::size_t>(largest)];
+    const float y = BoxLayout::kFloorTop + r;
+    Place(game, largest, {-0.95f * r, y});
+    Place(game, largest, {0.95f * r, y});
     ASSERT_TRUE(game.RunUntil([&] { return merges.size() >= 2; }, 2));
     game.RunFor(0.5);
     EXPECT_EQ(merges.size(), 2u);

@@ -71,6 +71,9 @@ struct ComboFixture {
     ComboFixture() {
         ComboText::RegisterTemplates(game.Engine().Scenes());
         game.Resolve<GameDataSO>().GameSettings().Data().comboMultiplierFactor = 1.0f;
+        // The scene's own controller is stood down so this one, whose lifetime the tests control, is the only
+        // listener.
+        game.Resolve<ComboFeedbackController>().Dispose();
         controller = std::make_unique<ComboFeedbackController>(game.GameContainer().Bus(), game.Resolve<PanelService>(),
                                                                game.Resolve<ScoreService>(), game.Flow(),
                                                                game.Resolve<GameDataSO>(), game.Engine().Scenes());

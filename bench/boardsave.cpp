@@ -1,0 +1,165 @@
+// bench-deps: gameplay_scene gameplay_board gameplay_pieces engine_runtime
+//
+// The board save and restore with 100 pieces on the real game, headless: the record built and put in the store
+// (what every drop costs in memory), the store written durably (temporary file, sync, rename: what the frame of a
+// drop costs on disk), the record read back, and the whole restore (read and 100 pieces spawned). The counters of
+// the first three give the record's and the store file's size in bytes.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+#include "core/composition/ContextService.hpp"
+#include "core/composition/SceneContext.hpp"
+#include "core/save/IUserPrefs.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/json/Json.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "gameplay/board/GameManager.hpp"
+#include "gameplay/board/LevelContentSaveData.hpp"
+#include "gameplay/flow/GameService.hpp"
+#include "gameplay/pieces/GamePiece.hpp"
+#include "gameplay/scene/VorelGame.hpp"
+
+namespace {
+
+constexpr int kPieces = 100;
+
+// One headless game with a deployed Classic board holding kPieces pieces.
+class Game {
+public:
+    Game() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vorel-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+        folder_ = pattern;
+        engine::Log::SetLevel(engine::LogLevel::Error);
+        engine::EngineOptions options;
+        options.Line.Headless = true;
+        options.Line.DataDir = folder_.string();
+        options.Line.Seed = 5;
+        options.Audio = engine::AudioOutput::None;
+        engine_ = std::make_unique<engine::Engine>(std::move(options));
+        vorel::RegisterGame(*engine_);
+        if (!engine_->RunUntil([this] { return Ready(); }, 10)) throw std::runtime_error("the board did not come up");
+        FillBoard();
+    }
+    ~Game() {
+        engine_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    engine::Engine& Engine() { return *engine_; }
+    vorel::GameManager& Board() { return *Top()->Resolve<vorel::GameManager>(); }
+    vorel::IUserPrefs& Store() { return *Top()->Resolve<vorel::IUserPrefs>(); }
+
+    // Ten rows of ten small pieces, the same every time.
+    void FillBoard() {
+        for (int i = 0; i < kPieces; ++i) {
+            const float x = -3.6f + 0.8f * static_cast<float>(i % 10);
+            const float y = -5.5f + 0.9f * static_cast<float>(i / 10);
+            if (vorel::GamePiece* piece = Board().SpawnNewGamePiece(i % 2, {x, y}, true)) piece->IsAlive = true;
+        }
+    }
+    // Every piece but the held one goes (their objects at the end of the frame).
+    void ClearBoard() {
+        vorel::GameManager& board = Board();
+        for (const auto& p : board.GamePieces) {
+            if (p && p.Get() != board.SpawnedGamePiece.Get()) engine::Destroy(p->GetGameObject());
+        }
+        std::erase_if(board.GamePieces,
+                      [&board](const auto& p) { return !p || p.Get() != board.SpawnedGamePiece.Get(); });
+        engine_->RunFrames(1);
+    }
+
+private:
+    engine::di::Container* Top() {
+        engine::Scene* main = engine_->Scenes().GetSceneByName(vorel::kMainSceneName);
+        if (!main) return nullptr;
+        for (engine::GameObject* root : main->GetRootGameObjects()) {
+            if (auto* installer = root->GetComponent<vorel::SceneContext>()) {
+                if (!installer->IsComposed()) return nullptr;
+                auto context = installer->Container().TryResolve<vorel::ContextService>();
+                return context ? context->GetContainer() : nullptr;
+            }
+        }
+        return nullptr;
+    }
+    bool Ready() {
+        engine::di::Container* top = Top();
+        if (!top || !top->Parent() || !vorel::GameManager::IsGameManagerReady) return false;
+        auto flow = top->TryResolve<vorel::GameService>();
+        return flow && flow->IsGamePlaying() && static_cast<bool>(Board().SpawnedGamePiece);
+    }
+
+    std::filesystem::path folder_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+Game& Shared() {
+    static Game game;
+    return game;
+}
+
+void SetSizes(benchmark::State& state, Game& game) {
+    const std::string text = game.Store().GetText(vorel::GameManager::ClassicSaveKey);
+    state.counters["record_bytes"] = static_cast<double>(text.size());
+    std::error_code error;
+    const auto fileBytes = std::filesystem::file_size(game.Engine().Prefs().FilePath(), error);
+    state.counters["store_file_bytes"] = error ? 0.0 : static_cast<double>(fileBytes);
+}
+
+void BM_BoardSaveInMemory(benchmark::State& state) {
+    Game& game = Shared();
+    for (auto _ : state) game.Board().SaveLevelContent();
+    game.Engine().Prefs().Save();
+    SetSizes(state, game);
+}
+BENCHMARK(BM_BoardSaveInMemory)->Unit(benchmark::kMicrosecond);
+
+void BM_BoardSaveDurable(benchmark::State& state) {
+    Game& game = Shared();
+    for (auto _ : state) {
+        game.Board().SaveLevelContent();
+        if (!game.Engine().Prefs().Save()) state.SkipWithError("the store could not be written");
+    }
+    SetSizes(state, game);
+}
+BENCHMARK(BM_BoardSaveDurable)->Unit(benchmark::kMicrosecond);
+
+void BM_BoardRecordRead(benchmark::State& state) {
+    Game& game = Shared();
+    game.Board().SaveLevelContent();
+    const std::string text = game.Store().GetText(vorel::GameManager::ClassicSaveKey);
+    for (auto _ : state) {
+        vorel::LevelContentSaveData record;
+        benchmark::DoNotOptimize(engine::json::TryFromJsonText(text, record));
+    }
+    SetSizes(state, game);
+}
+BENCHMARK(BM_BoardRecordRead)->Unit(benchmark::kMicrosecond);
+
+void BM_BoardRestore(benchmark::State& state) {
+    Game& game = Shared();
+    game.Board().SaveLevelContent();
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.ClearBoard();
+        state.ResumeTiming();
+        game.Board().LoadLevelContent();
+    }
+}
+BENCHMARK(BM_BoardRestore)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

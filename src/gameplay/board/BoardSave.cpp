@@ -1,0 +1,172 @@
+// The board's save and restore: GameManager::SaveLevelContent and LoadLevelContent.
+//
+// The record is one JSON text under one key, so it is replaced whole in the store; the store writes its file
+// atomically (temporary file, sync, rename). A board on disk is therefore always one that a save completed.
+// Two things make it the right one:
+//   - a save asked for while a merge is under way waits (a bounded time) for the merge to finish, so the record
+//     never lacks the merged pieces without holding the piece they made and its points;
+//   - the store is written at the end of the frame of every board save rather than at its next debounced flush,
+//     so a process killed after a drop loses that drop at most.
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "core/save/IUserPrefs.hpp"
+#include "engine/app/Application.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/json/Json.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/task/Waits.hpp"
+#include "features/experience/ExperienceService.hpp"
+#include "gameplay/board/GameManager.hpp"
+#include "gameplay/board/LevelContentSaveData.hpp"
+#include "gameplay/data/GameDataSO.hpp"
+#include "gameplay/flow/GameService.hpp"
+#include "gameplay/pieces/GamePiece.hpp"
+#include "gameplay/pieces/TypeIndexConstants.hpp"
+#include "gameplay/scores/ClassicScoreManager.hpp"
+#include "gameplay/scores/ScoreService.hpp"
+
+namespace vorel {
+
+namespace {
+
+// A merge takes its pieces' death animation (a few tenths of a second); chains of merges may follow one another.
+// Past this the board is saved as it stands, so a merge that never ends cannot stop the saves.
+constexpr double kMergeSettleLimitSeconds = 2.0;
+
+engine::Task<> FlushStoreAtEndOfFrameAsync() {
+    co_await engine::Yield(engine::FramePoint::EndOfFrame);
+    // Flush writes only when something changed, so several saves in one frame cost one write.
+    if (engine::Engine* running = engine::Engine::TryCurrent()) running->Prefs().Flush();
+}
+
+// After the other writes of this frame (the experience record is stored right after the board), so the file
+// holds them together.
+void WriteStoreAtEndOfFrame() {
+    if (!engine::Application::TryCurrent()) return;  // no frame loop: the store's owner writes it
+    FlushStoreAtEndOfFrameAsync().Forget();
+}
+
+engine::Task<> SaveWhenSettledAsync(std::function<bool()> settled, std::function<void()> save,
+                                    engine::CancellationToken ct) {
+    double waited = 0.0;
+    while (!settled()) {
+        if (waited >= kMergeSettleLimitSeconds) {
+            engine::Log::Warning("GameManager: merges still running after " + std::to_string(kMergeSettleLimitSeconds) +
+                                 " s; saving the board as it is");
+            break;
+        }
+        co_await engine::NextFrame(engine::FramePoint::Update, ct);
+        waited += engine::Application::Current().GetTime().DeltaTime();
+    }
+    save();
+}
+
+bool IsStoredTypeKnown(int typeIndex, int pieceCount) {
+    const bool ordinary = typeIndex >= 0 && typeIndex < pieceCount;
+    const bool special = typeIndex >= TypeIndexConstants::Rainbow && typeIndex <= TypeIndexConstants::Clock;
+    return ordinary || special;
+}
+
+}  // namespace
+
+std::optional<std::string_view> GameManager::CurrentSaveKey() const {
+    switch (gameService_->CurrentGameMode()) {
+        case GameMode::Classic:
+            return ClassicSaveKey;
+        case GameMode::DailyChallenge:
+            return DailyContentSaveKey;
+        default:
+            return std::nullopt;
+    }
+}
+
+void GameManager::SaveLevelContent() {
+    if (!CurrentSaveKey()) return;
+    engine::Ref<GameManager> self(*this);
+
+    // The held piece before its drop is no part of the board; after the drop it is an ordinary piece.
+    auto isHeld = [self](const GamePiece& piece) {
+        return self->SpawnedGamePiece.Get() == &piece && !piece.IsReleased;
+    };
+    auto mergeRunning = [self, isHeld] {
+        if (!self->pendingMerges_.empty()) return true;
+        for (const auto& p : self->GamePieces) {
+            if (p && p->IsDying() && !isHeld(*p)) return true;
+        }
+        return false;
+    };
+    auto write = [self, isHeld] {
+        GameManager& board = *self;
+        const auto key = board.CurrentSaveKey();
+        if (!key) return;
+        LevelContentSaveData record;
+        for (const auto& p : board.GamePieces) {
+            if (!p || p->IsDying() || isHeld(*p)) continue;
+            // A piece a lock holds is not alive (it takes no part in merges) but is still the player's piece.
+            // Pieces waiting for a queued merge are not alive either; a save never runs while one is queued,
+            // unless the merges outlasted the wait, and then they are left out as their merge would remove them.
+            bool queued = false;
+            for (const auto& merge : board.pendingMerges_) {
+                for (const auto& m : merge) queued = queued || m.Get() == p.Get();
+            }
+            if (!p->IsAlive && queued) continue;
+            const engine::Vector3 at = p->GetTransform().Position();
+            record.GamePieceSaveData.push_back({p->TypeIndex, {at.x, at.y, 0.0f}});
+        }
+        record.Score = board.scoreService_->GetClassicScoreManager().CurrentScore();
+        board.saveService_->Set(*key, record);
+        if (*key == ClassicSaveKey && board.experienceService_) board.experienceService_->Save();
+        WriteStoreAtEndOfFrame();
+    };
+
+    if (!mergeRunning()) {
+        write();
+        return;
+    }
+    SaveWhenSettledAsync([self, mergeRunning] { return !self || !mergeRunning(); },
+                         [self, write] {
+                             if (self) write();
+                         },
+                         DestroyToken())
+        .Forget();
+}
+
+void GameManager::LoadLevelContent() {
+    if (!saveService_->Has(ClassicSaveKey) && !saveService_->Has(DailyContentSaveKey)) return;
+    LevelContentSaveData record = LevelContentSaveData::GetDefault();
+    if (const auto key = CurrentSaveKey()) {
+        const std::string text = saveService_->GetText(*key);
+        if (text.empty()) {
+            // Missing here (only the other mode's board exists): the store keeps the empty board from now on.
+            record = saveService_->Get(*key, LevelContentSaveData::GetDefault());
+        } else if (!engine::json::TryFromJsonText(text, record)) {
+            // Left stored as it is (the next save replaces it); the run starts on an empty board.
+            engine::Log::Error("GameManager: the stored board under " + std::string(*key) +
+                               " does not read; starting with an empty board");
+            record = LevelContentSaveData::GetDefault();
+        }
+        if (*key == ClassicSaveKey && experienceService_) experienceService_->Load();
+    }
+    const int count = gameData_->GetPieceCount();
+    for (const auto& pair : record.GamePieceSaveData) {
+        // A stored type the theme has no template for is skipped, not a crash.
+        if (!IsStoredTypeKnown(pair.Item1, count)) {
+            engine::Log::Warning("GameManager: stored piece of unknown type " + std::to_string(pair.Item1) +
+                                 " skipped");
+            continue;
+        }
+        if (!std::isfinite(pair.Item2.X) || !std::isfinite(pair.Item2.Y)) {
+            engine::Log::Warning("GameManager: stored piece with no valid position skipped");
+            continue;
+        }
+        if (GamePiece* piece = SpawnNewGamePiece(pair.Item1, {pair.Item2.X, pair.Item2.Y}, true)) piece->IsAlive = true;
+    }
+    scoreService_->GetClassicScoreManager().LoadScore(record.Score);
+}
+
+}  // namespace vorel

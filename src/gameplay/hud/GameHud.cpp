@@ -1,0 +1,162 @@
+#include "gameplay/hud/GameHud.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "engine/render/Palette.hpp"
+#include "engine/render/ProceduralArt.hpp"
+#include "engine/render/components/SpriteRenderer.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Transform.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/UiFactory.hpp"
+#include "gameplay/hud/Backdrop.hpp"
+#include "gameplay/hud/NextPieceFrame.hpp"
+#include "gameplay/hud/ScoreHud.hpp"
+#include "gameplay/input/NextGamePieceUI.hpp"
+#include "gameplay/pieces/TypeIndexConstants.hpp"
+
+namespace vorel {
+
+namespace {
+
+constexpr int kBackdropOrder = -100;
+constexpr int kFrameOrder = 50;
+constexpr int kPreviewOrder = 51;
+constexpr float kArtPixelsPerUnit = 96.0f;
+
+engine::ui::RectTransform& Rect(engine::GameObject& o) {
+    return *o.GetComponent<engine::ui::RectTransform>();
+}
+
+// A child placed by its centre relative to the parent's top centre (canvas units, y up).
+engine::GameObject& Place(const char* name, engine::Transform& parent, engine::Vector2 fromTop, engine::Vector2 size) {
+    engine::GameObject& o = engine::ui::CreateUiObject(name, parent);
+    auto& rt = Rect(o);
+    rt.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    rt.SetPivot({0.5f, 0.5f});
+    rt.SetAnchoredPosition(fromTop);
+    rt.SetSizeDelta(size);
+    return o;
+}
+
+engine::ui::Text& Label(const char* name, engine::Transform& parent, engine::Vector2 fromTop, engine::Vector2 size,
+                        int fontSize, engine::Color color, float outline) {
+    auto& text = Place(name, parent, fromTop, size).AddComponent<engine::ui::Text>();
+    text.SetFontSize(fontSize);
+    text.SetBold(true);
+    text.SetColor(color);
+    text.SetHorizontalOverflow(engine::ui::HorizontalWrapMode::Overflow);
+    text.SetRaycastTarget(false);
+    if (outline > 0) {
+        text.SetOutlineWidth(outline);
+        text.SetOutlineColor(engine::palette::kTextBrown);
+    }
+    return text;
+}
+
+engine::Sprite PieceSprite(engine::Texture texture, float side) {
+    engine::Sprite s;
+    s.texture = std::move(texture);
+    s.size = {side, side};
+    return s;
+}
+
+// The picture of a next type: its fruit with the idle face, or the obstacle's icon.
+void SetPreviewPicture(NextGamePieceUI& preview, int typeIndex) {
+    auto* e = engine::Engine::TryCurrent();
+    auto* body = preview.GetComponent<engine::SpriteRenderer>();
+    if (!e || !body) return;
+    engine::ProceduralArt art(e->Renderer());
+    const float side = GameHud::kPreviewBodyDiameter / engine::ProceduralArt::kPieceBodyFraction;
+    const int px = static_cast<int>(side * kArtPixelsPerUnit);
+    const bool fruit = typeIndex >= 0 && typeIndex < static_cast<int>(engine::palette::kFruitCount);
+    engine::SpriteRenderer* face = nullptr;
+    if (preview.GetTransform().ChildCount() > 0)
+        face = preview.GetTransform().GetChild(0).GetComponent<engine::SpriteRenderer>();
+    if (fruit) {
+        body->SetSprite(PieceSprite(art.FruitPiece(typeIndex, px), side));
+        if (face) {
+            face->SetSprite(PieceSprite(art.Face(engine::FaceExpression::Idle, px), side));
+            face->SetEnabled(true);
+        }
+        return;
+    }
+    const engine::IconKind icon = typeIndex == TypeIndexConstants::Lock      ? engine::IconKind::Lock
+                                  : typeIndex == TypeIndexConstants::Clock   ? engine::IconKind::Clock
+                                  : typeIndex == TypeIndexConstants::Rainbow ? engine::IconKind::Star
+                                                                             : engine::IconKind::Crate;
+    body->SetSprite(PieceSprite(art.Icon(icon, px), GameHud::kPreviewBodyDiameter));
+    if (face) face->SetEnabled(false);
+}
+
+void BuildScorePanel(engine::Scene& scene) {
+    auto* e = engine::Engine::TryCurrent();
+    engine::ui::Canvas& canvas = engine::ui::CreateCanvas(scene, "GameHudCanvas", GameHud::kCanvasSortOrder);
+    engine::Transform& root = canvas.GetTransform();
+    engine::GameObject& panel = Place("ScorePanel", root, {0, -150}, {1000, 250});
+    auto& hud = panel.AddComponent<ScoreHud>();
+    if (e) {
+        auto& image = panel.AddComponent<engine::ui::Image>();
+        engine::ProceduralArt art(e->Renderer());
+        image.SetSprite(art.Panel(engine::PanelStyle::CreamPanel()));
+        image.SetType(engine::ui::ImageType::Sliced);
+        image.SetRaycastTarget(false);
+        auto& trophy = Place("Trophy", panel.GetTransform(), {390, -80}, {84, 84}).AddComponent<engine::ui::Image>();
+        trophy.SetSprite(art.Icon(engine::IconKind::Trophy, 84));
+        trophy.SetPreserveAspect(true);
+        trophy.SetRaycastTarget(false);
+    }
+    Label("ScoreTitle", panel.GetTransform(), {0, -52}, {400, 60}, 44, engine::palette::kTextBrown, 0).SetText("SCORE");
+    hud.ScoreText = Label("Score", panel.GetTransform(), {0, -150}, {600, 130}, 104, engine::Color::White(), 8);
+    hud.BestText = Label("Best", panel.GetTransform(), {390, -170}, {220, 60}, 40, engine::palette::kTextBrown, 0);
+}
+
+}  // namespace
+
+void GameHud::AddFailWarning(engine::GameObject& failLine, float width) {
+    auto* e = engine::Engine::TryCurrent();
+    if (!e) return;
+    // A bright core with a soft glow above and below, white so the sprite's colour tints it.
+    constexpr int kW = 8, kH = 32;
+    std::uint32_t pixels[kW * kH];
+    for (int y = 0; y < kH; ++y) {
+        const float d = std::abs((static_cast<float>(y) + 0.5f) / kH - 0.5f) * 2.0f;  // 0 centre, 1 edge
+        const float a = d < 0.18f ? 1.0f : std::pow(1.0f - d, 2.0f) * 0.7f;
+        const auto alpha = static_cast<std::uint32_t>(a * 255.0f + 0.5f);
+        for (int x = 0; x < kW; ++x) pixels[y * kW + x] = (alpha << 24) | 0x00FFFFFFu;
+    }
+    engine::Sprite sprite;
+    sprite.texture = e->Renderer().CreateTexture(kW, kH, pixels, kW * 4);
+    sprite.size = {width, 0.45f};
+    auto& renderer = failLine.AddComponent<engine::SpriteRenderer>(std::move(sprite));
+    renderer.SetSortingOrder(kFrameOrder - 5);
+    renderer.SetColor(engine::palette::kRed.WithAlpha(0.0f));
+}
+
+void GameHud::Build(engine::Scene& scene, NextGamePieceUI& preview) {
+    engine::GameObject& backdrop = scene.CreateGameObject("Backdrop");
+    backdrop.AddComponent<Backdrop>().SetSortingOrder(kBackdropOrder);
+
+    engine::GameObject& frame = scene.CreateGameObject("NextPieceFrame");
+    frame.GetTransform().SetPosition(kPreviewCentre);
+    auto& ring = frame.AddComponent<NextPieceFrame>();
+    ring.Radius = kPreviewFrameRadius;
+    ring.SetSortingOrder(kFrameOrder);
+
+    preview.GetTransform().SetPosition(kPreviewCentre);
+    preview.GetGameObject().AddComponent<engine::SpriteRenderer>().SetSortingOrder(kPreviewOrder);
+    engine::GameObject& face = scene.CreateGameObject("Face", &preview.GetTransform());
+    face.AddComponent<engine::SpriteRenderer>().SetSortingOrder(kPreviewOrder);
+    preview.SetPicture = [](NextGamePieceUI& widget, int typeIndex) { SetPreviewPicture(widget, typeIndex); };
+
+    BuildScorePanel(scene);
+}
+
+}  // namespace vorel

@@ -1,0 +1,34 @@
+#pragma once
+// GameHud: what a Classic run shows around the box: the backdrop, the score
+// panel (a canvas at the top) and the round frame of the next-piece preview.
+
+#include "engine/core/Math.hpp"
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace vorel {
+
+class NextGamePieceUI;
+
+struct GameHud {
+    // The preview's frame, in world units: right of the top of the box, under the score panel.
+    static constexpr engine::Vector3 kPreviewCentre{3.7f, 7.0f, 0.0f};
+    static constexpr float kPreviewFrameRadius = 1.05f;
+    // Every next piece is shown at this body diameter, whatever its size on the board.
+    static constexpr float kPreviewBodyDiameter = 1.35f;
+    static constexpr int kCanvasSortOrder = -10;  // under every panel canvas
+
+    // How far under the fail line the warning starts to look for a pile.
+    static constexpr float kWarningBelowFailLine = 1.2f;
+
+    // The fail line's warning: a red glowing bar across the box (its FailLine fades it in and out).
+    static void AddFailWarning(engine::GameObject& failLine, float width);
+    // Builds the backdrop, the preview frame and the score canvas in scene, and
+    // gives preview its picture setter (the fruit's art with its face).
+    static void Build(engine::Scene& scene, NextGamePieceUI& preview);
+};
+
+}  // namespace vorel

@@ -1,0 +1,61 @@
+#pragma once
+// The least forms of the game scene's services whose own modules are not written yet.
+// Each is bound by GameSceneInstaller at its place in the composition, so the module
+// that brings the real service replaces the type here, not the composition.
+
+#include <string>
+
+namespace vorel {
+
+// A level began or was completed; nothing fires them yet.
+struct LevelStartedSignal {
+    int LevelIndex = 0;
+};
+struct LevelCompletedSignal {
+    int LevelIndex = 0;
+};
+
+// The level sets and the level in play.
+class LevelService final {};
+// The game's analytics events.
+class AnalyticService final {};
+// The no-internet check while playing.
+class NoInternetService final {};
+// The tracking of the largest piece reached.
+class TrackWatermelon final {};
+// The level-up theme gifts.
+class GiftService final {};
+// Checks the saved record of discovered pieces.
+class NewFruitSaveValidator final {};
+// The tutorials' hands and their canvas.
+class TutorialService final {};
+
+// Bases of what the scene's factories make; their modules bring the real ones.
+class BaseLevelPanel {
+public:
+    virtual ~BaseLevelPanel() = default;
+};
+class BaseHandTutorial {
+public:
+    virtual ~BaseHandTutorial() = default;
+};
+// A floating score text that goes back to its pool when its animation ends.
+class PoolableFeedbackScoreText final {
+public:
+    explicit PoolableFeedbackScoreText(std::string templateName) : templateName_(std::move(templateName)) {}
+    const std::string& TemplateName() const { return templateName_; }
+
+private:
+    std::string templateName_;
+};
+// One theme of the theme shop, made from the installer's template.
+class ThemePiece final {
+public:
+    explicit ThemePiece(std::string templateName) : templateName_(std::move(templateName)) {}
+    const std::string& TemplateName() const { return templateName_; }
+
+private:
+    std::string templateName_;
+};
+
+}  // namespace vorel

@@ -1,0 +1,1 @@
+set(TEST_DEPS framework_settings framework_validation gameplay_data core_common engine_core json)

@@ -1,0 +1,1 @@
+set(TEST_DEPS core_music core_save)
