@@ -105,6 +105,8 @@ Engine::~Engine() {
     events_.reset();
     sceneHooks_.reset();
     scenes_.reset();
+    // What the scenes stored as they went (a timer's play time, a last board) is the player's too.
+    FlushPrefs();
     ui_.reset();
     if (tween::TweenManager::Current() == tweens_.get()) tween::TweenManager::SetCurrent(nullptr);
     tweens_.reset();

@@ -72,12 +72,21 @@ TEST_F(EnginePrefs, ChangesReachTheDiskWithinTheDebounceWithoutPauseOrQuit) {
     EXPECT_EQ(StoredInt(dataDir_, "score"), 7);
 }
 
-TEST_F(EnginePrefs, TheEngineGoingAwayWritesWhatIsLeft) {
-    Start().Prefs().SetString("name", "Ada");
+// Stores a value as its scene is torn down, as a timer keeping its play time does.
+class SaveOnDestroy final : public engine::Component {
+protected:
+    void OnDestroy() override { engine::Engine::Current().Prefs().SetInt("savedOnDestroy", 7); }
+};
+
+TEST_F(EnginePrefs, TheEngineGoingAwayWritesWhatIsLeftIncludingWhatScenesStoredAsTheyWent) {
+    engine::Engine& e = Start();
+    e.Prefs().SetString("name", "Ada");
+    e.Scenes().CreateScene("S").CreateGameObject("Saver").AddComponent<SaveOnDestroy>();
     engine_.reset();
     engine::PlayerPrefsSettings settings;
     settings.folder = dataDir_.string();
     EXPECT_EQ(engine::PlayerPrefs(settings).GetString("name"), "Ada");
+    EXPECT_EQ(StoredInt(dataDir_, "savedOnDestroy"), 7);
 }
 
 }  // namespace
