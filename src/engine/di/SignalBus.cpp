@@ -55,6 +55,26 @@ Subscription SignalBus::SubscribeErased(std::type_index type, const std::string&
     return Subscription(slot);
 }
 
+std::size_t SignalBus::CountErased(std::optional<std::type_index> type) const {
+    std::size_t count = 0;
+    // Everything on our own declarations, whichever bus below subscribed it.
+    for (const auto& [declared, channel] : channels_) {
+        if (type && declared != *type) continue;
+        count += static_cast<std::size_t>(
+            std::count_if(channel->slots.begin(), channel->slots.end(), [](const auto& s) { return s->active; }));
+    }
+    // What we subscribed on an ancestor's declaration (or on one we shadowed only later).
+    for (const auto& weak : subscribed_) {
+        std::shared_ptr<detail::SignalSlot> slot = weak.lock();
+        if (!slot || !slot->active) continue;
+        std::shared_ptr<detail::SignalChannel> channel = slot->channel.lock();
+        if (!channel || (type && channel->type != *type)) continue;
+        auto own = channels_.find(channel->type);
+        if (own == channels_.end() || own->second != channel) ++count;
+    }
+    return count;
+}
+
 bool SignalBus::Owns(const Subscription& subscription) const {
     std::shared_ptr<detail::SignalSlot> slot = subscription.slot_.lock();
     return slot && slot->active && slot->owner == this;

@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -86,6 +87,16 @@ public:
         return SubscribeErased(typeid(S), TypeName<S>(), std::move(call));
     }
 
+    // Live subscriptions made through this bus, plus those made through descendant buses on
+    // signals declared here; one ended during a fire is not counted though it waits in the
+    // list until the fire ends. Walks the subscribers: meant for checks and tests, not frames.
+    std::size_t SubscriptionCount() const { return CountErased(std::nullopt); }
+    // The same for one signal type; 0 when this bus does not see S.
+    template <class S>
+    std::size_t SubscriptionCount() const {
+        return CountErased(std::type_index(typeid(S)));
+    }
+
     // Ends a subscription made through this bus; an ended or foreign handle is a programming error.
     void Unsubscribe(Subscription& subscription);
     // The quiet form: false when the handle was ended or belongs to another bus.
@@ -115,6 +126,7 @@ private:
     Subscription SubscribeErased(std::type_index type, const std::string& name, std::function<void(const void*)> call);
     bool FireErased(std::type_index type, const std::string& name, const void* signal, bool required);
     std::shared_ptr<detail::SignalChannel> FindChannel(std::type_index type) const;
+    std::size_t CountErased(std::optional<std::type_index> type) const;
     bool Owns(const Subscription& subscription) const;
 
     SignalBus* parent_ = nullptr;

@@ -41,6 +41,7 @@
 #include "gameplay/scores/ClassicModeTimer.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
 #include "gameplay/scores/CustomTimer.hpp"
+#include "gameplay/scores/PoolableFeedbackScoreText.hpp"
 #include "gameplay/scores/ScoreService.hpp"
 #include "gameplay/sound/SoundManager.hpp"
 #include "ui/panels/PanelService.hpp"
@@ -114,7 +115,9 @@ void GameSceneInstaller::InstallBindings(engine::di::Container& c) {
     Single<ClassicScoreManager>(c).FromNew<SignalBus, IUserPrefs, GameService>();
     Single<DailyScoreManager>(c).FromNew<DailyModeTimer, IUserPrefs>();
     Single<PvPScoreManager>(c).FromNew<IUserPrefs>();
-    Single<ScoreService>(c).FromNew<ClassicScoreManager, DailyScoreManager, PvPScoreManager, LeaderboardService>();
+    Single<ScoreService>(c)
+        .FromNew<ScoreService::ScoreTextFactory, ScoreService::ScoreTextPool, ClassicScoreManager, DailyScoreManager,
+                 PvPScoreManager, LeaderboardService>();
     Single<NewFruitSaveValidator>(c);
     // Made at start although nothing asks for it: it ticks the combo window.
     Single<ComboFeedbackController>(c)
@@ -125,13 +128,11 @@ void GameSceneInstaller::InstallBindings(engine::di::Container& c) {
     Note("LevelPanelFactory");
     c.BindFactory<BaseLevelPanel, std::string>().FromMethod(
         [](std::string) { return std::make_shared<BaseLevelPanel>(); });
-    // Score texts come from a pool that starts empty and grows on demand.
+    // Score texts come from a pool that starts empty and grows on demand; its items are objects of
+    // this scene, so they go with it.
     Note("FeedbackScoreTextPool");
-    engine::di::MemoryPool<PoolableFeedbackScoreText>::Hooks scoreTexts;
-    scoreTexts.Create = [prefab = gameData_.feedbackScoreTextPrefab] {
-        return std::make_shared<PoolableFeedbackScoreText>(prefab);
-    };
-    c.BindFactory<PoolableFeedbackScoreText>().FromPool(scoreTexts, {.InitialSize = 0});
+    c.BindFactory<PoolableFeedbackScoreText>().FromPool(
+        PoolableFeedbackScoreText::PoolHooks(GetGameObject(), gameData_.feedbackScoreTextPrefab), {.InitialSize = 0});
     Note("ThemePieceFactory");
     c.BindFactory<ThemePiece>().FromMethod(
         [theme = themePieceTemplate_] { return std::make_shared<ThemePiece>(theme); });

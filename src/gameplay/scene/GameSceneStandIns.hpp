@@ -39,15 +39,6 @@ class BaseHandTutorial {
 public:
     virtual ~BaseHandTutorial() = default;
 };
-// A floating score text that goes back to its pool when its animation ends.
-class PoolableFeedbackScoreText final {
-public:
-    explicit PoolableFeedbackScoreText(std::string templateName) : templateName_(std::move(templateName)) {}
-    const std::string& TemplateName() const { return templateName_; }
-
-private:
-    std::string templateName_;
-};
 // One theme of the theme shop, made from the installer's template.
 class ThemePiece final {
 public:

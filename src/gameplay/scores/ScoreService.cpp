@@ -1,19 +1,25 @@
 #include "gameplay/scores/ScoreService.hpp"
 
+#include <memory>
 #include <string>
 
 #include "core/save/IUserPrefs.hpp"
-#include "engine/core/Log.hpp"
 #include "features/daily/DailyScoreManager.hpp"
 #include "features/leaderboard/LeaderboardService.hpp"
 #include "features/pvp/PvPScoreManager.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
+#include "gameplay/scores/PoolableFeedbackScoreText.hpp"
 
 namespace vorel {
 
-ScoreService::ScoreService(ClassicScoreManager& classic, DailyScoreManager& daily, PvPScoreManager& pvp,
-                           LeaderboardService& leaderboard)
-    : classic_(classic), daily_(daily), pvp_(pvp), leaderboard_(leaderboard) {}
+ScoreService::ScoreService(ScoreTextFactory& scoreTexts, ScoreTextPool& scoreTextPool, ClassicScoreManager& classic,
+                           DailyScoreManager& daily, PvPScoreManager& pvp, LeaderboardService& leaderboard)
+    : scoreTexts_(scoreTexts),
+      scoreTextPool_(scoreTextPool),
+      classic_(classic),
+      daily_(daily),
+      pvp_(pvp),
+      leaderboard_(leaderboard) {}
 
 int ScoreService::GetCurrentClassicScore() const {
     return classic_.CurrentScore();
@@ -35,8 +41,12 @@ int ScoreService::GetPvpHighScore() const {
 }
 
 void ScoreService::SpawnScoreText(engine::Vector3 spawnPosition, int earnedScore) {
-    engine::Log::Debug("ScoreService: +" + std::to_string(earnedScore) + " at (" + std::to_string(spawnPosition.x) +
-                       ", " + std::to_string(spawnPosition.y) + ")");
+    std::shared_ptr<PoolableFeedbackScoreText> text = scoreTexts_.Create();
+    // Only while the scene closes can the pool hold a text whose object is already gone.
+    if (!PoolableFeedbackScoreText::IsAlive(text)) return;
+    text->OnSpawned(scoreTextPool_);
+    text->SetWorldPosition(spawnPosition);
+    text->PlayAsync(std::to_string(earnedScore)).Forget();
 }
 
 engine::Task<bool> ScoreService::TrySendClassicHighScoreToLeaderboard() {

@@ -240,6 +240,63 @@ TEST(SignalBus, AChildDeclarationShadowsTheParentsInsideTheChild) {
     EXPECT_EQ(childCalls, 1);
 }
 
+struct ChildOnly {};
+
+TEST(SignalBus, SubscriptionCountFollowsHandlesAndChildBuses) {
+    SignalBus parent;
+    parent.DeclareSignal<MatchHappened>().OptionalSubscriber();
+    parent.DeclareSignal<PieceSpawned>().OptionalSubscriber();
+    EXPECT_EQ(parent.SubscriptionCount(), 0u);
+    auto match = parent.Subscribe<MatchHappened>([] {});
+    auto spawned = parent.Subscribe<PieceSpawned>([] {});
+    EXPECT_EQ(parent.SubscriptionCount(), 2u);
+    EXPECT_EQ(parent.SubscriptionCount<MatchHappened>(), 1u);
+    EXPECT_EQ(parent.SubscriptionCount<ChildOnly>(), 0u) << "not seen from here";
+    {
+        SignalBus child(&parent);
+        child.DeclareSignal<ChildOnly>().OptionalSubscriber();
+        child.DeclareSignal<PieceSpawned>().OptionalSubscriber();  // shadows the parent's
+        auto onParents = child.Subscribe<MatchHappened>([] {});
+        auto onOwn = child.Subscribe<ChildOnly>([] {});
+        auto onShadow = child.Subscribe<PieceSpawned>([] {});
+        // Churn through the parent's signal: ended handles must not count.
+        for (int i = 0; i < 40; ++i) {
+            auto brief = child.Subscribe<MatchHappened>([] {});
+        }
+        EXPECT_EQ(parent.SubscriptionCount(), 3u) << "the child's on the parent's signal counts here too";
+        EXPECT_EQ(parent.SubscriptionCount<MatchHappened>(), 2u);
+        EXPECT_EQ(parent.SubscriptionCount<PieceSpawned>(), 1u) << "the shadowed one stays in the child";
+        EXPECT_EQ(child.SubscriptionCount(), 3u);
+        EXPECT_EQ(child.SubscriptionCount<MatchHappened>(), 1u);
+        onOwn.End();
+        EXPECT_EQ(child.SubscriptionCount(), 2u);
+    }
+    EXPECT_EQ(parent.SubscriptionCount(), 2u) << "the child's subscriptions ended with it";
+    match.End();
+    EXPECT_EQ(parent.SubscriptionCount(), 1u);
+    EXPECT_EQ(parent.SubscriptionCount<MatchHappened>(), 0u);
+}
+
+TEST(SignalBus, SubscriptionCountLeavesOutHandlesEndedDuringAFire) {
+    SignalBus bus;
+    bus.DeclareSignal<PieceSpawned>();
+    std::vector<std::size_t> seen;
+    Subscription second;
+    Subscription third;
+    Subscription added;
+    auto first = bus.Subscribe<PieceSpawned>([&] {
+        second.End();
+        seen.push_back(bus.SubscriptionCount<PieceSpawned>());
+        added = bus.Subscribe<PieceSpawned>([] {});
+        seen.push_back(bus.SubscriptionCount());
+    });
+    second = bus.Subscribe<PieceSpawned>([] {});
+    third = bus.Subscribe<PieceSpawned>([&] { third.End(); });
+    bus.Fire<PieceSpawned>();
+    EXPECT_EQ(seen, (std::vector<std::size_t>{2u, 3u})) << "ended ones still wait in the list";
+    EXPECT_EQ(bus.SubscriptionCount(), 2u) << "first and added";
+}
+
 TEST(SignalBus, AContainersBusHangsUnderItsParentsBus) {
     engine::di::Container main;
     main.DeclareSignal<MatchHappened>();

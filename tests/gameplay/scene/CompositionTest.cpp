@@ -1,5 +1,6 @@
 // The composition of the main and the game scene: the order of their bindings, what the
-// game scene's bindings hand out, and reloads of the game scene that leave nothing behind.
+// game scene's bindings hand out, and reloads of the game scene that leave nothing behind,
+// not even a subscription on the main scene's bus.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "gameplay/scene/GameSceneStandIns.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
 #include "gameplay/scores/CustomTimer.hpp"
+#include "gameplay/scores/PoolableFeedbackScoreText.hpp"
 #include "gameplay/sound/SoundManager.hpp"
 #include "ui/panels/ChangeUIStateSignal.hpp"
 
@@ -92,12 +94,17 @@ TEST(Composition, TheGameSceneHandsOutSinglesTransientTimersAndAPoolThatFillsOnD
     for (const char* id : MainSceneInstaller::kCanvasIds) EXPECT_TRUE(c.TryResolve<engine::ui::Canvas>(id)) << id;
 }
 
-TEST(Composition, ReloadingTheGameSceneLeavesNoServiceObjectOrStackEntryBehind) {
+TEST(Composition, ReloadingTheGameSceneLeavesNoServiceObjectSubscriptionOrStackEntryBehind) {
     HeadlessGame game;
     ContextService& context = *MainInstaller(game).Container().Resolve<ContextService>();
     engine::di::Container& main = MainInstaller(game).Container();
     std::vector<std::weak_ptr<void>> oldServices;
     std::size_t objectsAfterFirstReload = 0;
+    // What the game scope subscribes through its own bus ends with it; a game-scene service
+    // that subscribes straight on the main bus, or a game scope that never goes, shows as growth.
+    const std::size_t mainSubscriptionsAfterFirstLoad = main.Bus().SubscriptionCount();
+    ASSERT_GT(main.Bus().SubscriptionCount<AddDailyLifeSignal>(), 0u)
+        << "the board listens there, so growth would show";
 
     for (int reload = 1; reload <= 5; ++reload) {
         engine::di::Container& c = game.GameContainer();
@@ -114,6 +121,7 @@ TEST(Composition, ReloadingTheGameSceneLeavesNoServiceObjectOrStackEntryBehind) 
         EXPECT_EQ(game.GameContainer().Parent(), &main);
         if (reload == 1) objectsAfterFirstReload = CountSceneObjects(game);
         EXPECT_EQ(CountSceneObjects(game), objectsAfterFirstReload) << "reload " << reload;
+        EXPECT_EQ(main.Bus().SubscriptionCount(), mainSubscriptionsAfterFirstLoad) << "reload " << reload;
     }
     for (const auto& old : oldServices) EXPECT_TRUE(old.expired()) << "an old game-scene service is still alive";
 
