@@ -1,6 +1,7 @@
 #include "engine/physics/Collision2D.hpp"
 
 #include "engine/physics/Collider2D.hpp"
+#include "engine/physics/Physics2D.hpp"
 #include "engine/scene/GameObject.hpp"
 
 namespace engine {
@@ -11,6 +12,12 @@ GameObject* Collision2D::GetGameObject() const {
 
 Transform* Collision2D::GetTransform() const {
     return collider_ ? &collider_->GetTransform() : nullptr;
+}
+
+void Collision2D::Resolve() const {
+    const Physics2D* physics = lazy_;
+    lazy_ = nullptr;
+    physics->FillContacts(*this);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // What a component is told of a solid contact: the other collider and body, points, normal, speed.
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Math.hpp"
 
@@ -11,6 +12,7 @@ class Collider2D;
 class Rigidbody2D;
 class GameObject;
 class Transform;
+class Physics2D;
 
 // One point of a contact, in world space.
 struct ContactPoint2D {
@@ -32,19 +34,31 @@ public:
 
     // Points of Enter and Stay (none in Exit).
     int ContactCount() const { return contactCount_; }
-    const ContactPoint2D& GetContact(int index) const { return contacts_[static_cast<std::size_t>(index)]; }
+    const ContactPoint2D& GetContact(int index) const {
+        if (lazy_) Resolve();
+        return contacts_[static_cast<std::size_t>(index)];
+    }
     // The other body's velocity minus the receiver's at the contact, as they met (Enter) or now (Stay).
-    Vector2 RelativeVelocity() const { return relativeVelocity_; }
+    Vector2 RelativeVelocity() const {
+        if (lazy_) Resolve();
+        return relativeVelocity_;
+    }
 
 private:
     friend class Physics2D;
+    void Resolve() const;
+
     Collider2D* collider_ = nullptr;
     Rigidbody2D* rigidbody_ = nullptr;
     Collider2D* otherCollider_ = nullptr;
     Rigidbody2D* otherRigidbody_ = nullptr;
     int contactCount_ = 0;
-    std::array<ContactPoint2D, 2> contacts_{};
-    Vector2 relativeVelocity_;
+    // A stay's points and velocity are computed on first read: most receivers never look.
+    mutable std::array<ContactPoint2D, 2> contacts_{};
+    mutable Vector2 relativeVelocity_;
+    mutable const Physics2D* lazy_ = nullptr;  // set while they wait
+    std::uint64_t serial_ = 0;                 // the world's event they belong to
+    bool fromA_ = false;
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@ namespace engine {
 class Rigidbody2D;
 class Collider2D;
 class Joint2D;
+class Collision2D;
 
 // Owner of the world the scene's physics components live in. Components attach to Current(): the most recently
 // made instance that still exists.
@@ -57,10 +58,13 @@ private:
     friend class Rigidbody2D;
     friend class Collider2D;
     friend class Joint2D;
+    friend class Collision2D;
 
     void BeforeStep();
     void AfterStep();
     void OnContact(const ContactEvent& e);
+    // A lazy stay's points and velocity into its Collision2D, while the world is dispatching that event.
+    void FillContacts(const Collision2D& c) const;
     RaycastHit2D ToHit(const RaycastHit& hit) const;
     std::vector<Collider2D*> ToColliders(const std::vector<PhysicsShape>& shapes) const;
     // A static body at the origin for joints connected to the world.

@@ -14,6 +14,8 @@ constexpr float kMinMass = 0.0001f;
 }
 
 // Every accessor goes through the slot table, so a stale handle reaches nothing.
+// Every setter first has the world compute the contact points it still owes (BeforeChange): they must be those of
+// the world as the step left it.
 #define VOREL_BODY_RECORD(fallback)                                              \
     BodyRecord* r = world_ ? world_->impl_->Body(index_, generation_) : nullptr; \
     if (!r) return fallback;                                                     \
@@ -38,6 +40,7 @@ BodyType PhysicsBody::Type() const {
 
 void PhysicsBody::SetType(BodyType type) {
     VOREL_BODY_RECORD();
+    world_->impl_->BeforeChange();
     b2BodyType t = type == BodyType::Dynamic     ? b2_dynamicBody
                    : type == BodyType::Kinematic ? b2_kinematicBody
                                                  : b2_staticBody;
@@ -53,6 +56,7 @@ bool PhysicsBody::Simulated() const {
 
 void PhysicsBody::SetSimulated(bool on) {
     VOREL_BODY_RECORD();
+    world_->impl_->BeforeChange();
     b->SetEnabled(on);
 }
 
@@ -68,16 +72,19 @@ float PhysicsBody::Rotation() const {
 
 void PhysicsBody::SetPosition(Vector2 position) {
     VOREL_BODY_RECORD();
+    world_->impl_->BeforeChange();
     b->SetTransform(ToB2(position), b->GetAngle());
 }
 
 void PhysicsBody::SetRotation(float degrees) {
     VOREL_BODY_RECORD();
+    world_->impl_->BeforeChange();
     b->SetTransform(b->GetPosition(), degrees * math::kDeg2Rad);
 }
 
 void PhysicsBody::SetTransform(Vector2 position, float degrees) {
     VOREL_BODY_RECORD();
+    world_->impl_->BeforeChange();
     b->SetTransform(ToB2(position), degrees * math::kDeg2Rad);
 }
 
@@ -93,6 +100,7 @@ Vector2 PhysicsBody::Velocity() const {
 
 void PhysicsBody::SetVelocity(Vector2 velocity) {
     VOREL_BODY_RECORD();
+    world_->impl_->BeforeChange();
     b->SetLinearVelocity(ToB2(velocity));
 }
 
@@ -103,6 +111,7 @@ float PhysicsBody::AngularVelocity() const {
 
 void PhysicsBody::SetAngularVelocity(float degreesPerSecond) {
     VOREL_BODY_RECORD();
+    world_->impl_->BeforeChange();
     b->SetAngularVelocity(degreesPerSecond * math::kDeg2Rad);
 }
 
@@ -118,6 +127,7 @@ float PhysicsBody::GravityScale() const {
 
 void PhysicsBody::SetGravityScale(float scale) {
     VOREL_BODY_RECORD();
+    world_->impl_->BeforeChange();
     b->SetGravityScale(scale);
     b->SetAwake(true);
 }
@@ -129,6 +139,7 @@ float PhysicsBody::LinearDrag() const {
 
 void PhysicsBody::SetLinearDrag(float drag) {
     VOREL_BODY_RECORD();
+    world_->impl_->BeforeChange();
     b->SetLinearDamping(std::max(0.0f, drag));
 }
 
@@ -139,6 +150,7 @@ float PhysicsBody::AngularDrag() const {
 
 void PhysicsBody::SetAngularDrag(float drag) {
     VOREL_BODY_RECORD();
+    world_->impl_->BeforeChange();
     b->SetAngularDamping(std::max(0.0f, drag));
 }
 
@@ -149,6 +161,7 @@ bool PhysicsBody::FreezeRotation() const {
 
 void PhysicsBody::SetFreezeRotation(bool on) {
     VOREL_BODY_RECORD();
+    world_->impl_->BeforeChange();
     if (b->IsFixedRotation() == on) return;
     b->SetFixedRotation(on);  // Box2D recomputes the mass from densities here
     world_->impl_->ApplyMass(*r);
@@ -161,6 +174,7 @@ bool PhysicsBody::IsBullet() const {
 
 void PhysicsBody::SetBullet(bool on) {
     VOREL_BODY_RECORD();
+    world_->impl_->BeforeChange();
     b->SetBullet(on);
 }
 
@@ -171,6 +185,7 @@ bool PhysicsBody::AutoMass() const {
 
 void PhysicsBody::SetAutoMass(bool on) {
     VOREL_BODY_RECORD();
+    world_->impl_->BeforeChange();
     r->autoMass = on;
     world_->impl_->ApplyMass(*r);
 }
@@ -182,6 +197,7 @@ float PhysicsBody::Mass() const {
 
 void PhysicsBody::SetMass(float mass) {
     VOREL_BODY_RECORD();
+    world_->impl_->BeforeChange();
     r->autoMass = false;
     r->mass = std::max(kMinMass, mass);
     world_->impl_->ApplyMass(*r);
@@ -189,6 +205,7 @@ void PhysicsBody::SetMass(float mass) {
 
 void PhysicsBody::AddForce(Vector2 force, ForceMode mode) {
     VOREL_BODY_RECORD();
+    world_->impl_->BeforeChange();
     if (mode == ForceMode::Impulse)
         b->ApplyLinearImpulseToCenter(ToB2(force), true);
     else
@@ -197,6 +214,7 @@ void PhysicsBody::AddForce(Vector2 force, ForceMode mode) {
 
 void PhysicsBody::AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMode mode) {
     VOREL_BODY_RECORD();
+    world_->impl_->BeforeChange();
     if (mode == ForceMode::Impulse)
         b->ApplyLinearImpulse(ToB2(force), ToB2(worldPoint), true);
     else
@@ -205,6 +223,7 @@ void PhysicsBody::AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMod
 
 void PhysicsBody::AddTorque(float torque, ForceMode mode) {
     VOREL_BODY_RECORD();
+    world_->impl_->BeforeChange();
     if (mode == ForceMode::Impulse)
         b->ApplyAngularImpulse(torque, true);
     else
@@ -218,11 +237,13 @@ bool PhysicsBody::IsAwake() const {
 
 void PhysicsBody::WakeUp() {
     VOREL_BODY_RECORD();
+    world_->impl_->BeforeChange();
     b->SetAwake(true);
 }
 
 void PhysicsBody::Sleep() {
     VOREL_BODY_RECORD();
+    world_->impl_->BeforeChange();
     b->SetAwake(false);
 }
 
@@ -233,6 +254,7 @@ bool PhysicsBody::SleepingAllowed() const {
 
 void PhysicsBody::SetSleepingAllowed(bool on) {
     VOREL_BODY_RECORD();
+    world_->impl_->BeforeChange();
     b->SetSleepingAllowed(on);
 }
 
@@ -243,6 +265,7 @@ std::uintptr_t PhysicsBody::UserData() const {
 
 void PhysicsBody::SetUserData(std::uintptr_t data) {
     VOREL_BODY_RECORD();
+    world_->impl_->BeforeChange();
     r->userData = data;
 }
 

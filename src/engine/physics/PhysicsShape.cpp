@@ -175,6 +175,8 @@ bool BuildShapes(const ShapeGeometry& g, std::vector<BuiltShape>& out) {
 
 // ==== PhysicsShape ================================================================================================
 
+// Every setter first has the world compute the contact points it still owes (BeforeChange): they must be those of
+// the world as the step left it.
 #define VOREL_SHAPE_RECORD(fallback)                                               \
     ShapeRecord* s = world_ ? world_->impl_->Shape(index_, generation_) : nullptr; \
     if (!s) return fallback
@@ -196,6 +198,7 @@ const ShapeGeometry& PhysicsShape::Geometry() const {
 
 void PhysicsShape::SetGeometry(const ShapeGeometry& geometry) {
     VOREL_SHAPE_RECORD();
+    world_->impl_->BeforeChange();
     if (s->def.geometry == geometry) return;
     world_->impl_->SetGeometry(index_, geometry);
 }
@@ -212,6 +215,7 @@ bool PhysicsShape::IsTrigger() const {
 
 void PhysicsShape::SetTrigger(bool on) {
     VOREL_SHAPE_RECORD();
+    world_->impl_->BeforeChange();
     if (s->def.isTrigger == on) return;
     s->def.isTrigger = on;
     // Rebuilt rather than flipped: a solid contact ends and a trigger contact begins, each with its own events.
@@ -226,6 +230,7 @@ PhysicsMaterial PhysicsShape::Material() const {
 
 void PhysicsShape::SetMaterial(PhysicsMaterial material) {
     VOREL_SHAPE_RECORD();
+    world_->impl_->BeforeChange();
     if (s->def.material == material) return;
     s->def.material = material;
     world_->impl_->ResetContactMaterials(*s);
@@ -238,6 +243,7 @@ float PhysicsShape::Density() const {
 
 void PhysicsShape::SetDensity(float density) {
     VOREL_SHAPE_RECORD();
+    world_->impl_->BeforeChange();
     s->def.density = std::max(0.0f, density);
     for (b2Fixture* f : s->fixtures) f->SetDensity(s->def.density);
     world_->impl_->ApplyMass(world_->impl_->bodies[s->body]);
@@ -250,6 +256,7 @@ int PhysicsShape::Layer() const {
 
 void PhysicsShape::SetLayer(int layer) {
     VOREL_SHAPE_RECORD();
+    world_->impl_->BeforeChange();
     if (!CollisionLayers::IsValid(layer) || s->def.layer == layer) return;
     s->def.layer = layer;
     world_->impl_->Refilter(*s);
@@ -262,6 +269,7 @@ std::int16_t PhysicsShape::CollisionGroup() const {
 
 void PhysicsShape::SetCollisionGroup(std::int16_t group) {
     VOREL_SHAPE_RECORD();
+    world_->impl_->BeforeChange();
     if (s->def.collisionGroup == group) return;
     s->def.collisionGroup = group;
     world_->impl_->Refilter(*s);
@@ -274,6 +282,7 @@ bool PhysicsShape::Enabled() const {
 
 void PhysicsShape::SetEnabled(bool on) {
     VOREL_SHAPE_RECORD();
+    world_->impl_->BeforeChange();
     if (s->def.enabled == on) return;
     s->def.enabled = on;
     if (on) {
@@ -297,6 +306,7 @@ std::uintptr_t PhysicsShape::UserData() const {
 
 void PhysicsShape::SetUserData(std::uintptr_t data) {
     VOREL_SHAPE_RECORD();
+    world_->impl_->BeforeChange();
     s->def.userData = data;
 }
 

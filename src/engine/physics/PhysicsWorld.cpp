@@ -312,34 +312,60 @@ void PhysicsWorld::Impl::CollectStays() {
         if (!c->IsTouching()) continue;
         b2Fixture* fa = c->GetFixtureA();
         b2Fixture* fb = c->GetFixtureB();
-        const b2Body* ba = fa->GetBody();
-        const b2Body* bb = fb->GetBody();
-        if (!ba->IsAwake() && !bb->IsAwake()) continue;
+        if (!fa->GetBody()->IsAwake() && !fb->GetBody()->IsAwake()) continue;
         if (std::binary_search(begunThisStep.begin(), begunThisStep.end(), c)) continue;
         PendingContact e;
         e.phase = ContactPhase::Stay;
         e.trigger = fa->IsSensor() || fb->IsSensor();
         e.a = SideOf(fa);
         e.b = SideOf(fb);
-        if (!e.trigger) {
-            b2WorldManifold wm;
-            c->GetWorldManifold(&wm);
+        if (!e.trigger && handlerLazy) {
+            // Every resting pair stays every step, and most receivers never look at the points: they are computed
+            // when read (or before the world changes).
             e.pointCount = c->GetManifold()->pointCount;
-            for (int i = 0; i < e.pointCount; ++i) e.points[i] = wm.points[i];
-            e.normal = wm.normal;
+            e.lazy = c;
+            lazyStays = true;
+        } else {
+            FillStay(e, c);
         }
-        b2Vec2 at = e.pointCount > 0 ? e.points[0] : 0.5f * (ba->GetWorldCenter() + bb->GetWorldCenter());
-        e.relativeVelocity = bb->GetLinearVelocityFromWorldPoint(at) - ba->GetLinearVelocityFromWorldPoint(at);
         queue.push_back(e);
     }
     begunThisStep.clear();
 }
 
-void PhysicsWorld::Impl::Deliver(const PendingContact& e, bool fromA) {
+void PhysicsWorld::Impl::FillStay(PendingContact& e, const b2Contact* c) {
+    const b2Body* ba = c->GetFixtureA()->GetBody();
+    const b2Body* bb = c->GetFixtureB()->GetBody();
+    if (!e.trigger) {
+        b2WorldManifold wm;
+        c->GetWorldManifold(&wm);
+        e.pointCount = c->GetManifold()->pointCount;
+        for (int i = 0; i < e.pointCount; ++i) e.points[i] = wm.points[i];
+        e.normal = wm.normal;
+    }
+    b2Vec2 at = e.pointCount > 0 ? e.points[0] : 0.5f * (ba->GetWorldCenter() + bb->GetWorldCenter());
+    e.relativeVelocity = bb->GetLinearVelocityFromWorldPoint(at) - ba->GetLinearVelocityFromWorldPoint(at);
+}
+
+void PhysicsWorld::Impl::Resolve(PendingContact& e) {
+    const b2Contact* c = e.lazy;
+    if (!c) return;
+    e.lazy = nullptr;
+    FillStay(e, c);
+}
+
+void PhysicsWorld::Impl::ResolveWaiting() {
+    lazyStays = false;
+    if (current) Resolve(*current);
+    for (std::size_t i = next; i < queue.size(); ++i) Resolve(queue[i]);
+}
+
+void PhysicsWorld::Impl::Deliver(PendingContact& e, bool fromA) {
     const ContactSide& self = fromA ? e.a : e.b;
     const ContactSide& other = fromA ? e.b : e.a;
     if (!SideAlive(self)) return;
     if (e.phase != ContactPhase::Exit && !SideAlive(other)) return;
+    if (!handlerLazy) Resolve(e);  // the handler was replaced by one that wants the whole event
     ContactEvent ev;
     ev.phase = e.phase;
     ev.isTrigger = e.trigger;
@@ -352,6 +378,8 @@ void PhysicsWorld::Impl::Deliver(const PendingContact& e, bool fromA) {
     float sign = fromA ? -1.0f : 1.0f;  // Box2D's normal runs from A to B; ours from the other toward self
     ev.normal = FromB2(e.normal) * sign;
     ev.relativeVelocity = FromB2(e.relativeVelocity) * -sign;
+    currentFromA = fromA;
+    ++currentSerial;
     handler(ev);
 }
 
@@ -360,6 +388,7 @@ void PhysicsWorld::DispatchContacts() {
     if (m.dispatching) return;  // a nested call: the running dispatch picks the new events up
     if (!m.handler) {
         m.queue.clear();
+        m.lazyStays = false;
         return;
     }
     m.dispatching = true;
@@ -369,12 +398,17 @@ void PhysicsWorld::DispatchContacts() {
         Impl& m;
         ~Reset() {
             m.queue.clear();
+            m.lazyStays = false;
+            m.current = nullptr;
+            m.next = 0;
             m.dispatching = false;
             m.TakeNextHandler();
         }
     } reset{m};
     for (std::size_t i = 0; i < m.queue.size(); ++i) {
         PendingContact e = m.queue[i];
+        m.current = &e;
+        m.next = i + 1;
         m.Deliver(e, true);
         if (m.handlerChanged && !m.TakeNextHandler()) break;
         m.Deliver(e, false);
@@ -385,6 +419,7 @@ void PhysicsWorld::DispatchContacts() {
 bool PhysicsWorld::Impl::TakeNextHandler() {
     if (handlerChanged) {
         handler = std::move(nextHandler);
+        handlerLazy = nextHandlerLazy;
         nextHandler = nullptr;
         handlerChanged = false;
     }
@@ -412,6 +447,7 @@ void PhysicsWorld::Step(float dt) {
 void PhysicsWorld::Simulate(float dt) {
     if (!(dt > 0)) return;
     Impl& m = *impl_;
+    m.BeforeChange();
     if (m.beforeStep) m.beforeStep();
     m.RefreshJointStiffness();
     m.world.Step(dt, kVelocityIterations, kPositionIterations);
@@ -426,13 +462,19 @@ void PhysicsWorld::SetStepHooks(std::function<void()> beforeStep, std::function<
 }
 
 void PhysicsWorld::SetContactHandler(ContactHandler handler) {
+    impl_->SetHandler(std::move(handler), false);
+}
+
+void PhysicsWorld::Impl::SetHandler(ContactHandler h, bool lazy) {
     // Replacing the handler that is running would destroy it under its own feet: during a dispatch the new one
     // takes over once the current event is done.
-    if (impl_->dispatching) {
-        impl_->nextHandler = std::move(handler);
-        impl_->handlerChanged = true;
+    if (dispatching) {
+        nextHandler = std::move(h);
+        nextHandlerLazy = lazy;
+        handlerChanged = true;
     } else {
-        impl_->handler = std::move(handler);
+        handler = std::move(h);
+        handlerLazy = lazy;
     }
 }
 
@@ -474,6 +516,7 @@ void PhysicsWorld::DestroyBody(PhysicsBody body) {
     if (body.world_ != this) return;
     BodyRecord* r = m.Body(body.index_, body.generation_);
     if (!r) return;
+    m.BeforeChange();
     // Box2D reports the ending contacts (and says goodbye to the joints) while the records still stand, so the
     // exits carry valid identities; the slots are freed afterwards.
     m.world.DestroyBody(r->body);
@@ -491,6 +534,7 @@ PhysicsShape PhysicsWorld::CreateShape(PhysicsBody body, const ShapeDef& def) {
     if (body.world_ != this) return {};
     BodyRecord* r = m.Body(body.index_, body.generation_);
     if (!r) return {};
+    m.BeforeChange();  // its mass moves the body's centre
     std::uint32_t bodyIndex = body.index_;
     std::uint32_t i = TakeSlot(m.shapes, m.freeShapes);
     ShapeRecord& s = m.shapes[i];
@@ -508,6 +552,7 @@ void PhysicsWorld::DestroyShape(PhysicsShape shape) {
     if (shape.world_ != this) return;
     ShapeRecord* s = m.Shape(shape.index_, shape.generation_);
     if (!s) return;
+    m.BeforeChange();
     m.DestroyFixtures(*s);
     BodyRecord& b = m.bodies[s->body];
     b.shapes.erase(std::find(b.shapes.begin(), b.shapes.end(), shape.index_));

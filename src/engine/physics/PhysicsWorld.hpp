@@ -107,6 +107,7 @@ private:
     friend class PhysicsBody;
     friend class PhysicsShape;
     friend class PhysicsJoint;
+    friend class Physics2D;  // its handler reads stays' points lazily
 
     // Layers first: the Impl reads them from Box2D's contact filter.
     CollisionLayers layers_;

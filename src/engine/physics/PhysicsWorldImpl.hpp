@@ -61,6 +61,9 @@ struct PendingContact {
     b2Vec2 points[2]{};
     b2Vec2 normal{0, 0};            // from a to b
     b2Vec2 relativeVelocity{0, 0};  // b minus a
+    // A solid stay whose points, normal and velocity are not computed yet (they are, from this contact, when first
+    // read or before anything can change the world). Null once they are.
+    const b2Contact* lazy = nullptr;
 };
 
 // Box2D shapes made from a geometry, before they become fixtures.
@@ -93,6 +96,15 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     ContactHandler handler;
     ContactHandler nextHandler;  // set during a dispatch, taken between events
     bool handlerChanged = false;
+    // The handler is Physics2D's, which reads a stay's points only when a component asks (Collision2D); any
+    // other handler gets every event complete.
+    bool handlerLazy = false, nextHandlerLazy = false;
+    // Lazy stays wait in the queue from `next` on, and in `current` (the event being delivered) while set.
+    bool lazyStays = false;
+    physics_detail::PendingContact* current = nullptr;
+    bool currentFromA = false;
+    std::uint64_t currentSerial = 0;  // tells a Collision2D whether `current` is still its event
+    std::size_t next = 0;
     std::function<void()> beforeStep, afterStep;
     bool dispatching = false;
     int liveBodies = 0;
@@ -113,7 +125,17 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     void FreeShapeSlot(std::uint32_t index);
     physics_detail::ContactSide SideOf(b2Fixture* fixture) const;
     void CollectStays();
-    void Deliver(const physics_detail::PendingContact& e, bool fromA);
+    // Computes a lazy stay's points, normal and velocity, as CollectStays would have at the end of the step.
+    static void Resolve(physics_detail::PendingContact& e);
+    static void FillStay(physics_detail::PendingContact& e, const b2Contact* contact);
+    // Called before anything changes bodies or shapes: lazy stays are computed while the world is still as the step
+    // left it (and their Box2D contacts still exist).
+    void BeforeChange() {
+        if (lazyStays) ResolveWaiting();
+    }
+    void ResolveWaiting();
+    void SetHandler(ContactHandler h, bool lazy);
+    void Deliver(physics_detail::PendingContact& e, bool fromA);
     bool TakeNextHandler();  // false when no handler is left
 
     // Box2D callbacks: they only read and queue.

@@ -1,7 +1,6 @@
 #include "engine/scene/GameObject.hpp"
 
 #include <array>
-
 #include <string>
 
 #include "engine/core/Log.hpp"
@@ -70,49 +69,58 @@ void GameObject::VisitUp(bool includeInactive, const std::function<bool(const Ga
     }
 }
 
-void GameObject::SendContact(const std::function<void(Component&)>& call) {
+void GameObject::SendContact(void (*call)(Component&, const void*), const void* argument) {
     // Targets are fixed before the first call; each is checked again before its
     // own, since an earlier one may disable or destroy it (or the object).
-    // Contacts arrive every physics step for every resting pair, so the usual
-    // handful of targets lives on the stack instead of in a fresh vector.
+    // Contacts arrive every physics step for every resting pair, so this stays
+    // cheap: plain pointers (a destroyed component stays in the graveyard until
+    // the end of the frame, so its memory outlives this send and its flags can
+    // be read), on the stack for the usual handful of targets, and a function
+    // pointer instead of a std::function.
     constexpr std::size_t kInline = 8;
-    std::array<Ref<Component>, kInline> inlineTargets;
-    std::vector<Ref<Component>> moreTargets;
+    std::array<Component*, kInline> inlineTargets;
+    std::vector<Component*> moreTargets;
     std::size_t count = 0;
     for (const auto& c : components_) {
         if (!c->enabledNotified_) continue;
         if (count < kInline) {
-            inlineTargets[count] = Ref<Component>(c.get());
+            inlineTargets[count] = c.get();
         } else {
-            moreTargets.emplace_back(c.get());
+            moreTargets.push_back(c.get());
         }
         ++count;
     }
     if (count == 0) return;
     SceneManager& manager = GetSceneManager();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = i < kInline ? inlineTargets[i].Get() : moreTargets[i - kInline].Get();
-        if (c && c->enabledNotified_) manager.Call(*c, "contact callback", call);
+        Component* c = i < kInline ? inlineTargets[i] : moreTargets[i - kInline];
+        if (!c->IsDestroyed() && c->enabledNotified_) manager.Call(*c, "contact callback", call, argument);
     }
 }
 
 void GameObject::SendCollisionEnter2D(const Collision2D& collision) {
-    SendContact([&collision](Component& c) { c.OnCollisionEnter2D(collision); });
+    SendContact([](Component& c, const void* a) { c.OnCollisionEnter2D(*static_cast<const Collision2D*>(a)); },
+                &collision);
 }
 void GameObject::SendCollisionStay2D(const Collision2D& collision) {
-    SendContact([&collision](Component& c) { c.OnCollisionStay2D(collision); });
+    SendContact([](Component& c, const void* a) { c.OnCollisionStay2D(*static_cast<const Collision2D*>(a)); },
+                &collision);
 }
 void GameObject::SendCollisionExit2D(const Collision2D& collision) {
-    SendContact([&collision](Component& c) { c.OnCollisionExit2D(collision); });
+    SendContact([](Component& c, const void* a) { c.OnCollisionExit2D(*static_cast<const Collision2D*>(a)); },
+                &collision);
 }
 void GameObject::SendTriggerEnter2D(Collider2D& other) {
-    SendContact([&other](Component& c) { c.OnTriggerEnter2D(other); });
+    Collider2D* target = &other;
+    SendContact([](Component& c, const void* a) { c.OnTriggerEnter2D(**static_cast<Collider2D* const*>(a)); }, &target);
 }
 void GameObject::SendTriggerStay2D(Collider2D& other) {
-    SendContact([&other](Component& c) { c.OnTriggerStay2D(other); });
+    Collider2D* target = &other;
+    SendContact([](Component& c, const void* a) { c.OnTriggerStay2D(**static_cast<Collider2D* const*>(a)); }, &target);
 }
 void GameObject::SendTriggerExit2D(Collider2D& other) {
-    SendContact([&other](Component& c) { c.OnTriggerExit2D(other); });
+    Collider2D* target = &other;
+    SendContact([](Component& c, const void* a) { c.OnTriggerExit2D(**static_cast<Collider2D* const*>(a)); }, &target);
 }
 
 void Destroy(GameObject& object, float delay) {

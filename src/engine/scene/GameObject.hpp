@@ -93,7 +93,8 @@ private:
     // until visit returns false (then VisitDown returns false).
     bool VisitDown(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
     void VisitUp(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
-    void SendContact(const std::function<void(Component&)>& call);
+    // One contact callback to every enabled component; call(component, argument) makes it.
+    void SendContact(void (*call)(Component&, const void*), const void* argument);
 
     std::string name_;
     std::string tag_{kUntagged};

@@ -360,8 +360,9 @@ void SceneManager::Invoke(Component& component, const char* what, F&& call) {
     --callbackDepth_;
 }
 
-void SceneManager::Call(Component& component, const char* what, const std::function<void(Component&)>& call) {
-    Invoke(component, what, [&] { call(component); });
+void SceneManager::Call(Component& component, const char* what, void (*call)(Component&, const void*),
+                        const void* argument) {
+    Invoke(component, what, [&] { call(component, argument); });
 }
 
 template <class F>

@@ -153,7 +153,7 @@ private:
     void ForEachLive(bool startedOnly, F&& call);
     template <class F>
     void Invoke(Component& component, const char* what, F&& call);
-    void Call(Component& component, const char* what, const std::function<void(Component&)>& call);
+    void Call(Component& component, const char* what, void (*call)(Component&, const void*), const void* argument);
     void Compact();
 
     void DestroyTree(GameObject& root);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -115,6 +116,82 @@ TEST_F(PhysicsComponents, DroppedBallsTellBothObjectsAndFollowTheirBodies) {
     EXPECT_EQ(Log(a).Count('X', &ground), 1);
     EXPECT_EQ(groundLog.Count('X', &a), 1);
     EXPECT_NEAR(a.GetComponent<Rigidbody2D>()->Position().x, 10, 1e-4f);
+}
+
+// Runs beforeRead, then reads every stay in full.
+class StayReader final : public Component {
+public:
+    struct Reading {
+        Vector2 point, normal, relativeVelocity;
+    };
+    std::vector<Reading> readings;
+    std::function<void()> beforeRead;
+
+protected:
+    void OnCollisionStay2D(const Collision2D& c) override {
+        if (beforeRead) beforeRead();
+        ASSERT_GE(c.ContactCount(), 1);
+        readings.push_back({c.GetContact(0).point, c.GetContact(0).normal, c.RelativeVelocity()});
+    }
+};
+
+TEST_F(PhysicsComponents, AStayReadsAsTheStepLeftItWhateverAnEarlierReceiverChanged) {
+    // Two balls rest on the ground; the first receiver of the step changes both balls before anyone reads. Every
+    // stay of that step must still read as the step left it: under a resting ball, at rest.
+    GameObject& ground = Ground();
+    std::vector<StayReader*> readers{&ground.AddComponent<StayReader>()};
+    std::vector<PhysicsBody> bodies;
+    for (float x : {-2.0f, 2.0f}) {
+        GameObject& ball = Ball({x, 0.5f, 0});
+        ball.GetComponent<Rigidbody2D>()->SetSleepingAllowed(false);
+        readers.push_back(&ball.AddComponent<StayReader>());
+        bodies.push_back(ball.GetComponent<Rigidbody2D>()->Body());
+    }
+    Steps(30);
+    struct Case {
+        const char* name;
+        std::function<void(PhysicsBody&)> change;
+    };
+    const Case cases[] = {
+        {"velocity",
+         [](PhysicsBody& b) {
+             b.SetVelocity({3, 4});
+         }},
+        {"teleport",
+         [](PhysicsBody& b) {
+             b.SetPosition(b.Position() + Vector2{0.3f, 5});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool changed = false;
+        for (StayReader* r : readers) {
+            r->readings.clear();
+            r->beforeRead = [&] {
+                if (!changed)
+                    for (PhysicsBody& b : bodies) c.change(b);
+                changed = true;
+            };
+        }
+        Steps(1);
+        int count = 0;
+        for (StayReader* r : readers) {
+            for (const StayReader::Reading& reading : r->readings) {
+                ++count;
+                EXPECT_NEAR(std::abs(reading.point.x), 2, 0.05f) << "under a ball where it rested";
+                EXPECT_NEAR(reading.point.y, 0, 0.02f);
+                EXPECT_NEAR(std::abs(reading.normal.y), 1, 0.01f);
+                EXPECT_LT(reading.relativeVelocity.Magnitude(), 0.1f) << "at rest when the step ended";
+            }
+            r->beforeRead = nullptr;
+        }
+        EXPECT_EQ(count, 4) << "both sides of both contacts";
+        for (PhysicsBody& b : bodies) {
+            b.SetVelocity({0, 0});
+            b.SetPosition({b.Position().x > 0 ? 2.0f : -2.0f, 0.5f});
+        }
+        Steps(30);
+    }
 }
 
 TEST_F(PhysicsComponents, TriggersReportTheOtherCollider) {
