@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/Transform.hpp"
+#include "features/popups/EndOfRunPopups.hpp"
 #include "framework/settings/VorelFrameworkSettings.hpp"
 #include "gameplay/board/BoardTemplates.hpp"
 #include "gameplay/board/GameAreaBound.hpp"
@@ -28,6 +29,7 @@
 #include "gameplay/input/NextGamePieceUI.hpp"
 #include "gameplay/obstacles/ObstacleTemplates.hpp"
 #include "gameplay/scene/GameSceneInstaller.hpp"
+#include "ui/panels/PanelService.hpp"
 
 namespace vorel {
 
@@ -115,6 +117,7 @@ void RegisterGame(engine::Engine& engine) {
         // After the themes: it fills the obstacle slots of every collection.
         RegisterObstacleTemplates(owner->Scenes(), installer.GameData());
         BoardTemplates::RegisterEffects(owner->Scenes(), *installer.Container().Resolve<ParticleDatabase>());
+        RegisterEndOfRunPopups(owner->Scenes(), *installer.Container().Resolve<PanelService>());
         link->context = installer.Container().Resolve<ContextService>();
     });
 

@@ -1,0 +1,266 @@
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/save/IUserPrefs.hpp"
+#include "core/save/SaveKeys.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/render/Palette.hpp"
+#include "engine/scene/Ref.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "features/popups/DelayedButton.hpp"
+#include "features/popups/FailPopupClassic.hpp"
+#include "features/popups/WinPopup.hpp"
+#include "gameplay/HeadlessGame.hpp"
+#include "gameplay/scores/ClassicScoreManager.hpp"
+#include "gameplay/scores/ScoreService.hpp"
+#include "ui/buttons/BaseButton.hpp"
+#include "ui/panels/ChangeUIStateSignal.hpp"
+#include "ui/panels/PanelService.hpp"
+#include "ui/widgets/TextController.hpp"
+
+namespace vorel {
+namespace {
+
+using testing::HeadlessGame;
+
+PanelService& Panels(HeadlessGame& game) {
+    return game.Resolve<PanelService>();
+}
+
+bool HasBoardSave(HeadlessGame& game) {
+    return game.Resolve<IUserPrefs>().Has(SaveKeys::kLevelContentSaveData);
+}
+
+// Pieces that have been dropped onto the board (the held one is not among them).
+int LandedPieces(HeadlessGame& game) {
+    int count = 0;
+    for (const auto& piece : game.Board().GamePieces) {
+        if (piece && piece->IsReleased && !piece->IsDying()) ++count;
+    }
+    return count;
+}
+
+// Scores a merge (two small pieces of one size side by side), then piles pieces of two sizes
+// that never merge with each other in the middle of the box until the run is lost.
+void LoseTheRun(HeadlessGame& game) {
+    const ScoreService& scores = game.Resolve<ScoreService>();
+    game.DropAt(-2.0f, 2);
+    game.DropAt(-2.0f, 2);
+    ASSERT_TRUE(game.RunUntil([&] { return scores.GetCurrentClassicScore() > 0; }, 5)) << "no merge";
+    for (int i = 0; i < 80 && !game.Flow().IsGameFailed(); ++i) game.DropAt(0.0f, i % 2 == 0 ? 8 : 6);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Flow().IsGameFailed(); }, 5)) << "the pile never reached the line";
+}
+
+// A finger down and up on the middle of the button, as a player's tap.
+void Tap(HeadlessGame& game, BaseButton& button) {
+    const engine::Vector2 at = button.GetComponent<engine::ui::RectTransform>()->ScreenRect().Center();
+    game.Engine().Input().InjectFingerDown(0, at);
+    game.RunFrames(1);
+    game.Engine().Input().InjectFingerUp(0, at);
+    game.RunFrames(1);
+}
+
+std::string Text(engine::Ref<TextController>& controller) {
+    return controller && !controller->Texts().empty() ? controller->Texts().front()->GetText() : std::string("<none>");
+}
+
+std::string Grouped(int v) {
+    std::string s = std::to_string(v);
+    for (int i = static_cast<int>(s.size()) - 3; i > 0; i -= 3) s.insert(static_cast<std::size_t>(i), ",");
+    return s;
+}
+
+// Waits for the lost run's popup to be up and its give-up button open.
+FailPopupClassic* OpenFailPopup(HeadlessGame& game) {
+    FailPopupClassic* popup = nullptr;
+    const bool up = game.RunUntil(
+        [&] {
+            popup = Panels(game).Get<FailPopupClassic>();
+            return popup && popup->buttonGiveUp && popup->buttonGiveUp->IsOpen();
+        },
+        5);
+    return up ? popup : nullptr;
+}
+
+TEST(FailPopupClassic, ALostRunShowsTheScoreAndBestAndTakesNoTapUntilItsButtonHasFadedIn) {
+    HeadlessGame game{21};
+    // The moment the popup has appeared, from the panels' own signal on the main scene's bus.
+    double visibleAt = -1.0;
+    const auto now = [&] { return game.Engine().App().GetTime().CurrentTime(); };
+    engine::di::Subscription watch =
+        game.GameContainer().Parent()->Bus().Subscribe<ChangeUIStateSignal>([&](const ChangeUIStateSignal& signal) {
+            if (signal.State == UIState::IsVisible && dynamic_cast<FailPopupClassic*>(signal.Panel) && visibleAt < 0)
+                visibleAt = now();
+        });
+    LoseTheRun(game);
+    ASSERT_TRUE(Panels(game).WasShown<FailPopupClassic>());
+    FailPopupClassic* popup = Panels(game).Get<FailPopupClassic>();
+    ASSERT_NE(popup, nullptr) << "FailGame showed no popup";
+    engine::Ref<FailPopupClassic> popupRef(popup);
+    ASSERT_TRUE(game.RunUntil([&] { return visibleAt >= 0; }, 2));
+    EXPECT_EQ(game.Flow().CurrentGameState(), GameState::Failed) << "the popup leaves the lost run as it is";
+
+    const ClassicScoreManager& classic = game.Resolve<ClassicScoreManager>();
+    EXPECT_EQ(Text(popup->textScore), Grouped(classic.CurrentScore()));
+    EXPECT_EQ(Text(popup->textHighScore), Grouped(std::max(classic.HighScore(), classic.CurrentScore())));
+
+    // A tap while the button is hidden (meant for the board) and one just before its fade ends
+    // do nothing.
+    DelayedButton& giveUp = *popup->buttonGiveUp;
+    ASSERT_LT(now(), visibleAt + FailPopup::kGiveUpDelaySeconds);
+    Tap(game, giveUp);
+    game.RunFor(visibleAt + FailPopup::kGiveUpDelaySeconds + DelayedButton::kFadeSeconds - 0.1 - now());
+    Tap(game, giveUp);
+    ASSERT_TRUE(popupRef);
+    EXPECT_EQ(popup->State(), UIState::IsVisible);
+    EXPECT_FALSE(Panels(game).WasShown<WinPopup>());
+    EXPECT_TRUE(HasBoardSave(game));
+
+    ASSERT_TRUE(game.RunUntil([&] { return giveUp.IsOpen(); }, 1));
+    EXPECT_GE(now(), visibleAt + FailPopup::kGiveUpDelaySeconds + DelayedButton::kFadeSeconds - 1.0 / 60);
+    Tap(game, giveUp);
+    EXPECT_TRUE(Panels(game).WasShown<WinPopup>());
+}
+
+TEST(FailPopupClassic, GivingUpDeletesTheBoardAndPlayAgainStartsAFreshRun) {
+    HeadlessGame game{22};
+    LoseTheRun(game);
+    const int score = game.Resolve<ScoreService>().GetCurrentClassicScore();
+    ASSERT_GT(score, 0);
+    FailPopupClassic* failPopup = OpenFailPopup(game);
+    ASSERT_NE(failPopup, nullptr);
+    engine::Ref<FailPopupClassic> failRef(failPopup);
+    ASSERT_TRUE(HasBoardSave(game));
+
+    Tap(game, *failPopup->buttonGiveUp);
+    EXPECT_FALSE(HasBoardSave(game)) << "the lost board must not come back";
+    WinPopup* win = Panels(game).Get<WinPopup>();
+    ASSERT_NE(win, nullptr);
+    ASSERT_TRUE(game.RunUntil([&] { return !failRef && win->State() == UIState::IsVisible; }, 2));
+    EXPECT_EQ(Text(win->textScore), Grouped(score));
+    EXPECT_EQ(Text(win->textHighScore), Grouped(game.Resolve<ClassicScoreManager>().HighScore()));
+    EXPECT_GE(game.Resolve<ClassicScoreManager>().HighScore(), score) << "the lost run's score is the best";
+    ASSERT_TRUE(win->buttonPlayAgain);
+    EXPECT_TRUE(win->buttonPlayAgain->GetGameObject().ActiveInHierarchy());
+
+    engine::Ref<GameManager> oldBoard(&game.Board());
+    engine::Ref<WinPopup> winRef(win);
+    Tap(game, *win->buttonPlayAgain);
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            return !oldBoard && game.IsBoardReady() && game.Flow().IsGamePlaying() &&
+                   static_cast<bool>(game.Board().SpawnedGamePiece);
+        },
+        5))
+        << "no new run after play again";
+    EXPECT_EQ(LandedPieces(game), 0);
+    EXPECT_EQ(game.Resolve<ScoreService>().GetCurrentClassicScore(), 0);
+    EXPECT_TRUE(game.RunUntil([&] { return !winRef; }, 2)) << "the result popup goes with the old run";
+    EXPECT_EQ(Panels(game).Get<FailPopupClassic>(), nullptr);
+}
+
+// Giving up is final: a relaunch right after it, over the same stored data, starts a new run on
+// an empty board instead of restoring the lost one.
+TEST(FailPopupClassic, ARelaunchAfterGivingUpStartsOnAnEmptyBoard) {
+    const std::filesystem::path folder = HeadlessGame::MakeFolder();
+    {
+        HeadlessGame game{23, true, folder};
+        LoseTheRun(game);
+        FailPopupClassic* popup = OpenFailPopup(game);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_GT(LandedPieces(game), 0);
+        Tap(game, *popup->buttonGiveUp);
+        ASSERT_TRUE(game.RunUntil([&] { return Panels(game).IsVisible<WinPopup>(); }, 2));
+    }  // the player leaves on the result popup
+    {
+        HeadlessGame game{24, true, folder};
+        EXPECT_TRUE(game.Flow().IsGamePlaying());
+        EXPECT_EQ(LandedPieces(game), 0);
+        EXPECT_EQ(game.Resolve<ScoreService>().GetCurrentClassicScore(), 0);
+        game.RunFor(2.0);
+        EXPECT_TRUE(game.Flow().IsGamePlaying()) << "the fresh run must not be lost at once";
+        EXPECT_FALSE(Panels(game).WasShown<FailPopupClassic>());
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+// ---- the look ------------------------------------------------------------------------------------
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+bool Near(Rgb a, engine::Color c, int tolerance) {
+    const auto v = [](float f) { return static_cast<int>(f * 255 + 0.5f); };
+    return std::abs(a.r - v(c.r)) <= tolerance && std::abs(a.g - v(c.g)) <= tolerance &&
+           std::abs(a.b - v(c.b)) <= tolerance;
+}
+
+std::ostream& operator<<(std::ostream& os, Rgb c) {
+    return os << "(" << c.r << "," << c.g << "," << c.b << ")";
+}
+
+using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+Surface Shoot(HeadlessGame& game, const std::string& name) {
+    const std::string path = std::string(VOREL_BINARY_DIR) + "/" + name;
+    game.Engine().Renderer().RequestScreenshot(path);
+    game.RunFrames(1);
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return {nullptr, SDL_FreeSurface};
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    return {rgb, SDL_FreeSurface};
+}
+
+// The colour at a fraction of an element's screen rectangle (screen y up, picture rows down).
+Rgb At(SDL_Surface* s, const engine::Component& element, engine::Vector2 fraction) {
+    const engine::Rect r = element.GetComponent<engine::ui::RectTransform>()->ScreenRect();
+    const int x = std::clamp(static_cast<int>(r.x + r.width * fraction.x), 0, s->w - 1);
+    const int y = std::clamp(s->h - 1 - static_cast<int>(r.y + r.height * fraction.y), 0, s->h - 1);
+    const auto* px = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+    return {px[0], px[1], px[2]};
+}
+
+// Both popups drawn: a cream card over the dimmed board, the orange button, the teal one.
+// The pictures are kept in the build folder (fail_popup.png, win_popup.png) for a look.
+TEST(EndOfRunPopups, DrawACreamCardOverTheDimmedBoardWithTheirButtons) {
+    HeadlessGame game{26};
+    LoseTheRun(game);
+    FailPopupClassic* fail = OpenFailPopup(game);
+    ASSERT_NE(fail, nullptr);
+    {
+        Surface shot = Shoot(game, "fail_popup.png");
+        ASSERT_TRUE(shot);
+        const engine::Component& window =
+            *fail->buttonGiveUp->GetTransform().Parent()->GetGameObject().GetComponent<engine::ui::RectTransform>();
+        const Rgb card = At(shot.get(), window, {0.08f, 0.5f});
+        EXPECT_TRUE(Near(card, engine::palette::kCream, 14)) << card;
+        const Rgb button = At(shot.get(), *fail->buttonGiveUp, {0.1f, 0.6f});
+        EXPECT_TRUE(Near(button, engine::palette::kOrange, 30)) << button;
+        // Beside the card the board shows through, darkened.
+        const Rgb dimmed = At(shot.get(), window, {-0.03f, 0.5f});
+        EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, 3 * 150) << dimmed;
+    }
+    Tap(game, *fail->buttonGiveUp);
+    WinPopup* win = Panels(game).Get<WinPopup>();
+    ASSERT_NE(win, nullptr);
+    ASSERT_TRUE(game.RunUntil([&] { return win->buttonNoThanks->IsOpen(); }, 5));
+    Surface shot = Shoot(game, "win_popup.png");
+    ASSERT_TRUE(shot);
+    const Rgb playAgain = At(shot.get(), *win->buttonPlayAgain, {0.1f, 0.6f});
+    EXPECT_TRUE(Near(playAgain, engine::palette::kOrange, 30)) << playAgain;
+    const Rgb noThanks = At(shot.get(), *win->buttonNoThanks, {0.1f, 0.6f});
+    EXPECT_TRUE(Near(noThanks, engine::palette::kTeal, 30)) << noThanks;
+}
+
+}  // namespace
+}  // namespace vorel
