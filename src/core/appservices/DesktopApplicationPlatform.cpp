@@ -6,8 +6,14 @@
 #include <thread>
 
 #include "engine/render/components/Camera.hpp"
+#include "engine/runtime/Engine.hpp"
 
 namespace vorel {
+
+void DesktopApplicationPlatform::SetTargetFrameRate(int framesPerSecond) {
+    targetFrameRate_ = framesPerSecond;
+    if (engine::Engine* running = engine::Engine::TryCurrent()) running->SetTargetFrameRate(framesPerSecond);
+}
 
 int DesktopApplicationPlatform::ProcessorCount() const {
     // 0 means the count is unknown; count one then, the smallest device.

@@ -1,8 +1,8 @@
 #pragma once
 // DesktopApplicationPlatform: IApplicationPlatform for the desktop build. The
 // desktop keeps no unused assets to drop and has no garbage collector, so the
-// clean-up steps finish at once; the frame-rate target is recorded for the
-// engine's pacing to read.
+// clean-up steps finish at once; the frame-rate target goes to the running
+// engine's pacing.
 
 #include "core/appservices/IApplicationPlatform.hpp"
 
@@ -12,7 +12,7 @@ class DesktopApplicationPlatform final : public IApplicationPlatform {
 public:
     int ProcessorCount() const override;
     int ScreenWidth() const override;
-    void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate_ = framesPerSecond; }
+    void SetTargetFrameRate(int framesPerSecond) override;
     int TargetFrameRate() const override { return targetFrameRate_; }
     void KeepScreenOn() override;
     engine::Task<> UnloadUnusedAssets() override;

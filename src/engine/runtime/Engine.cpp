@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 #include <stdexcept>
 
 #include "engine/app/Random.hpp"
@@ -43,8 +45,6 @@ constexpr int kUiFitOrder = Application::kTasksOrder + 150;  // EndOfFrame: afte
 constexpr int kPrefsOrder = Application::kTasksOrder + 200;  // EndOfFrame: after the scene's work
 constexpr int kPaceOrder = Application::kTasksOrder + 1000;  // EndOfFrame: last
 
-// Windowed frames are paced to this when the display's sync does not hold them.
-constexpr double kTargetFrameSeconds = 1.0 / 60.0;
 
 }  // namespace
 
@@ -225,9 +225,8 @@ void Engine::PaceFrame() {
     const std::uint64_t now = SDL_GetPerformanceCounter();
     if (paceTicks_ != 0) {
         const double spent = static_cast<double>(now - paceTicks_) / static_cast<double>(frequency);
-        if (spent < kTargetFrameSeconds) {
-            SDL_Delay(static_cast<Uint32>((kTargetFrameSeconds - spent) * 1000.0));
-        }
+        const double target = 1.0 / targetFrameRate_;
+        if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));
     }
     paceTicks_ = SDL_GetPerformanceCounter();
 }
@@ -240,6 +239,11 @@ int Engine::Run() {
     // After every quit listener, so what they stored is written too.
     FlushPrefs();
     return code != 0 ? code : exitCode_;
+}
+
+void Engine::SetTargetFrameRate(int framesPerSecond) {
+    // Below 1 or absurdly high rates would stall or spin; the game asks 30 or 60.
+    targetFrameRate_ = std::clamp(framesPerSecond, 1, 240);
 }
 
 void Engine::FlushPrefs() {

@@ -89,6 +89,10 @@ public:
         return app_->RunUntil(predicate, limitSeconds);
     }
     void Quit() { app_->Quit(); }
+    // Windowed frames are paced to this rate when the display's sync does not hold them
+    // (clamped to 1..240; 60 by default). Headless frames are virtual and not paced.
+    void SetTargetFrameRate(int framesPerSecond);
+    int TargetFrameRate() const { return targetFrameRate_; }
 
     // The frame whose PNG --screenshot writes (then the engine quits): --frames N, else the first.
     std::optional<std::int64_t> ScreenshotFrame() const { return shotFrame_; }
@@ -124,6 +128,7 @@ private:
     std::vector<HookHandle> hooks_;
     HookHandle listener_;
     bool textInputOn_ = false;
+    int targetFrameRate_ = 60;
     std::optional<std::int64_t> shotFrame_;
     bool flushAfterEvents_ = false;
     int exitCode_ = 0;

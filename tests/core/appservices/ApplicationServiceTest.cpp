@@ -4,6 +4,7 @@
 
 #include "AppServicesTestKit.hpp"
 #include "core/appservices/ApplicationService.hpp"
+#include "core/appservices/DesktopApplicationPlatform.hpp"
 #include "engine/app/Application.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/tween/TweenManager.hpp"
@@ -122,6 +123,15 @@ TEST_F(ApplicationServiceTest, ReachabilityComesFromTheLiveServicesPlatform) {
         EXPECT_FALSE(ApplicationService::HasInternetReachability());
     }
     EXPECT_TRUE(ApplicationService::HasInternetReachability());
+}
+
+// The desktop platform hands the rate to the running engine's frame pacing.
+TEST_F(ApplicationServiceTest, TheDesktopFrameRateReachesTheEnginesPacing) {
+    vorel::DesktopApplicationPlatform desktop;
+    desktop.SetTargetFrameRate(30);
+    EXPECT_EQ(Engine().TargetFrameRate(), 30);
+    desktop.SetTargetFrameRate(0);  // no rate stalls the loop
+    EXPECT_EQ(Engine().TargetFrameRate(), 1);
 }
 
 }  // namespace
