@@ -29,6 +29,8 @@
 #include "gameplay/combo/ComboSignal.hpp"
 #include "gameplay/combo/FeedbackSessionFinished.hpp"
 #include "gameplay/data/GameDataSO.hpp"
+#include "gameplay/data/GameDatabases.hpp"
+#include "gameplay/discovery/NewFruitSaveValidator.hpp"
 #include "gameplay/flow/GameModeSignal.hpp"
 #include "gameplay/flow/GameService.hpp"
 #include "gameplay/flow/GameStateHandler.hpp"
@@ -118,7 +120,9 @@ void GameSceneInstaller::InstallBindings(engine::di::Container& c) {
     Single<ScoreService>(c)
         .FromNew<ScoreService::ScoreTextFactory, ScoreService::ScoreTextPool, ClassicScoreManager, DailyScoreManager,
                  PvPScoreManager, LeaderboardService>();
-    Single<NewFruitSaveValidator>(c);
+    Single<NewFruitSaveValidator>(c)
+        .FromNew<IUserPrefs, PanelService, SignalBus, DataService, GameService, GameDataSO, ParticleDatabase,
+                 engine::SceneManager>();
     // Made at start although nothing asks for it: it ticks the combo window.
     Single<ComboFeedbackController>(c)
         .FromNew<SignalBus, PanelService, ScoreService, GameService, GameDataSO, engine::SceneManager>()

@@ -25,8 +25,6 @@ class NoInternetService final {};
 class TrackWatermelon final {};
 // The level-up theme gifts.
 class GiftService final {};
-// Checks the saved record of discovered pieces.
-class NewFruitSaveValidator final {};
 // The tutorials' hands and their canvas.
 class TutorialService final {};
 
