@@ -9,9 +9,12 @@
 #include "core/save/IUserPrefs.hpp"
 #include "core/sound/ISoundService.hpp"
 #include "core/sound/SoundSettingsData.hpp"
+#include "engine/app/Application.hpp"
 #include "engine/di/Container.hpp"
 #include "engine/di/TypeName.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "engine/sdk/AnalyticsRecorder.hpp"
 #include "features/daily/DailyModeTimer.hpp"
 #include "features/daily/DailyScoreManager.hpp"
 #include "features/experience/ExperienceService.hpp"
@@ -22,6 +25,11 @@
 #include "features/pvp/PvPScoreManager.hpp"
 #include "features/pvp/PvpMoveObstacleUISignal.hpp"
 #include "features/pvp/PvpService.hpp"
+#include "gameplay/analytics/AnalyticService.hpp"
+#include "gameplay/analytics/IAdPacing.hpp"
+#include "gameplay/analytics/IEventTracker.hpp"
+#include "gameplay/analytics/RecorderEventTracker.hpp"
+#include "gameplay/analytics/TrackWatermelon.hpp"
 #include "gameplay/board/BoardSignals.hpp"
 #include "gameplay/board/GameArea.hpp"
 #include "gameplay/board/GameAreaBound.hpp"
@@ -94,7 +102,17 @@ void GameSceneInstaller::InstallBindings(engine::di::Container& c) {
     c.Install<MusicServiceInstaller>();
     Note(engine::di::TypeName<MusicService>());
     Single<LevelService>(c);
-    Single<AnalyticService>(c);
+    // Where the analytics events go until the framework facade takes them: the engine's recorder,
+    // appending to the data folder's analytics.jsonl.
+    c.Bind<engine::AnalyticsRecorder>()
+        .FromMethod([](engine::di::Container&) {
+            return std::make_shared<engine::AnalyticsRecorder>(engine::Engine::Current().App().DataFolder());
+        })
+        .AsSingle();
+    c.Bind<IEventTracker>().To<RecorderEventTracker>().FromNew<engine::AnalyticsRecorder>().AsSingle();
+    c.Bind<IAdPacing>().To<AdPacingStandIn>().FromNew<>().AsSingle();
+    Single<AnalyticService>(c)
+        .FromNew<SignalBus, GameService, DataService, ScoreService, PvpService, IAdPacing, IEventTracker>();
     // The scene's markers are bound by the scene builder: the three bounds by id, the fail line.
     Single<GameArea>(c).FromMethod([](engine::di::Container& container) {
         return std::make_shared<GameArea>(
@@ -108,7 +126,8 @@ void GameSceneInstaller::InstallBindings(engine::di::Container& c) {
     c.Bind<CustomTimer>().FromNew<GameService>().AsTransient();
 
     Single<NoInternetService>(c);
-    Single<TrackWatermelon>(c);
+    Single<TrackWatermelon>(c)
+        .FromNew<SignalBus, ScoreService, GameService, DataService, ClassicModeTimer, IUserPrefs, IEventTracker>();
     Single<ExperienceService>(c).FromNew<SignalBus, IUserPrefs, GameService>();
     Single<PvpService>(c);
     Single<GiftService>(c);

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "gameplay/analytics/IAdPacing.hpp"
+
 namespace vorel {
 
 // A level began or was completed; nothing fires them yet.
@@ -17,12 +19,14 @@ struct LevelCompletedSignal {
 
 // The level sets and the level in play.
 class LevelService final {};
-// The game's analytics events.
-class AnalyticService final {};
+// What the ad service counts for interstitial pacing; nothing paces them yet.
+class AdPacingStandIn final : public IAdPacing {
+public:
+    void OnGameStarted() override {}
+    void IncreaseInterstitialCounter() override {}
+};
 // The no-internet check while playing.
 class NoInternetService final {};
-// The tracking of the largest piece reached.
-class TrackWatermelon final {};
 // The level-up theme gifts.
 class GiftService final {};
 // The tutorials' hands and their canvas.

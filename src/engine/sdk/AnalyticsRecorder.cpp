@@ -1,0 +1,48 @@
+#include "engine/sdk/AnalyticsRecorder.hpp"
+
+#include <nlohmann/json.hpp>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/Log.hpp"
+
+namespace engine {
+
+AnalyticsRecorder::AnalyticsRecorder(const std::filesystem::path& dataFolder) : filePath_(dataFolder / kFileName) {
+    std::error_code ignored;
+    std::filesystem::create_directories(dataFolder, ignored);
+    // Append: the events of earlier launches stay in front of this one's.
+    file_.open(filePath_, std::ios::out | std::ios::app | std::ios::binary);
+    if (!file_) {
+        reportedWriteFailure_ = true;
+        Log::Warning("AnalyticsRecorder: cannot open " + filePath_.string() + "; events are kept in memory only.");
+    }
+}
+
+std::string AnalyticsRecorder::ToJsonLine(const AnalyticsEvent& event) {
+    nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
+    for (const AnalyticsParameter& parameter : event.Parameters) {
+        std::visit([&](const auto& value) { parameters[parameter.Name] = value; }, parameter.Value);
+    }
+    nlohmann::ordered_json line = nlohmann::ordered_json::object();
+    line["name"] = event.Name;
+    line["parameters"] = std::move(parameters);
+    // Texts that are not UTF-8 (a player's name, say) must not throw out of the game or tear the
+    // file: their bad bytes become U+FFFD.
+    return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+void AnalyticsRecorder::TrackEvent(std::string_view name, AnalyticsParameters parameters) {
+    events_.push_back(AnalyticsEvent{std::string(name), std::move(parameters)});
+    // The name only: parameter values may carry the player's data.
+    Log::Debug("AnalyticsRecorder: " + events_.back().Name);
+    if (!file_.is_open()) return;
+    file_ << ToJsonLine(events_.back()) << '\n';
+    file_.flush();
+    if (!file_ && !reportedWriteFailure_) {
+        reportedWriteFailure_ = true;
+        Log::Warning("AnalyticsRecorder: writing " + filePath_.string() + " failed; later events may be lost.");
+    }
+}
+
+}  // namespace engine

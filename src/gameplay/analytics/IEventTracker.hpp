@@ -1,0 +1,19 @@
+#pragma once
+// IEventTracker: where the game's analytics events go. The framework facade takes
+// this place once it exists; until then RecorderEventTracker hands them to the
+// engine's recorder.
+
+#include <string_view>
+
+#include "engine/sdk/AnalyticsRecorder.hpp"
+
+namespace vorel {
+
+class IEventTracker {
+public:
+    virtual ~IEventTracker() = default;
+    // Sends one event with its parameters in the order given.
+    virtual void TrackEvent(std::string_view eventName, engine::AnalyticsParameters parameters) = 0;
+};
+
+}  // namespace vorel

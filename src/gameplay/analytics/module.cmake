@@ -1,0 +1,1 @@
+set(MODULE_DEPS engine_core engine_di engine_scene engine_sdk core_save gameplay_flow gameplay_player gameplay_scores gameplay_pieces gameplay_board gameplay_data features_pvp)

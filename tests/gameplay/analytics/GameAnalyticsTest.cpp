@@ -1,0 +1,279 @@
+// The game analytics against the real game scene's services, with the events and the ad
+// pacing caught by small doubles.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "../HeadlessGame.hpp"
+#include "core/save/IUserPrefs.hpp"
+#include "engine/di/SignalBus.hpp"
+#include "features/pvp/PvPScoreManager.hpp"
+#include "features/pvp/PvpService.hpp"
+#include "gameplay/analytics/AnalyticService.hpp"
+#include "gameplay/analytics/IAdPacing.hpp"
+#include "gameplay/analytics/IEventTracker.hpp"
+#include "gameplay/analytics/RecorderEventTracker.hpp"
+#include "gameplay/analytics/TrackWatermelon.hpp"
+#include "gameplay/board/PieceCreatedByMergeSignal.hpp"
+#include "gameplay/data/GameDataSO.hpp"
+#include "gameplay/flow/GameStateSignal.hpp"
+#include "gameplay/player/DataService.hpp"
+#include "gameplay/scores/ClassicModeTimer.hpp"
+#include "gameplay/scores/ScoreService.hpp"
+
+namespace vorel {
+namespace {
+
+using engine::AnalyticsEvent;
+using engine::AnalyticsParameters;
+using Value = std::variant<std::int64_t, std::string>;
+
+class FakeTracker final : public IEventTracker {
+public:
+    void TrackEvent(std::string_view eventName, AnalyticsParameters parameters) override {
+        events.push_back({std::string(eventName), std::move(parameters)});
+    }
+    std::vector<AnalyticsEvent> events;
+};
+
+class FakeAdPacing final : public IAdPacing {
+public:
+    void OnGameStarted() override { ++started; }
+    void IncreaseInterstitialCounter() override { ++played; }
+    int started = 0;
+    int played = 0;
+};
+
+AnalyticsParameters Params(std::vector<std::pair<std::string, Value>> list) {
+    AnalyticsParameters out;
+    for (auto& [name, value] : list) out.push_back({name, value});
+    return out;
+}
+
+struct AnalyticsFixture {
+    testing::HeadlessGame game{3};
+    FakeTracker tracker;
+    FakeAdPacing ads;
+    DataService& data = game.Resolve<DataService>();
+    ScoreService& scores = game.Resolve<ScoreService>();
+    AnalyticService service{game.GameContainer().Bus(), game.Flow(), data,   scores,
+                            game.Resolve<PvpService>(), ads,         tracker};
+
+    AnalyticsFixture() { service.Initialize(); }
+    ~AnalyticsFixture() { service.Dispose(); }
+    int Attempt() { return data.GetLevelPlayAttempt(game.Flow().CurrentGameMode()); }
+};
+
+TEST(AnalyticService, LevelStartsCountNewAttemptsOnlyAndSendTheirParameters) {
+    AnalyticsFixture f;
+    f.game.Flow().SetCurrentGameMode(GameMode::DailyChallenge);
+    const int before = f.Attempt();
+    const int classicBefore = f.data.GetLevelPlayAttempt(GameMode::Classic);
+
+    f.service.TrackLevelStart(LevelStartType::New);
+    f.service.TrackLevelStart(LevelStartType::Continue);
+    f.service.TrackLevelStart(LevelStartType::Rewarded);
+
+    const int attempt = before + 1;
+    ASSERT_EQ(f.tracker.events.size(), 3u);
+    const char* texts[] = {"new", "continue", "rewarded_continue"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(f.tracker.events[i].Name, "custom_level_start");
+        EXPECT_EQ(f.tracker.events[i].Parameters,
+                  Params({{"type", texts[i]}, {"game_mode", "DailyChallenge"}, {"attempt", attempt}}));
+    }
+    // Each mode counts its own attempts.
+    EXPECT_EQ(f.data.GetLevelPlayAttempt(GameMode::Classic), classicBefore);
+}
+
+TEST(AnalyticService, AStartTypeOutsideTheThreeIsRejectedBeforeAnythingChanges) {
+    AnalyticsFixture f;
+    const int before = f.Attempt();
+    try {
+        f.service.TrackLevelStart(static_cast<LevelStartType>(7));
+        FAIL() << "no error";
+    } catch (const std::out_of_range& error) {
+        EXPECT_STREQ(error.what(), "type");
+    }
+    EXPECT_THROW(AnalyticService::GetLevelStartPlacement(static_cast<LevelStartType>(-1)), std::out_of_range);
+    EXPECT_EQ(f.Attempt(), before);
+    EXPECT_TRUE(f.tracker.events.empty());
+}
+
+TEST(AnalyticService, LevelEndSendsTheTypeNameScoreDurationAndAttempt) {
+    AnalyticsFixture f;
+    const int attempt = f.Attempt();
+    const struct {
+        LevelEndType type;
+        const char* name;
+    } cases[] = {{LevelEndType::Success, "Success"},
+                 {LevelEndType::Fail, "Fail"},
+                 {LevelEndType::Restart, "Restart"},
+                 {LevelEndType::Quit, "Quit"}};
+    for (const auto& c : cases) f.service.TrackLevelEnd(c.type, 250, 61);
+    ASSERT_EQ(f.tracker.events.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(f.tracker.events[i].Name, "custom_level_end");
+        EXPECT_EQ(f.tracker.events[i].Parameters, Params({{"type", cases[i].name},
+                                                          {"game_mode", "Classic"},
+                                                          {"score", 250},
+                                                          {"duration", 61},
+                                                          {"attempt", attempt}}));
+    }
+    EXPECT_THROW(f.service.TrackLevelEnd(static_cast<LevelEndType>(9), 0, 0), std::out_of_range);
+    EXPECT_EQ(f.tracker.events.size(), 4u);
+}
+
+TEST(AnalyticService, GameStatesDriveTheInterstitialPacing) {
+    // Each row: the states set in turn through the game flow, then what the ad service heard.
+    const struct {
+        std::vector<GameState> states;
+        int started;
+        int played;
+    } cases[] = {
+        {{GameState::Paused, GameState::Playing}, 0, 0},  // a resume is the same game
+        {{GameState::Ready, GameState::Playing}, 1, 0},
+        {{GameState::Waiting, GameState::Playing}, 1, 0},
+        {{GameState::Playing, GameState::Playing}, 2, 0},
+        {{GameState::Won}, 0, 1},
+        {{GameState::Failed}, 0, 1},
+        {{GameState::Skipped}, 0, 1},
+        {{GameState::Quited}, 0, 1},
+        {{GameState::Ready, GameState::Paused, GameState::Waiting}, 0, 0},
+    };
+    AnalyticsFixture f;
+    for (const auto& c : cases) {
+        f.ads = {};
+        for (GameState state : c.states) f.game.Flow().SetCurrentGameState(state);
+        SCOPED_TRACE(ToString(c.states.back()));
+        EXPECT_EQ(f.ads.started, c.started);
+        EXPECT_EQ(f.ads.played, c.played);
+    }
+    // A Classic quit is reported by whoever quit, not here.
+    EXPECT_TRUE(f.tracker.events.empty());
+    EXPECT_THROW(f.service.OnGameStateChanged({static_cast<GameState>(42), GameState::Playing}), std::out_of_range);
+}
+
+TEST(AnalyticService, APvpQuitReportsTheEndWithThePvpScoreAndOnlyOnce) {
+    AnalyticsFixture f;
+    f.game.Flow().SetCurrentGameMode(GameMode::Pvp);
+    f.scores.GetPvPScoreManager().UpdateScore(14);
+    const int score = f.scores.GetCurrentPvPScore();
+    f.game.Flow().SetCurrentGameState(GameState::Quited);
+
+    EXPECT_EQ(f.ads.played, 1);
+    ASSERT_EQ(f.tracker.events.size(), 1u);
+    EXPECT_EQ(f.tracker.events[0].Name, "custom_level_end");
+    EXPECT_EQ(f.tracker.events[0].Parameters,
+              Params({{"type", "Quit"},
+                      {"game_mode", "Pvp"},
+                      {"score", score},
+                      {"duration", static_cast<int>(f.game.Resolve<PvpService>().GetPassedTime())},
+                      {"attempt", f.Attempt()}}));
+
+    // Disposed: the scene's later states are not heard.
+    f.service.Dispose();
+    f.game.Flow().SetCurrentGameState(GameState::Quited);
+    EXPECT_EQ(f.tracker.events.size(), 1u);
+    EXPECT_EQ(f.ads.played, 1);
+}
+
+// ---- TrackWatermelon ------------------------------------------------------------------------------------------
+
+struct WatermelonFixture : AnalyticsFixture {
+    engine::di::SignalBus bus;  // its own bus: the scene's other merge listeners stay out of it
+    IUserPrefs& prefs = game.Resolve<IUserPrefs>();
+    ClassicModeTimer& timer = game.Resolve<ClassicModeTimer>();
+    TrackWatermelon tracker_{bus, scores, game.Flow(), data, timer, prefs, tracker};
+
+    WatermelonFixture() {
+        bus.DeclareSignal<PieceCreatedByMergeSignal>();
+        tracker_.Initialize();
+    }
+    // Fires a merge that created the held piece, made of the given type first.
+    void MergeCreating(int type) {
+        GamePiece* held = game.Board().SpawnedGamePiece.Get();
+        ASSERT_NE(held, nullptr);
+        held->TypeIndex = type;
+        bus.Fire(PieceCreatedByMergeSignal{game.Board().SpawnedGamePiece, {}});
+    }
+    int Largest() { return game.Resolve<GameDataSO>().GetPieceCount() - 1; }
+};
+
+TEST(TrackWatermelon, CountsLargestPiecesPerAttemptAndSendsReachedObject) {
+    WatermelonFixture f;
+    const int attempt = f.Attempt();
+    f.prefs.Delete(TrackWatermelon::AttemptKey(attempt));
+
+    f.MergeCreating(f.Largest() - 1);  // not the largest: nothing
+    EXPECT_TRUE(f.tracker.events.empty());
+
+    f.timer.SetTimeSave(12.7f);  // truncated to 12; told apart from the daily score
+    f.MergeCreating(f.Largest());
+    f.MergeCreating(f.Largest());
+    ASSERT_EQ(f.tracker.events.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(f.tracker.events[i].Name, "reached_object");
+        EXPECT_EQ(f.tracker.events[i].Parameters,
+                  Params({{"attempt", attempt}, {"amount", i + 1}, {"duration", 12}, {"game_mode", "classic"}}));
+    }
+    EXPECT_EQ(f.prefs.Get<int>("Vorel.Reach.Watermelon.Total.Attempt." + std::to_string(attempt), 0), 2);
+}
+
+TEST(TrackWatermelon, ANewStartCountsFromThatAttemptsOwnStoredValue) {
+    WatermelonFixture f;
+    f.game.Flow().SetCurrentGameMode(GameMode::DailyChallenge);
+    const int next = f.Attempt() + 1;
+    // Attempts of all modes share the keys, so another mode may have left a count here.
+    f.prefs.Set<int>(TrackWatermelon::AttemptKey(next), 4);
+    f.service.TrackLevelStart(LevelStartType::New);
+    f.tracker.events.clear();
+
+    f.MergeCreating(f.Largest());
+    ASSERT_EQ(f.tracker.events.size(), 1u);
+    EXPECT_EQ(f.tracker.events[0].Parameters, Params({{"attempt", next},
+                                                      {"amount", 5},
+                                                      {"duration", f.scores.GetCurrentDailyScore()},
+                                                      {"game_mode", "dailychallenge"}}));
+}
+
+TEST(TrackWatermelon, IgnoresAPieceAlreadyGoneAndStopsListeningWhenDisposed) {
+    WatermelonFixture f;
+    f.bus.Fire(PieceCreatedByMergeSignal{});  // a piece destroyed before the signal came
+    EXPECT_TRUE(f.tracker.events.empty());
+
+    f.tracker_.Dispose();
+    f.tracker_.Dispose();  // no subscription left: still fine
+    f.MergeCreating(f.Largest());
+    EXPECT_TRUE(f.tracker.events.empty());
+}
+
+TEST(GameAnalytics, EventsReachTheRecorderFileThroughTheRecorderTracker) {
+    testing::HeadlessGame game{5};
+    engine::AnalyticsRecorder recorder(game.DataFolder());
+    RecorderEventTracker events(recorder);
+    FakeAdPacing ads;
+    AnalyticService service{game.GameContainer().Bus(),
+                            game.Flow(),
+                            game.Resolve<DataService>(),
+                            game.Resolve<ScoreService>(),
+                            game.Resolve<PvpService>(),
+                            ads,
+                            events};
+    service.TrackLevelEnd(LevelEndType::Success, 10, 3);
+
+    std::ifstream in(game.DataFolder() / "analytics.jsonl");
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    const int attempt = game.Resolve<DataService>().GetLevelPlayAttempt(GameMode::Classic);
+    EXPECT_EQ(line, R"({"name":"custom_level_end","parameters":{"type":"Success","game_mode":"Classic",)"
+                    R"("score":10,"duration":3,"attempt":)" +
+                        std::to_string(attempt) + "}}");
+}
+
+}  // namespace
+}  // namespace vorel

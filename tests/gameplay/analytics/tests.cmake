@@ -1,0 +1,1 @@
+set(TEST_DEPS gameplay_scene sdl)
