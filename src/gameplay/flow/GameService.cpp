@@ -11,6 +11,7 @@
 #include "engine/di/Container.hpp"
 #include "engine/di/SignalBus.hpp"
 #include "engine/task/Tasks.hpp"
+#include "gameplay/analytics/AnalyticService.hpp"
 #include "gameplay/board/GameManager.hpp"
 #include "gameplay/data/GameDataSO.hpp"
 #include "gameplay/flow/GameModeSignal.hpp"
@@ -118,6 +119,10 @@ engine::Task<> GameService::StartGameRoutine(GameMode mode, engine::Cancellation
     dataService_.SetIsNewUser(false);
     const LevelStartType startType = GetLevelStartType(mode);
     engine::Log::Debug(std::string("GameService: level start ") + ToString(mode) + " " + ToString(startType));
+    // The analytics service is made after this one in the game scene, so it is found when the run starts.
+    if (engine::di::Container* scope = contextService_.GetContainer()) {
+        if (auto analytics = scope->TryResolve<AnalyticService>()) analytics->TrackLevelStart(startType);
+    }
     if (startType != LevelStartType::Continue) classicModeTimer_.ResetSave();
     if (mode == GameMode::Classic) SetCurrentGameState(GameState::Playing);
     panelService_.Show<GamePlayMenu>();

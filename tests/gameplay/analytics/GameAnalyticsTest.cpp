@@ -252,7 +252,7 @@ TEST(TrackWatermelon, IgnoresAPieceAlreadyGoneAndStopsListeningWhenDisposed) {
     EXPECT_TRUE(f.tracker.events.empty());
 }
 
-TEST(GameAnalytics, EventsReachTheRecorderFileThroughTheRecorderTracker) {
+TEST(GameAnalytics, TheRunsStartAndAnEndReachTheRecorderFile) {
     testing::HeadlessGame game{5};
     engine::AnalyticsRecorder recorder(game.DataFolder());
     RecorderEventTracker events(recorder);
@@ -267,12 +267,16 @@ TEST(GameAnalytics, EventsReachTheRecorderFileThroughTheRecorderTracker) {
     service.TrackLevelEnd(LevelEndType::Success, 10, 3);
 
     std::ifstream in(game.DataFolder() / "analytics.jsonl");
-    std::string line;
-    ASSERT_TRUE(std::getline(in, line));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 2u);
+    // The run's own start, reported by the game flow through the scene's analytics service.
+    EXPECT_EQ(lines[0],
+              R"({"name":"custom_level_start","parameters":{"type":"new","game_mode":"Classic","attempt":1}})");
     const int attempt = game.Resolve<DataService>().GetLevelPlayAttempt(GameMode::Classic);
-    EXPECT_EQ(line, R"({"name":"custom_level_end","parameters":{"type":"Success","game_mode":"Classic",)"
-                    R"("score":10,"duration":3,"attempt":)" +
-                        std::to_string(attempt) + "}}");
+    EXPECT_EQ(lines[1], R"({"name":"custom_level_end","parameters":{"type":"Success","game_mode":"Classic",)"
+                        R"("score":10,"duration":3,"attempt":)" +
+                            std::to_string(attempt) + "}}");
 }
 
 }  // namespace
