@@ -31,34 +31,13 @@ constexpr int kFrameOrder = 50;
 constexpr int kPreviewOrder = 51;
 constexpr float kArtPixelsPerUnit = 96.0f;
 
-engine::ui::RectTransform& Rect(engine::GameObject& o) {
-    return *o.GetComponent<engine::ui::RectTransform>();
-}
-
-// A child placed by its centre relative to the parent's top centre (canvas units, y up).
 engine::GameObject& Place(const char* name, engine::Transform& parent, engine::Vector2 fromTop, engine::Vector2 size) {
-    engine::GameObject& o = engine::ui::CreateUiObject(name, parent);
-    auto& rt = Rect(o);
-    rt.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    rt.SetPivot({0.5f, 0.5f});
-    rt.SetAnchoredPosition(fromTop);
-    rt.SetSizeDelta(size);
-    return o;
+    return engine::ui::CreateFromTop(name, parent, fromTop, size);
 }
 
 engine::ui::Text& Label(const char* name, engine::Transform& parent, engine::Vector2 fromTop, engine::Vector2 size,
                         int fontSize, engine::Color color, float outline) {
-    auto& text = Place(name, parent, fromTop, size).AddComponent<engine::ui::Text>();
-    text.SetFontSize(fontSize);
-    text.SetBold(true);
-    text.SetColor(color);
-    text.SetHorizontalOverflow(engine::ui::HorizontalWrapMode::Overflow);
-    text.SetRaycastTarget(false);
-    if (outline > 0) {
-        text.SetOutlineWidth(outline);
-        text.SetOutlineColor(engine::palette::kTextBrown);
-    }
-    return text;
+    return engine::ui::CreateLabel(name, parent, fromTop, size, fontSize, color, outline, engine::palette::kTextBrown);
 }
 
 engine::Sprite PieceSprite(engine::Texture texture, float side) {
