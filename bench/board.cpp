@@ -1,4 +1,4 @@
-// bench-deps: gameplay_scene gameplay_board gameplay_pieces engine_runtime box2d
+// bench-deps: vorel_app gameplay_board gameplay_pieces engine_runtime box2d
 //
 // The game frame's cost with 50, 100 and 200 pieces resting on the board (the real game, headless: pieces,
 // triggers, contacts, the spawn loop, every scene component) beside a bare Box2D loop of the same bodies (a
@@ -21,7 +21,7 @@
 #include "gameplay/board/BoardTemplates.hpp"
 #include "gameplay/board/GameManager.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
-#include "gameplay/scene/VorelGame.hpp"
+#include "app/VorelGame.hpp"
 
 namespace {
 

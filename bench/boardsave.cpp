@@ -1,4 +1,4 @@
-// bench-deps: gameplay_scene gameplay_board gameplay_pieces engine_runtime
+// bench-deps: vorel_app gameplay_board gameplay_pieces engine_runtime
 //
 // The board save and restore with 100 pieces on the real game, headless: the record built and put in the store
 // (what every drop costs in memory), the store written durably (temporary file, sync, rename: what the frame of a
@@ -14,8 +14,8 @@
 #include <string>
 #include <system_error>
 
-#include "core/composition/ContextService.hpp"
-#include "core/composition/SceneContext.hpp"
+#include "core/injection/ContextService.hpp"
+#include "core/injection/SceneContext.hpp"
 #include "core/save/IUserPrefs.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/json/Json.hpp"
@@ -28,7 +28,7 @@
 #include "gameplay/board/LevelContentSaveData.hpp"
 #include "gameplay/flow/GameService.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
-#include "gameplay/scene/VorelGame.hpp"
+#include "app/VorelGame.hpp"
 
 namespace {
 

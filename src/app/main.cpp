@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/VorelGame.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/runtime/Engine.hpp"
-#include "gameplay/scene/VorelGame.hpp"
 
 int main(int argc, char** argv) {
     auto parsed = engine::CommandLine::Parse(argc, argv);

@@ -2,7 +2,7 @@
 // HeadlessGame: the real game, composed headless for tests. It starts the engine
 // on the virtual clock (1/60 s a frame) with a temporary data folder and a seed,
 // registers the game and runs until the Classic run has begun and the board has
-// handed the player a held piece, so a test begins inside a deployed run. Tests link gameplay_scene (it pulls in the
+// handed the player a held piece, so a test begins inside a deployed run. Tests link vorel_app (it pulls in the
 // rest).
 //
 //   HeadlessGame game{/*seed*/ 7};
@@ -21,8 +21,8 @@
 #include <system_error>
 #include <vector>
 
-#include "core/composition/ContextService.hpp"
-#include "core/composition/SceneContext.hpp"
+#include "core/injection/ContextService.hpp"
+#include "core/injection/SceneContext.hpp"
 #include "engine/app/Application.hpp"
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/di/Container.hpp"
@@ -35,7 +35,7 @@
 #include "gameplay/board/GameManager.hpp"
 #include "gameplay/flow/GameService.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
-#include "gameplay/scene/VorelGame.hpp"
+#include "app/VorelGame.hpp"
 
 namespace vorel::testing {
 

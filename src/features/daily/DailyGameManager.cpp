@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/composition/ContextService.hpp"
+#include "core/injection/ContextService.hpp"
 #include "core/save/IUserPrefs.hpp"
 #include "engine/di/Container.hpp"
 #include "engine/di/SignalBus.hpp"

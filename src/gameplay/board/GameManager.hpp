@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/composition/Injectable.hpp"
+#include "core/injection/Injectable.hpp"
 #include "core/haptics/IHapticService.hpp"
 #include "core/save/IUserPrefs.hpp"
 #include "engine/core/Math.hpp"

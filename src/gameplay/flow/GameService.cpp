@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/composition/ContextService.hpp"
-#include "core/composition/SceneService.hpp"
+#include "core/injection/ContextService.hpp"
+#include "core/appservices/SceneService.hpp"
 #include "core/save/IUserPrefs.hpp"
 #include "core/save/SaveKeys.hpp"
 #include "engine/core/Log.hpp"

@@ -1,1 +1,1 @@
-set(MODULE_DEPS engine_core engine_di engine_task core_save core_composition gameplay_board gameplay_data gameplay_player gameplay_scores gameplay_analytics ui_panels)
+set(MODULE_DEPS engine_core engine_di engine_task core_save core_injection core_appservices gameplay_board gameplay_data gameplay_player gameplay_scores gameplay_analytics ui_panels)

@@ -4,7 +4,7 @@
 // held piece, hidden when the finger lifts; tinted in the held piece's colour
 // and drawn only while the run is Playing.
 
-#include "core/composition/Injectable.hpp"
+#include "core/injection/Injectable.hpp"
 #include "engine/app/HookHandle.hpp"
 #include "engine/di/Subscription.hpp"
 #include "engine/physics/CollisionLayers.hpp"

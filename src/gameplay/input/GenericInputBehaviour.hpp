@@ -3,7 +3,7 @@
 // and drop calls, in the movement mode the game settings choose. A finger over
 // the UI, a board without a held piece and any state but Playing are ignored.
 
-#include "core/composition/Injectable.hpp"
+#include "core/injection/Injectable.hpp"
 #include "engine/app/HookHandle.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/scene/Component.hpp"

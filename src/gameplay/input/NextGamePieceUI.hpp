@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "core/composition/Injectable.hpp"
+#include "core/injection/Injectable.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/reactive/ReactiveSubscription.hpp"
 #include "engine/scene/Component.hpp"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/composition/Injectable.hpp"
+#include "core/injection/Injectable.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
 #include "gameplay/pieces/GameAction.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/composition/Injectable.hpp"
+#include "core/injection/Injectable.hpp"
 #include "engine/scene/Ref.hpp"
 #include "gameplay/data/GameEnums.hpp"
 #include "gameplay/pieces/SpecialGamePiece.hpp"

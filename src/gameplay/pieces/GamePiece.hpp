@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/composition/Injectable.hpp"
+#include "core/injection/Injectable.hpp"
 #include "core/haptics/IHapticService.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/di/SignalBus.hpp"

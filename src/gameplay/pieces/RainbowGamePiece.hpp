@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/composition/Injectable.hpp"
+#include "core/injection/Injectable.hpp"
 #include "engine/scene/Ref.hpp"
 #include "gameplay/board/GameManager.hpp"
 #include "gameplay/pieces/SpecialGamePiece.hpp"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/composition/Injectable.hpp"
+#include "core/injection/Injectable.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/di/SignalBus.hpp"
 #include "engine/scene/Component.hpp"

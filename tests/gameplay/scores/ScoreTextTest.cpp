@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../HeadlessGame.hpp"
-#include "../scene/SceneFixture.hpp"
+#include "app/composition/SceneFixture.hpp"
 #include "engine/render/Palette.hpp"
 #include "engine/render/components/Camera.hpp"
 #include "engine/ui/RectTransform.hpp"

@@ -1,4 +1,4 @@
-#include "core/composition/ContextService.hpp"
+#include "core/injection/ContextService.hpp"
 
 #include <algorithm>
 

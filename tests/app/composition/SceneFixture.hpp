@@ -4,11 +4,11 @@
 
 #include <cstddef>
 
-#include "core/composition/MainSceneInstaller.hpp"
-#include "core/composition/SceneService.hpp"
+#include "app/MainSceneInstaller.hpp"
+#include "core/appservices/SceneService.hpp"
 #include "engine/scene/Transform.hpp"
 #include "gameplay/HeadlessGame.hpp"
-#include "gameplay/scene/GameSceneInstaller.hpp"
+#include "app/GameSceneInstaller.hpp"
 
 namespace vorel::testing {
 

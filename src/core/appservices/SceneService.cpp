@@ -1,4 +1,4 @@
-#include "core/composition/SceneService.hpp"
+#include "core/appservices/SceneService.hpp"
 
 #include "engine/core/Log.hpp"
 #include "engine/scene/SceneManager.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/composition/SceneContext.hpp"
+#include "core/injection/SceneContext.hpp"
 
 namespace vorel {
 
@@ -38,8 +38,5 @@ private:
     std::string themePieceTemplate_;
     std::vector<std::string> composition_;
 };
-
-// Declared for the daily challenge's completion; nothing fires or hears it yet.
-struct DailyChallengeCompleted {};
 
 }  // namespace vorel

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "SceneFixture.hpp"
-#include "core/composition/ContextService.hpp"
+#include "app/composition/SceneFixture.hpp"
+#include "core/injection/ContextService.hpp"
 #include "core/music/MusicService.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "features/daily/AddDailyLifeSignal.hpp"
@@ -17,7 +17,7 @@
 #include "features/leaderboard/LeaderboardSignals.hpp"
 #include "gameplay/board/BoardSignals.hpp"
 #include "gameplay/combo/ComboFeedbackController.hpp"
-#include "gameplay/scene/GameSceneStandIns.hpp"
+#include "app/StandIns.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
 #include "gameplay/scores/CustomTimer.hpp"
 #include "gameplay/scores/PoolableFeedbackScoreText.hpp"

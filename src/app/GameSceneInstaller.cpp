@@ -1,9 +1,10 @@
-#include "gameplay/scene/GameSceneInstaller.hpp"
+#include "app/GameSceneInstaller.hpp"
 
 #include <memory>
 
-#include "core/composition/ContextService.hpp"
-#include "core/composition/SceneService.hpp"
+#include "app/StandIns.hpp"
+#include "core/appservices/SceneService.hpp"
+#include "core/injection/ContextService.hpp"
 #include "core/music/MusicService.hpp"
 #include "core/music/MusicServiceInstaller.hpp"
 #include "core/save/IUserPrefs.hpp"
@@ -47,7 +48,6 @@
 #include "gameplay/input/RaycastGun.hpp"
 #include "gameplay/pieces/AudioSignal.hpp"
 #include "gameplay/player/DataService.hpp"
-#include "gameplay/scene/GameSceneStandIns.hpp"
 #include "gameplay/scores/ClassicModeTimer.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
 #include "gameplay/scores/CustomTimer.hpp"

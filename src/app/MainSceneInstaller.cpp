@@ -1,13 +1,13 @@
-#include "core/composition/MainSceneInstaller.hpp"
+#include "app/MainSceneInstaller.hpp"
 
 #include <memory>
 
 #include "core/appservices/ApplicationService.hpp"
 #include "core/appservices/CameraService.hpp"
 #include "core/appservices/DesktopApplicationPlatform.hpp"
-#include "core/composition/ContextService.hpp"
-#include "core/composition/SceneService.hpp"
+#include "core/appservices/SceneService.hpp"
 #include "core/haptics/HapticServiceInstaller.hpp"
+#include "core/injection/ContextService.hpp"
 #include "core/music/MusicComponent.hpp"
 #include "core/music/MusicService.hpp"
 #include "core/music/MusicServiceInstaller.hpp"

@@ -1,6 +1,6 @@
-#include "core/composition/SceneContext.hpp"
+#include "core/injection/SceneContext.hpp"
 
-#include "core/composition/ContextService.hpp"
+#include "core/injection/ContextService.hpp"
 
 namespace vorel {
 

@@ -1,11 +1,12 @@
-#include "gameplay/scene/VorelGame.hpp"
+#include "app/VorelGame.hpp"
 
 #include <memory>
 #include <string>
 
-#include "core/composition/ContextService.hpp"
-#include "core/composition/Injectable.hpp"
-#include "core/composition/MainSceneInstaller.hpp"
+#include "app/GameSceneInstaller.hpp"
+#include "app/MainSceneInstaller.hpp"
+#include "core/injection/ContextService.hpp"
+#include "core/injection/Injectable.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/render/components/Camera.hpp"
@@ -28,7 +29,6 @@
 #include "gameplay/input/GenericInputBehaviour.hpp"
 #include "gameplay/input/NextGamePieceUI.hpp"
 #include "gameplay/obstacles/ObstacleTemplates.hpp"
-#include "gameplay/scene/GameSceneInstaller.hpp"
 #include "ui/panels/PanelService.hpp"
 
 namespace vorel {

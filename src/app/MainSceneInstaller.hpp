@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/composition/MainSceneStandIns.hpp"
-#include "core/composition/SceneContext.hpp"
+#include "app/StandIns.hpp"
+#include "core/injection/SceneContext.hpp"
 #include "framework/settings/VorelFrameworkSettings.hpp"
 #include "gameplay/data/GameDataSO.hpp"
 #include "gameplay/data/GameDatabases.hpp"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "SceneFixture.hpp"
+#include "app/composition/SceneFixture.hpp"
 #include "core/haptics/HapticService.hpp"
 #include "core/music/MusicComponent.hpp"
 #include "core/music/MusicService.hpp"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/composition/ContextService.hpp"
+#include "core/injection/ContextService.hpp"
 #include "engine/di/Container.hpp"
 
 namespace vorel {
