@@ -15,13 +15,13 @@
 #include <memory>
 #include <string>
 
+#include "app/VorelGame.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "gameplay/board/BoardTemplates.hpp"
 #include "gameplay/board/GameManager.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
-#include "app/VorelGame.hpp"
 
 namespace {
 
@@ -57,7 +57,7 @@ struct Game {
         engine->RunUntil(
             [this] {
                 board = engine->Scenes().FindObjectOfType<GameManager>();
-                return board && GameManager::IsGameManagerReady && board->SpawnedGamePiece;
+                return board && board->IsActiveAndEnabled() && board->SpawnedGamePiece;
             },
             10);
     }

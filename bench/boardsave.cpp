@@ -14,6 +14,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/VorelGame.hpp"
 #include "core/injection/ContextService.hpp"
 #include "core/injection/SceneContext.hpp"
 #include "core/save/IUserPrefs.hpp"
@@ -28,7 +29,6 @@
 #include "gameplay/board/LevelContentSaveData.hpp"
 #include "gameplay/flow/GameService.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
-#include "app/VorelGame.hpp"
 
 namespace {
 
@@ -96,9 +96,9 @@ private:
     }
     bool Ready() {
         engine::di::Container* top = Top();
-        if (!top || !top->Parent() || !vorel::GameManager::IsGameManagerReady) return false;
+        if (!top || !top->Parent()) return false;
         auto flow = top->TryResolve<vorel::GameService>();
-        return flow && flow->IsGamePlaying() && static_cast<bool>(Board().SpawnedGamePiece);
+        return flow && flow->IsBoardReady() && flow->IsGamePlaying() && static_cast<bool>(Board().SpawnedGamePiece);
     }
 
     std::filesystem::path folder_;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/VorelGame.hpp"
 #include "core/injection/ContextService.hpp"
 #include "core/injection/SceneContext.hpp"
 #include "engine/core/Log.hpp"
@@ -25,7 +26,6 @@
 #include "gameplay/board/GameManager.hpp"
 #include "gameplay/flow/GameService.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
-#include "app/VorelGame.hpp"
 
 namespace {
 
@@ -57,8 +57,7 @@ public:
         options.Audio = engine::AudioOutput::None;
         engine_ = std::make_unique<engine::Engine>(std::move(options));
         vorel::RegisterGame(*engine_);
-        engine_->RunUntil([this] { return Board() && GameManager::IsGameManagerReady && Board()->SpawnedGamePiece; },
-                          10);
+        engine_->RunUntil([this] { return Board() && Board()->IsActiveAndEnabled() && Board()->SpawnedGamePiece; }, 10);
     }
     ~Game() {
         engine_.reset();

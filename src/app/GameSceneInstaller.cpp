@@ -20,33 +20,40 @@
 #include "features/daily/DailyScoreManager.hpp"
 #include "features/experience/ExperienceService.hpp"
 #include "features/leaderboard/LeaderboardService.hpp"
-#include "features/playon/PlayOnSignal.hpp"
 #include "features/powerup/PowerUpService.hpp"
-#include "features/powerup/PowerUpSignal.hpp"
 #include "features/pvp/PvPScoreManager.hpp"
-#include "features/pvp/PvpMoveObstacleUISignal.hpp"
 #include "features/pvp/PvpService.hpp"
 #include "gameplay/analytics/AnalyticService.hpp"
 #include "gameplay/analytics/IAdPacing.hpp"
 #include "gameplay/analytics/IEventTracker.hpp"
 #include "gameplay/analytics/RecorderEventTracker.hpp"
 #include "gameplay/analytics/TrackWatermelon.hpp"
-#include "gameplay/board/BoardSignals.hpp"
 #include "gameplay/board/GameArea.hpp"
 #include "gameplay/board/GameAreaBound.hpp"
 #include "gameplay/combo/ComboFeedbackController.hpp"
 #include "gameplay/combo/ComboSignal.hpp"
 #include "gameplay/combo/FeedbackSessionFinished.hpp"
+#include "gameplay/contracts/AudioSignal.hpp"
+#include "gameplay/contracts/BoardSignals.hpp"
+#include "gameplay/contracts/GameModeSignal.hpp"
+#include "gameplay/contracts/GameStateHandler.hpp"
+#include "gameplay/contracts/GameStateSignal.hpp"
+#include "gameplay/contracts/IExperienceService.hpp"
+#include "gameplay/contracts/IGameBoard.hpp"
+#include "gameplay/contracts/ILeaderboardService.hpp"
+#include "gameplay/contracts/IPvPScoreManager.hpp"
+#include "gameplay/contracts/IPvpService.hpp"
+#include "gameplay/contracts/IScoreManager.hpp"
+#include "gameplay/contracts/PlayOnSignal.hpp"
+#include "gameplay/contracts/PowerUpSignal.hpp"
+#include "gameplay/contracts/PvpMoveObstacleUISignal.hpp"
+#include "gameplay/contracts/RunStartedSignal.hpp"
 #include "gameplay/data/GameDataSO.hpp"
 #include "gameplay/data/GameDatabases.hpp"
 #include "gameplay/discovery/NewFruitSaveValidator.hpp"
-#include "gameplay/flow/GameModeSignal.hpp"
 #include "gameplay/flow/GameService.hpp"
-#include "gameplay/flow/GameStateHandler.hpp"
-#include "gameplay/flow/GameStateSignal.hpp"
 #include "gameplay/input/FailLine.hpp"
 #include "gameplay/input/RaycastGun.hpp"
-#include "gameplay/pieces/AudioSignal.hpp"
 #include "gameplay/player/DataService.hpp"
 #include "gameplay/scores/ClassicModeTimer.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
@@ -54,6 +61,7 @@
 #include "gameplay/scores/PoolableFeedbackScoreText.hpp"
 #include "gameplay/scores/ScoreService.hpp"
 #include "gameplay/sound/SoundManager.hpp"
+#include "ui/panels/IPopupPause.hpp"
 #include "ui/panels/PanelService.hpp"
 
 namespace vorel {
@@ -78,6 +86,7 @@ void GameSceneInstaller::InstallBindings(engine::di::Container& c) {
 
     c.DeclareSignal<GameStateSignal>();
     c.DeclareSignal<GameModeSignal>();
+    c.DeclareSignal<RunStartedSignal>().OptionalSubscriber();
     c.DeclareSignal<LevelStartedSignal>();
     c.DeclareSignal<LevelCompletedSignal>();
     c.DeclareSignal<MatchHappenedSignal>().OptionalSubscriber();
@@ -85,7 +94,7 @@ void GameSceneInstaller::InstallBindings(engine::di::Container& c) {
     c.DeclareSignal<FeedbackSessionFinished>().OptionalSubscriber();
     c.DeclareSignal<DailyChallengeCompleted>().OptionalSubscriber();
 
-    Single<SoundManager>(c).FromNew<SignalBus, ISoundService, GameService, GameDataSO, SoundSettingsData>();
+    Single<SoundManager>(c).FromNew<SignalBus, ISoundService, GameStateHandler, GameDataSO, SoundSettingsData>();
 
     c.DeclareSignal<AudioSignal>();
     c.DeclareSignal<PieceSpawnedForPlayerSignal>();
@@ -95,9 +104,12 @@ void GameSceneInstaller::InstallBindings(engine::di::Container& c) {
     c.DeclareSignal<ComboSignal>();
     c.DeclareSignal<PvpMoveObstacleUISignal>();
 
-    Single<GameService>(c)
+    // The board reports to it and popups pause through it, each by its own interface.
+    Note(engine::di::TypeName<GameService>());
+    c.Bind<GameService, IGameFlow, IPopupPause>()
         .FromNew<SignalBus, DataService, SceneService, GameStateHandler, PanelService, IUserPrefs, ClassicModeTimer,
-                 ContextService, GameDataSO>();
+                 GameDataSO>()
+        .AsSingle();
     // This scope's own registry of tracks; it shares the main scope's stored switch.
     c.Install<MusicServiceInstaller>();
     Note(engine::di::TypeName<MusicService>());
@@ -112,7 +124,7 @@ void GameSceneInstaller::InstallBindings(engine::di::Container& c) {
     c.Bind<IEventTracker>().To<RecorderEventTracker>().FromNew<engine::AnalyticsRecorder>().AsSingle();
     c.Bind<IAdPacing>().To<AdPacingStandIn>().FromNew<>().AsSingle();
     Single<AnalyticService>(c)
-        .FromNew<SignalBus, GameService, DataService, ScoreService, PvpService, IAdPacing, IEventTracker>();
+        .FromNew<SignalBus, GameStateHandler, DataService, ScoreService, IPvpService, IAdPacing, IEventTracker>();
     // The scene's markers are bound by the scene builder: the three bounds by id, the fail line.
     Single<GameArea>(c).FromMethod([](engine::di::Container& container) {
         return std::make_shared<GameArea>(
@@ -123,28 +135,35 @@ void GameSceneInstaller::InstallBindings(engine::di::Container& c) {
     Single<PowerUpService>(c).FromNew<SignalBus>();
 
     Note(engine::di::TypeName<CustomTimer>());
-    c.Bind<CustomTimer>().FromNew<GameService>().AsTransient();
+    c.Bind<CustomTimer>().FromNew<GameStateHandler>().AsTransient();
 
     Single<NoInternetService>(c);
     Single<TrackWatermelon>(c)
-        .FromNew<SignalBus, ScoreService, GameService, DataService, ClassicModeTimer, IUserPrefs, IEventTracker>();
-    Single<ExperienceService>(c).FromNew<SignalBus, IUserPrefs, GameService>();
-    Single<PvpService>(c);
+        .FromNew<SignalBus, ScoreService, GameStateHandler, DataService, ClassicModeTimer, IUserPrefs, IEventTracker>();
+    Note(engine::di::TypeName<ExperienceService>());
+    c.Bind<ExperienceService, IExperienceService>().FromNew<SignalBus, IUserPrefs, GameStateHandler>().AsSingle();
+    Note(engine::di::TypeName<PvpService>());
+    c.Bind<PvpService, IPvpService>().AsSingle();
     Single<GiftService>(c);
     Single<ClassicModeTimer>(c).FromNew<GameStateHandler, IUserPrefs>();
     Single<DailyModeTimer>(c).FromNew<GameStateHandler, IUserPrefs>();
-    Single<ClassicScoreManager>(c).FromNew<SignalBus, IUserPrefs, GameService>();
+    Single<ClassicScoreManager>(c).FromNew<SignalBus, IUserPrefs, GameStateHandler>();
     Single<DailyScoreManager>(c).FromNew<DailyModeTimer, IUserPrefs>();
+    c.Bind<IScoreManager>().To<DailyScoreManager>().WithId(std::string(ScoreService::kDailyId));
     Single<PvPScoreManager>(c).FromNew<IUserPrefs>();
-    Single<ScoreService>(c)
-        .FromNew<ScoreService::ScoreTextFactory, ScoreService::ScoreTextPool, ClassicScoreManager, DailyScoreManager,
-                 PvPScoreManager, LeaderboardService>();
+    c.Bind<IPvPScoreManager>().To<PvPScoreManager>().WithId(std::string(ScoreService::kPvPId));
+    Single<ScoreService>(c).FromMethod([](engine::di::Container& k) {
+        return std::make_shared<ScoreService>(
+            *k.Resolve<ScoreService::ScoreTextFactory>(), *k.Resolve<ScoreService::ScoreTextPool>(),
+            *k.Resolve<ClassicScoreManager>(), *k.Resolve<IScoreManager>(ScoreService::kDailyId),
+            *k.Resolve<IPvPScoreManager>(ScoreService::kPvPId), *k.Resolve<ILeaderboardService>());
+    });
     Single<NewFruitSaveValidator>(c)
-        .FromNew<IUserPrefs, PanelService, SignalBus, DataService, GameService, GameDataSO, ParticleDatabase,
+        .FromNew<IUserPrefs, PanelService, SignalBus, DataService, GameStateHandler, GameDataSO, ParticleDatabase,
                  engine::SceneManager>();
     // Made at start although nothing asks for it: it ticks the combo window.
     Single<ComboFeedbackController>(c)
-        .FromNew<SignalBus, PanelService, ScoreService, GameService, GameDataSO, engine::SceneManager>()
+        .FromNew<SignalBus, PanelService, ScoreService, GameStateHandler, GameDataSO, engine::SceneManager>()
         .NonLazy();
 
     // Level panels are made from a template through this container, so they are injected.

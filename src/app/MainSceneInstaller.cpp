@@ -27,15 +27,15 @@
 #include "engine/scene/SceneManager.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/UiFactory.hpp"
-#include "features/daily/AddDailyLifeSignal.hpp"
 #include "features/daily/DailyGameManager.hpp"
 #include "features/dailyreward/DailyRewardInstaller.hpp"
-#include "features/experience/LevelProgressSignal.hpp"
 #include "features/leaderboard/LeaderboardService.hpp"
-#include "features/leaderboard/LeaderboardSignals.hpp"
-#include "gameplay/board/BoardSignals.hpp"
+#include "gameplay/contracts/AddDailyLifeSignal.hpp"
+#include "gameplay/contracts/BoardSignals.hpp"
+#include "gameplay/contracts/GameStateHandler.hpp"
+#include "gameplay/contracts/LeaderboardSignals.hpp"
+#include "gameplay/contracts/LevelProgressSignal.hpp"
 #include "gameplay/data/GameSOInstaller.hpp"
-#include "gameplay/flow/GameStateHandler.hpp"
 #include "gameplay/player/DataService.hpp"
 #include "ui/panels/ChangeUIStateSignal.hpp"
 #include "ui/panels/PanelService.hpp"
@@ -128,7 +128,8 @@ void MainSceneInstaller::InstallBindings(engine::di::Container& c) {
     Note(engine::di::TypeName<MusicService>());
     Single<GameStateHandler>(c);
     Single<LuckySpinService>(c);
-    Single<LeaderboardService>(c);
+    Note(engine::di::TypeName<LeaderboardService>());
+    c.Bind<LeaderboardService, ILeaderboardService>().AsSingle();
     Single<DailyGameManager>(c).FromNew<IUserPrefs, SignalBus, DataService, ContextService>();
     Single<AdBreakService>(c);
 

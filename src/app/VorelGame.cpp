@@ -29,6 +29,7 @@
 #include "gameplay/input/GenericInputBehaviour.hpp"
 #include "gameplay/input/NextGamePieceUI.hpp"
 #include "gameplay/obstacles/ObstacleTemplates.hpp"
+#include "gameplay/pieces/IGamePieceBoard.hpp"
 #include "ui/panels/PanelService.hpp"
 
 namespace vorel {
@@ -72,7 +73,7 @@ void BuildBoardObjects(engine::Scene& scene, engine::di::Container& c) {
 
     auto& board = MakeObject(scene, "GameManager", {0, 0, 0}).AddComponent<GameManager>();
     board.HorizontalWidth = BoxLayout::kHorizontalWidth;
-    c.Bind<GameManager>().FromInstance(board);
+    c.Bind<GameManager, IGamePieceBoard>().FromInstance(board);
 
     MakeObject(scene, "Input", {0, 0, 0}).AddComponent<GenericInputBehaviour>();
     engine::GameObject& aim = MakeObject(scene, "DropIndicator", {0, 0, 0});

@@ -21,6 +21,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/VorelGame.hpp"
 #include "core/injection/ContextService.hpp"
 #include "core/injection/SceneContext.hpp"
 #include "engine/app/Application.hpp"
@@ -33,9 +34,9 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "gameplay/board/GameManager.hpp"
+#include "gameplay/contracts/GameStateHandler.hpp"
 #include "gameplay/flow/GameService.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
-#include "app/VorelGame.hpp"
 
 namespace vorel::testing {
 
@@ -94,7 +95,9 @@ public:
     // The game scene is open and its board reports ready.
     bool IsBoardReady() {
         engine::di::Container* top = ContextOrNull() ? ContextOrNull()->GetContainer() : nullptr;
-        return top && top->Parent() && GameManager::IsGameManagerReady && top->TryResolve<GameManager>();
+        if (!top || !top->Parent() || !top->TryResolve<GameManager>()) return false;
+        auto flow = top->TryResolve<GameService>();
+        return flow && flow->IsBoardReady();
     }
 
     void RunFrames(std::int64_t frames) { engine_->RunFrames(frames); }

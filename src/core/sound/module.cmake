@@ -1,1 +1,1 @@
-set(MODULE_DEPS engine_core engine_app engine_audio engine_di engine_scene core_save core_injection)
+set(MODULE_DEPS engine_app engine_audio engine_core engine_di engine_scene core_injection core_music core_save)

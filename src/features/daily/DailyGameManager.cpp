@@ -6,8 +6,8 @@
 #include "core/save/IUserPrefs.hpp"
 #include "engine/di/Container.hpp"
 #include "engine/di/SignalBus.hpp"
-#include "features/daily/AddDailyLifeSignal.hpp"
 #include "features/daily/DailyModeTimer.hpp"
+#include "gameplay/contracts/AddDailyLifeSignal.hpp"
 #include "gameplay/player/DataService.hpp"
 
 namespace vorel {

@@ -20,13 +20,12 @@
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "engine/task/Waits.hpp"
-#include "features/experience/ExperienceService.hpp"
 #include "gameplay/board/GameManager.hpp"
 #include "gameplay/board/LevelContentSaveData.hpp"
+#include "gameplay/contracts/IExperienceService.hpp"
+#include "gameplay/contracts/TypeIndexConstants.hpp"
 #include "gameplay/data/GameDataSO.hpp"
-#include "gameplay/flow/GameService.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
-#include "gameplay/pieces/TypeIndexConstants.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
 #include "gameplay/scores/ScoreService.hpp"
 
@@ -75,7 +74,7 @@ bool IsStoredTypeKnown(int typeIndex, int pieceCount) {
 }  // namespace
 
 std::optional<std::string_view> GameManager::CurrentSaveKey() const {
-    switch (gameService_->CurrentGameMode()) {
+    switch (gameStateHandler_->CurrentGameMode()) {
         case GameMode::Classic:
             return ClassicSaveKey;
         case GameMode::DailyChallenge:

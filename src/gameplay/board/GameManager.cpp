@@ -18,20 +18,19 @@
 #include "engine/task/TimeoutAfter.hpp"
 #include "engine/task/Waits.hpp"
 #include "engine/task/WhenAll.hpp"
-#include "features/daily/AddDailyLifeSignal.hpp"
-#include "features/experience/ExperienceService.hpp"
-#include "gameplay/board/BoardSignals.hpp"
 #include "gameplay/board/BurstEffect.hpp"
 #include "gameplay/board/GameArea.hpp"
 #include "gameplay/board/GameAreaBound.hpp"
 #include "gameplay/board/INextGamePieceUI.hpp"
+#include "gameplay/contracts/AddDailyLifeSignal.hpp"
+#include "gameplay/contracts/AudioSignal.hpp"
+#include "gameplay/contracts/BoardSignals.hpp"
+#include "gameplay/contracts/GameStateSignal.hpp"
+#include "gameplay/contracts/IExperienceService.hpp"
+#include "gameplay/contracts/TypeIndexConstants.hpp"
 #include "gameplay/data/GameDataSO.hpp"
 #include "gameplay/data/GameDatabases.hpp"
-#include "gameplay/flow/GameService.hpp"
-#include "gameplay/flow/GameStateSignal.hpp"
-#include "gameplay/pieces/AudioSignal.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
-#include "gameplay/pieces/TypeIndexConstants.hpp"
 #include "gameplay/player/DataService.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
 #include "gameplay/scores/ScoreService.hpp"
@@ -39,8 +38,6 @@
 VOREL_INJECTABLE_DEFINE(vorel::GameManager)
 
 namespace vorel {
-
-bool GameManager::IsGameManagerReady = false;
 
 namespace {
 
@@ -54,13 +51,15 @@ void DetachChildrenAndDestroy(engine::GameObject& root) {
 }  // namespace
 
 void GameManager::Construct(GameArea& gameArea, GameDataSO& gameData, DataService& dataService,
-                            GameService& gameService, IHapticService& hapticService, ScoreService& scoreService,
-                            IUserPrefs& saveService, engine::di::SignalBus& signalBus, GamePieceSpawnPoint& spawnPoint,
-                            ParticleDatabase& particleDatabase, ExperienceService& experienceService) {
+                            GameStateHandler& gameStateHandler, IGameFlow& gameFlow, IHapticService& hapticService,
+                            ScoreService& scoreService, IUserPrefs& saveService, engine::di::SignalBus& signalBus,
+                            GamePieceSpawnPoint& spawnPoint, ParticleDatabase& particleDatabase,
+                            IExperienceService& experienceService) {
     gameArea_ = &gameArea;
     gameData_ = &gameData;
     dataService_ = &dataService;
-    gameService_ = &gameService;
+    gameStateHandler_ = &gameStateHandler;
+    gameFlow_ = &gameFlow;
     hapticService_ = &hapticService;
     scoreService_ = &scoreService;
     saveService_ = &saveService;
@@ -86,13 +85,12 @@ void GameManager::OnEnable() {
         onGameStateChanged_ =
             signalBus_->Subscribe<GameStateSignal>([this](const GameStateSignal& s) { OnGameStateChanged(s); });
     }
-    IsGameManagerReady = true;
+    if (gameFlow_) gameFlow_->ReportBoardReady(*this);
 }
 
 void GameManager::OnDisable() {
     onAddLife_.End();
     onGameStateChanged_.End();
-    IsGameManagerReady = false;
 }
 
 void GameManager::OnDestroy() {
@@ -279,7 +277,7 @@ engine::Task<> GameManager::FailCheckAsync(engine::CancellationToken token) {
         if (!CheckIfFail()) co_return;
     }
     hapticService_->PlayHaptic(HapticPresetType::Failure);
-    gameService_->FailGame();
+    gameFlow_->FailGame();
 }
 
 engine::Task<> GameManager::WaitForPreviewAsync(engine::CancellationToken token) {
@@ -307,7 +305,7 @@ void GameManager::SetNextGamePieceUI(INextGamePieceUI* pieceUI) {
 
 int GameManager::ChooseNextTypeIndex() {
     const auto& special = gameData_->SpecialSettings().Data();
-    if (special.ActiveObstacleType <= 0 || gameService_->CurrentGameMode() != GameMode::Classic)
+    if (special.ActiveObstacleType <= 0 || gameStateHandler_->CurrentGameMode() != GameMode::Classic)
         return gameData_->GetRandomTypeIndex();
     bool any = false;
     int highest = 0;
@@ -384,7 +382,7 @@ engine::Task<> GameManager::MergeAsync(std::vector<engine::Ref<GamePiece>> merge
     if (newType < gameData_->GetPieceCount()) {
         GamePiece* created = SpawnNewGamePiece(newType, centre, false);
         if (created) {
-            signalBus_->TryFire(PieceCreatedByMergeSignal{engine::Ref<GamePiece>(*created), centre});
+            signalBus_->TryFire(PieceCreatedByMergeSignal{engine::Ref<GamePiece>(*created), centre, newType});
             created->IsAlive = true;
             created->IsTouchedAnotherGamePieceOrTheGround = true;
             const std::string& particle = particleDatabase_->mergeParticlePrefab;
@@ -442,7 +440,7 @@ bool GameManager::CheckIfFail() const {
 // CurrentSaveKey, SaveLevelContent and LoadLevelContent: BoardSave.cpp.
 
 float GameManager::GetCurrentScore() const {
-    switch (gameService_->CurrentGameMode()) {
+    switch (gameStateHandler_->CurrentGameMode()) {
         case GameMode::Classic:
             return static_cast<float>(scoreService_->GetCurrentClassicScore());
         case GameMode::DailyChallenge:

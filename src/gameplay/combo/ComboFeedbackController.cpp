@@ -8,13 +8,13 @@
 #include "engine/scene/Ref.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/task/Waits.hpp"
-#include "features/pvp/PvPScoreManager.hpp"
-#include "gameplay/board/MatchHappenedSignal.hpp"
 #include "gameplay/combo/ComboSignal.hpp"
 #include "gameplay/combo/ComboText.hpp"
 #include "gameplay/combo/FeedbackSessionFinished.hpp"
+#include "gameplay/contracts/GameStateHandler.hpp"
+#include "gameplay/contracts/IPvPScoreManager.hpp"
+#include "gameplay/contracts/MatchHappenedSignal.hpp"
 #include "gameplay/data/GameDataSO.hpp"
-#include "gameplay/flow/GameService.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
 #include "gameplay/scores/ScoreService.hpp"
 #include "ui/panels/PanelService.hpp"
@@ -29,12 +29,12 @@ constexpr engine::Vector3 kBonusTextPosition{0.0f, 1.0f, 0.0f};
 }  // namespace
 
 ComboFeedbackController::ComboFeedbackController(engine::di::SignalBus& signalBus, PanelService& panelService,
-                                                 ScoreService& scoreService, GameService& gameService,
+                                                 ScoreService& scoreService, GameStateHandler& gameStateHandler,
                                                  GameDataSO& gameData, engine::SceneManager& scenes)
     : signalBus_(signalBus),
       panelService_(panelService),
       scoreService_(scoreService),
-      gameService_(gameService),
+      gameStateHandler_(gameStateHandler),
       gameData_(gameData),
       scenes_(scenes) {}
 
@@ -114,7 +114,7 @@ engine::Task<> ComboFeedbackController::RunShowFeedback(ComboFeedbackController*
     co_await engine::Delay(kBonusDelaySeconds, engine::Clock::Scaled, ct);
 
     const int bonus = CalculateBonus(self->gameData_.GameSettings().Data().comboMultiplierFactor, earnedScore, level);
-    switch (self->gameService_.CurrentGameMode()) {
+    switch (self->gameStateHandler_.CurrentGameMode()) {
         case GameMode::Classic:
             self->scoreService_.GetClassicScoreManager().UpdateScore(bonus);
             self->signalBus_.Fire(ComboSignal{level, bonus});

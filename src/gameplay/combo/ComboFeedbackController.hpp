@@ -26,7 +26,7 @@ class SignalBus;
 namespace vorel {
 
 class GameDataSO;
-class GameService;
+class GameStateHandler;
 class PanelService;
 class ScoreService;
 struct MatchHappenedSignal;
@@ -41,7 +41,7 @@ public:
     static constexpr double kBonusDelaySeconds = 0.25;
 
     ComboFeedbackController(engine::di::SignalBus& signalBus, PanelService& panelService, ScoreService& scoreService,
-                            GameService& gameService, GameDataSO& gameData, engine::SceneManager& scenes);
+                            GameStateHandler& gameStateHandler, GameDataSO& gameData, engine::SceneManager& scenes);
     ~ComboFeedbackController() override;
 
     void Initialize() override;
@@ -65,7 +65,7 @@ private:
     engine::di::SignalBus& signalBus_;
     PanelService& panelService_;
     ScoreService& scoreService_;
-    GameService& gameService_;
+    GameStateHandler& gameStateHandler_;
     GameDataSO& gameData_;
     engine::SceneManager& scenes_;
     FeedbackSessionTimer currentFeedbackSessionTimer_{ComboShowInterval, false};

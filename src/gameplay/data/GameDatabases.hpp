@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/render/ProceduralArt.hpp"
-#include "gameplay/data/GameEnums.hpp"
+#include "gameplay/contracts/GameEnums.hpp"
 
 namespace vorel {
 

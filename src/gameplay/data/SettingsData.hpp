@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "gameplay/data/GameEnums.hpp"
+#include "gameplay/contracts/GameEnums.hpp"
 
 namespace vorel {
 

@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "gameplay/data/GameEnums.hpp"
+#include "gameplay/contracts/GameEnums.hpp"
 
 namespace vorel {
 

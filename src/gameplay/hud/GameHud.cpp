@@ -16,11 +16,11 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiFactory.hpp"
+#include "gameplay/contracts/TypeIndexConstants.hpp"
 #include "gameplay/hud/Backdrop.hpp"
 #include "gameplay/hud/NextPieceFrame.hpp"
 #include "gameplay/hud/ScoreHud.hpp"
 #include "gameplay/input/NextGamePieceUI.hpp"
-#include "gameplay/pieces/TypeIndexConstants.hpp"
 
 namespace vorel {
 

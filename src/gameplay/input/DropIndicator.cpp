@@ -7,11 +7,11 @@
 #include "engine/render/components/LineRenderer.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/task/Waits.hpp"
-#include "gameplay/board/BoardSignals.hpp"
 #include "gameplay/board/GameArea.hpp"
 #include "gameplay/board/GameManager.hpp"
+#include "gameplay/contracts/BoardSignals.hpp"
+#include "gameplay/contracts/GameStateSignal.hpp"
 #include "gameplay/data/GameDataSO.hpp"
-#include "gameplay/flow/GameStateSignal.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
 
 VOREL_INJECTABLE_DEFINE(vorel::DropIndicator)

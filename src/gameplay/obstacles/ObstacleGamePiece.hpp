@@ -10,7 +10,7 @@
 
 #include "core/injection/Injectable.hpp"
 #include "engine/scene/Ref.hpp"
-#include "gameplay/data/GameEnums.hpp"
+#include "gameplay/contracts/GameEnums.hpp"
 #include "gameplay/pieces/SpecialGamePiece.hpp"
 
 namespace engine {

@@ -14,10 +14,8 @@
 #include "engine/scene/Transform.hpp"
 #include "engine/task/Waits.hpp"
 #include "engine/task/WhenAll.hpp"
-#include "gameplay/board/GameManager.hpp"
+#include "gameplay/contracts/AudioSignal.hpp"
 #include "gameplay/data/GameDataSO.hpp"
-#include "gameplay/flow/GameService.hpp"
-#include "gameplay/pieces/AudioSignal.hpp"
 #include "gameplay/pieces/SoftObject.hpp"
 #include "gameplay/pieces/SpecialGamePiece.hpp"
 
@@ -38,13 +36,13 @@ engine::Vector3 Uniform(float s) {
 
 }  // namespace
 
-void GamePiece::Construct(GameManager& gameManager, GameDataSO& gameData, IHapticService& hapticService,
-                          engine::di::SignalBus& signalBus, GameService& gameService) {
-    gameManager_ = &gameManager;
+void GamePiece::Construct(IGamePieceBoard& board, GameDataSO& gameData, IHapticService& hapticService,
+                          engine::di::SignalBus& signalBus, GameStateHandler& gameStateHandler) {
+    board_ = &board;
     gameData_ = &gameData;
     hapticService_ = &hapticService;
     signalBus_ = &signalBus;
-    gameService_ = &gameService;
+    gameStateHandler_ = &gameStateHandler;
 }
 
 // ---- Creation ---------------------------------------------------------------------------------------------------
@@ -64,7 +62,7 @@ void GamePiece::Awake() {
 
 void GamePiece::OnDestroy() {
     // A piece destroyed by anything but its own death (a scene unload) still leaves the board's list.
-    if (gameManager_ && !dying_) gameManager_->RemoveGamePiece(*this);
+    if (board_ && !dying_) board_->RemoveGamePiece(*this);
 }
 
 void GamePiece::Init(int typeIndex) {
@@ -157,7 +155,7 @@ engine::Task<> GamePiece::Die(engine::Vector2 movementPosition, bool isInstant, 
         co_await MoveAsync(movementPosition);
     }
     if (hapticService_) hapticService_->PlayHaptic(HapticPresetType::MediumImpact);
-    if (gameManager_) gameManager_->RemoveGamePiece(*this);
+    if (board_) board_->RemoveGamePiece(*this);
     engine::Destroy(GetGameObject());
 }
 
@@ -274,8 +272,8 @@ void GamePiece::SetPieceName() {
 // ---- Contacts ---------------------------------------------------------------------------------------------------
 
 bool GamePiece::StateAllowsContacts() const {
-    if (!gameService_) return false;
-    const GameState s = gameService_->CurrentGameState();
+    if (!gameStateHandler_) return false;
+    const GameState s = gameStateHandler_->CurrentGameState();
     return s == GameState::Playing || s == GameState::Waiting;
 }
 
@@ -288,7 +286,7 @@ void GamePiece::OnTriggerStay2D(engine::Collider2D& other) {
 }
 
 void GamePiece::OnTriggerExit2D(engine::Collider2D& other) {
-    if (!IsAlive || !gameService_ || gameService_->CurrentGameState() != GameState::Playing) return;
+    if (!IsAlive || !gameStateHandler_ || gameStateHandler_->CurrentGameState() != GameState::Playing) return;
     engine::Transform* t = &other.GetTransform();
     std::erase_if(triggeredTransforms_, [t](const auto& r) { return !r || r.Get() == t; });
 }
@@ -314,7 +312,7 @@ void GamePiece::HandleTrigger(engine::Collider2D& other) {
         // Only ordinary types merge: two obstacles of one kind share a negative
         // index, and "the next type" of it would be another obstacle.
         if (piece->TypeIndex == TypeIndex && TypeIndex >= 0) {
-            if (gameManager_) gameManager_->RequestMerge({self, engine::Ref<GamePiece>(*piece)});
+            if (board_) board_->RequestMerge({self, engine::Ref<GamePiece>(*piece)});
             return;
         }
         const auto* body = rigidbody_.Get();

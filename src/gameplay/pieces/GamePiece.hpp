@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/injection/Injectable.hpp"
 #include "core/haptics/IHapticService.hpp"
+#include "core/injection/Injectable.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/di/SignalBus.hpp"
 #include "engine/physics/PhysicsBody.hpp"
@@ -17,11 +17,11 @@
 #include "engine/scene/Ref.hpp"
 #include "engine/task/Task.hpp"
 #include "engine/tween/Ease.hpp"
-#include "gameplay/board/GameManager.hpp"
+#include "gameplay/contracts/GameEnums.hpp"
+#include "gameplay/contracts/GameStateHandler.hpp"
 #include "gameplay/data/GameDataSO.hpp"
-#include "gameplay/data/GameEnums.hpp"
-#include "gameplay/flow/GameService.hpp"
 #include "gameplay/pieces/GameAction.hpp"
+#include "gameplay/pieces/IGamePieceBoard.hpp"
 
 namespace engine {
 class Collider2D;
@@ -55,8 +55,8 @@ public:
     // The solid circle is this fraction of the trigger, so triggers meet just before bodies do.
     static constexpr float kSolidRadiusFraction = 0.9f;
 
-    void Construct(GameManager& gameManager, GameDataSO& gameData, IHapticService& hapticService,
-                   engine::di::SignalBus& signalBus, GameService& gameService);
+    void Construct(IGamePieceBoard& board, GameDataSO& gameData, IHapticService& hapticService,
+                   engine::di::SignalBus& signalBus, GameStateHandler& gameStateHandler);
 
     void SetTemplateValues(TemplateValues values) { template_ = std::move(values); }
     const TemplateValues& GetTemplateValues() const { return template_; }
@@ -127,11 +127,11 @@ private:
                                        engine::CancellationToken ct);
 
     TemplateValues template_;
-    GameManager* gameManager_ = nullptr;
+    IGamePieceBoard* board_ = nullptr;
     GameDataSO* gameData_ = nullptr;
     IHapticService* hapticService_ = nullptr;
     engine::di::SignalBus* signalBus_ = nullptr;
-    GameService* gameService_ = nullptr;
+    GameStateHandler* gameStateHandler_ = nullptr;
 
     engine::Ref<engine::Rigidbody2D> rigidbody_;
     engine::Ref<engine::CircleCollider2D> circleCollider2D_;

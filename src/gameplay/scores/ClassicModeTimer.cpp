@@ -2,7 +2,7 @@
 
 #include "core/save/IUserPrefs.hpp"
 #include "engine/app/Application.hpp"
-#include "gameplay/flow/GameStateHandler.hpp"
+#include "gameplay/contracts/GameStateHandler.hpp"
 
 namespace vorel {
 

@@ -9,9 +9,9 @@
 #include "engine/app/Application.hpp"
 #include "engine/app/Random.hpp"
 #include "engine/di/SignalBus.hpp"
+#include "gameplay/contracts/AudioSignal.hpp"
+#include "gameplay/contracts/GameStateHandler.hpp"
 #include "gameplay/data/GameDataSO.hpp"
-#include "gameplay/flow/GameService.hpp"
-#include "gameplay/pieces/AudioSignal.hpp"
 
 namespace vorel {
 
@@ -25,10 +25,10 @@ float ScaledFrameTime() {
 }  // namespace
 
 SoundManager::SoundManager(engine::di::SignalBus& signalBus, std::shared_ptr<ISoundService> soundService,
-                           GameService& gameService, GameDataSO& gameData, const SoundSettingsData& settings)
+                           GameStateHandler& gameStateHandler, GameDataSO& gameData, const SoundSettingsData& settings)
     : signalBus_(signalBus),
       soundService_(std::dynamic_pointer_cast<SoundService>(std::move(soundService))),
-      gameService_(gameService),
+      gameStateHandler_(gameStateHandler),
       gameData_(gameData),
       settings_(settings) {}
 
@@ -43,7 +43,8 @@ void SoundManager::Dispose() {
 void SoundManager::Tick() {
     const float frameTime = ScaledFrameTime();
     if (lastMergeSoundPlayTime_ > 0.0f) lastMergeSoundPlayTime_ -= frameTime;
-    if (firstSoundPlayFix_ > 0.0f && gameService_.IsGamePlaying()) firstSoundPlayFix_ -= frameTime;
+    if (firstSoundPlayFix_ > 0.0f && gameStateHandler_.CurrentGameState() == GameState::Playing)
+        firstSoundPlayFix_ -= frameTime;
 }
 
 void SoundManager::OnAudio(const AudioSignal& signal) {

@@ -15,7 +15,7 @@ class SignalBus;
 namespace vorel {
 
 class GameDataSO;
-class GameService;
+class GameStateHandler;
 class ISoundService;
 class SoundService;
 struct AudioSignal;
@@ -34,7 +34,7 @@ public:
     // The sound service is used only when it is the concrete SoundService (its components
     // are reached by name); the settings are read afresh at every sound.
     SoundManager(engine::di::SignalBus& signalBus, std::shared_ptr<ISoundService> soundService,
-                 GameService& gameService, GameDataSO& gameData, const SoundSettingsData& settings);
+                 GameStateHandler& gameStateHandler, GameDataSO& gameData, const SoundSettingsData& settings);
 
     void Initialize() override;  // subscribes to AudioSignal
     // Runs the merge window down in every state, and the start-up silence only while Playing.
@@ -54,7 +54,7 @@ private:
 
     engine::di::SignalBus& signalBus_;
     std::shared_ptr<SoundService> soundService_;
-    GameService& gameService_;
+    GameStateHandler& gameStateHandler_;
     GameDataSO& gameData_;
     const SoundSettingsData& settings_;
     engine::di::Subscription onAudio_;

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "app/StandIns.hpp"
 #include "app/composition/SceneFixture.hpp"
 #include "core/injection/ContextService.hpp"
 #include "core/music/MusicService.hpp"
 #include "engine/ui/Canvas.hpp"
-#include "features/daily/AddDailyLifeSignal.hpp"
-#include "features/experience/LevelProgressSignal.hpp"
-#include "features/leaderboard/LeaderboardSignals.hpp"
-#include "gameplay/board/BoardSignals.hpp"
 #include "gameplay/combo/ComboFeedbackController.hpp"
-#include "app/StandIns.hpp"
+#include "gameplay/contracts/AddDailyLifeSignal.hpp"
+#include "gameplay/contracts/BoardSignals.hpp"
+#include "gameplay/contracts/LeaderboardSignals.hpp"
+#include "gameplay/contracts/LevelProgressSignal.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
 #include "gameplay/scores/CustomTimer.hpp"
 #include "gameplay/scores/PoolableFeedbackScoreText.hpp"

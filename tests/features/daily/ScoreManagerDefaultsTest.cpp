@@ -11,7 +11,7 @@
 #include "features/daily/DailyModeTimer.hpp"
 #include "features/daily/DailyScoreManager.hpp"
 #include "features/pvp/PvPScoreManager.hpp"
-#include "gameplay/flow/GameStateHandler.hpp"
+#include "gameplay/contracts/GameStateHandler.hpp"
 
 namespace vorel::testing {
 namespace {

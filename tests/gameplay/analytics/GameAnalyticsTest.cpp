@@ -18,9 +18,9 @@
 #include "gameplay/analytics/IEventTracker.hpp"
 #include "gameplay/analytics/RecorderEventTracker.hpp"
 #include "gameplay/analytics/TrackWatermelon.hpp"
-#include "gameplay/board/PieceCreatedByMergeSignal.hpp"
+#include "gameplay/contracts/GameStateSignal.hpp"
+#include "gameplay/contracts/PieceCreatedByMergeSignal.hpp"
 #include "gameplay/data/GameDataSO.hpp"
-#include "gameplay/flow/GameStateSignal.hpp"
 #include "gameplay/player/DataService.hpp"
 #include "gameplay/scores/ClassicModeTimer.hpp"
 #include "gameplay/scores/ScoreService.hpp"
@@ -60,8 +60,13 @@ struct AnalyticsFixture {
     FakeAdPacing ads;
     DataService& data = game.Resolve<DataService>();
     ScoreService& scores = game.Resolve<ScoreService>();
-    AnalyticService service{game.GameContainer().Bus(), game.Flow(), data,   scores,
-                            game.Resolve<PvpService>(), ads,         tracker};
+    AnalyticService service{game.GameContainer().Bus(),
+                            game.Resolve<GameStateHandler>(),
+                            data,
+                            scores,
+                            game.Resolve<PvpService>(),
+                            ads,
+                            tracker};
 
     AnalyticsFixture() { service.Initialize(); }
     ~AnalyticsFixture() { service.Dispose(); }
@@ -188,7 +193,7 @@ struct WatermelonFixture : AnalyticsFixture {
     engine::di::SignalBus bus;  // its own bus: the scene's other merge listeners stay out of it
     IUserPrefs& prefs = game.Resolve<IUserPrefs>();
     ClassicModeTimer& timer = game.Resolve<ClassicModeTimer>();
-    TrackWatermelon tracker_{bus, scores, game.Flow(), data, timer, prefs, tracker};
+    TrackWatermelon tracker_{bus, scores, game.Resolve<GameStateHandler>(), data, timer, prefs, tracker};
 
     WatermelonFixture() {
         bus.DeclareSignal<PieceCreatedByMergeSignal>();
@@ -199,7 +204,7 @@ struct WatermelonFixture : AnalyticsFixture {
         GamePiece* held = game.Board().SpawnedGamePiece.Get();
         ASSERT_NE(held, nullptr);
         held->TypeIndex = type;
-        bus.Fire(PieceCreatedByMergeSignal{game.Board().SpawnedGamePiece, {}});
+        bus.Fire(PieceCreatedByMergeSignal{game.Board().SpawnedGamePiece, {}, type});
     }
     int Largest() { return game.Resolve<GameDataSO>().GetPieceCount() - 1; }
 };
@@ -258,7 +263,7 @@ TEST(GameAnalytics, TheRunsStartAndAnEndReachTheRecorderFile) {
     RecorderEventTracker events(recorder);
     FakeAdPacing ads;
     AnalyticService service{game.GameContainer().Bus(),
-                            game.Flow(),
+                            game.Resolve<GameStateHandler>(),
                             game.Resolve<DataService>(),
                             game.Resolve<ScoreService>(),
                             game.Resolve<PvpService>(),

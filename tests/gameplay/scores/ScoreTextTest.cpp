@@ -14,7 +14,7 @@
 #include "engine/render/components/Camera.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "gameplay/board/MatchHappenedSignal.hpp"
+#include "gameplay/contracts/MatchHappenedSignal.hpp"
 #include "gameplay/scores/PoolableFeedbackScoreText.hpp"
 #include "gameplay/scores/ScoreService.hpp"
 

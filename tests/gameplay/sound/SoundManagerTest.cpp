@@ -16,8 +16,8 @@
 #include "core/sound/SoundComponent.hpp"
 #include "core/sound/SoundService.hpp"
 #include "core/sound/SoundType.hpp"
+#include "gameplay/contracts/AudioSignal.hpp"
 #include "gameplay/data/GameDataSO.hpp"
-#include "gameplay/pieces/AudioSignal.hpp"
 #include "gameplay/sound/SoundManager.hpp"
 
 namespace vorel::testing {

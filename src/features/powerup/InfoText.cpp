@@ -1,4 +1,4 @@
-#include "ui/widgets/InfoText.hpp"
+#include "features/powerup/InfoText.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "engine/tween/TransformTweens.hpp"
 #include "engine/ui/Text.hpp"
-#include "features/powerup/PowerUpSignal.hpp"
+#include "gameplay/contracts/PowerUpSignal.hpp"
 #include "ui/widgets/TextController.hpp"
 
 VOREL_INJECTABLE_DEFINE(vorel::InfoText)

@@ -4,8 +4,8 @@
 // signals the change); the setters here store without a signal.
 
 #include "engine/di/Lifecycle.hpp"
-#include "gameplay/flow/GameMode.hpp"
-#include "gameplay/flow/GameState.hpp"
+#include "gameplay/contracts/GameMode.hpp"
+#include "gameplay/contracts/GameState.hpp"
 
 namespace vorel {
 

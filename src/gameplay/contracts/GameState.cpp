@@ -1,7 +1,7 @@
-#include "gameplay/flow/GameState.hpp"
+#include "gameplay/contracts/GameState.hpp"
 
-#include "gameplay/flow/GameMode.hpp"
-#include "gameplay/flow/LevelStartType.hpp"
+#include "gameplay/contracts/GameMode.hpp"
+#include "gameplay/contracts/LevelStartType.hpp"
 
 namespace vorel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/flow/GameState.hpp"
+#include "gameplay/contracts/GameState.hpp"
 
 namespace vorel {
 
