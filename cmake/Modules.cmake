@@ -1,8 +1,10 @@
 # Module libraries, their tests and benchmarks, found by folder.
 #
-# src/<half>/<module>/module.cmake sets MODULE_DEPS: other modules
-# (engine_task, core_save, ...) and outside libraries by short name
-# (sdl, cairo, openal, curl, icu, sqlite, box2d, json, threads).
+# src/<half>/<module>/module.cmake (and src/app/module.cmake) sets MODULE_DEPS:
+# other modules (engine_task, core_save, ...) and outside libraries by short name
+# (sdl, cairo, openal, curl, icu, sqlite, box2d, json, threads). A module includes
+# only its own headers and those of the modules it declares, of its own layer or a
+# lower one; tools/layercheck checks every include against these lists.
 # tests/<half>/<module>/*.cpp becomes the test executable test_<half>_<module>;
 # its optional tests.cmake sets TEST_DEPS for extra links (say, sqlite).
 # bench/<name>.cpp becomes bench_<name>; a comment line
