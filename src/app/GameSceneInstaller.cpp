@@ -11,9 +11,10 @@
 #include "core/sound/ISoundService.hpp"
 #include "core/sound/SoundSettingsData.hpp"
 #include "engine/app/Application.hpp"
+#include "engine/app/Time.hpp"
 #include "engine/di/Container.hpp"
 #include "engine/di/TypeName.hpp"
-#include "engine/runtime/Engine.hpp"
+#include "engine/physics/Physics2D.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/sdk/AnalyticsRecorder.hpp"
 #include "features/daily/DailyModeTimer.hpp"
@@ -94,7 +95,8 @@ void GameSceneInstaller::InstallBindings(engine::di::Container& c) {
     c.DeclareSignal<FeedbackSessionFinished>().OptionalSubscriber();
     c.DeclareSignal<DailyChallengeCompleted>().OptionalSubscriber();
 
-    Single<SoundManager>(c).FromNew<SignalBus, ISoundService, GameStateHandler, GameDataSO, SoundSettingsData>();
+    Single<SoundManager>(c)
+        .FromNew<SignalBus, ISoundService, GameStateHandler, GameDataSO, SoundSettingsData, engine::Time>();
 
     c.DeclareSignal<AudioSignal>();
     c.DeclareSignal<PieceSpawnedForPlayerSignal>();
@@ -117,8 +119,8 @@ void GameSceneInstaller::InstallBindings(engine::di::Container& c) {
     // Where the analytics events go until the framework facade takes them: the engine's recorder,
     // appending to the data folder's analytics.jsonl.
     c.Bind<engine::AnalyticsRecorder>()
-        .FromMethod([](engine::di::Container&) {
-            return std::make_shared<engine::AnalyticsRecorder>(engine::Engine::Current().App().DataFolder());
+        .FromMethod([](engine::di::Container& k) {
+            return std::make_shared<engine::AnalyticsRecorder>(k.Resolve<engine::Application>()->DataFolder());
         })
         .AsSingle();
     c.Bind<IEventTracker>().To<RecorderEventTracker>().FromNew<engine::AnalyticsRecorder>().AsSingle();
@@ -131,7 +133,7 @@ void GameSceneInstaller::InstallBindings(engine::di::Container& c) {
             *container.Resolve<GameAreaBound>("Bottom"), *container.Resolve<GameAreaBound>("Left"),
             *container.Resolve<GameAreaBound>("Right"), container.Resolve<FailLine>()->GetTransform());
     });
-    Single<RaycastGun>(c).FromNew<GameArea>();
+    Single<RaycastGun>(c).FromNew<GameArea, engine::Physics2D>();
     Single<PowerUpService>(c).FromNew<SignalBus>();
 
     Note(engine::di::TypeName<CustomTimer>());
@@ -145,8 +147,8 @@ void GameSceneInstaller::InstallBindings(engine::di::Container& c) {
     Note(engine::di::TypeName<PvpService>());
     c.Bind<PvpService, IPvpService>().AsSingle();
     Single<GiftService>(c);
-    Single<ClassicModeTimer>(c).FromNew<GameStateHandler, IUserPrefs>();
-    Single<DailyModeTimer>(c).FromNew<GameStateHandler, IUserPrefs>();
+    Single<ClassicModeTimer>(c).FromNew<GameStateHandler, IUserPrefs, engine::Time>();
+    Single<DailyModeTimer>(c).FromNew<GameStateHandler, IUserPrefs, engine::Time, engine::Application>();
     Single<ClassicScoreManager>(c).FromNew<SignalBus, IUserPrefs, GameStateHandler>();
     Single<DailyScoreManager>(c).FromNew<DailyModeTimer, IUserPrefs>();
     c.Bind<IScoreManager>().To<DailyScoreManager>().WithId(std::string(ScoreService::kDailyId));
@@ -163,7 +165,8 @@ void GameSceneInstaller::InstallBindings(engine::di::Container& c) {
                  engine::SceneManager>();
     // Made at start although nothing asks for it: it ticks the combo window.
     Single<ComboFeedbackController>(c)
-        .FromNew<SignalBus, PanelService, ScoreService, GameStateHandler, GameDataSO, engine::SceneManager>()
+        .FromNew<SignalBus, PanelService, ScoreService, GameStateHandler, GameDataSO, engine::SceneManager,
+                 engine::Time>()
         .NonLazy();
 
     // Level panels are made from a template through this container, so they are injected.

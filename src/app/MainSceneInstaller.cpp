@@ -16,15 +16,20 @@
 #include "core/sound/SoundBank.hpp"
 #include "core/sound/SoundServiceInstaller.hpp"
 #include "core/sound/SoundSettingsData.hpp"
+#include "engine/app/Application.hpp"
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/di/TypeName.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/physics/Physics2D.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
+#include "engine/render/Renderer2D.hpp"
+#include "engine/render/TextRenderer.hpp"
 #include "engine/render/components/Camera.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/UiFactory.hpp"
 #include "features/daily/DailyGameManager.hpp"
@@ -44,24 +49,9 @@ namespace vorel {
 
 using engine::di::SignalBus;
 
-namespace {
-
-engine::AudioDevice& DeviceOrEngine(engine::AudioDevice* audio) {
-    if (audio) return *audio;
-    engine::Engine* engine = engine::Engine::TryCurrent();
-    if (!engine) throw std::logic_error("MainSceneInstaller: no audio device and no running engine");
-    return engine->Audio();
-}
-
-}  // namespace
-
-MainSceneInstaller::MainSceneInstaller(engine::SceneManager& scenes, engine::PlayerPrefs& prefs, engine::Input* input,
-                                       std::string gameSceneName, VorelFrameworkSettings settings,
-                                       engine::AudioDevice* audio, CurrencySettings currencySettings)
-    : scenes_(scenes),
-      prefs_(prefs),
-      input_(input),
-      audio_(audio),
+MainSceneInstaller::MainSceneInstaller(engine::Engine& engine, std::string gameSceneName,
+                                       VorelFrameworkSettings settings, CurrencySettings currencySettings)
+    : engine_(engine),
       gameSceneName_(std::move(gameSceneName)),
       settings_(std::move(settings)),
       currencySettings_(std::move(currencySettings)) {}
@@ -80,11 +70,7 @@ auto MainSceneInstaller::Single(engine::di::Container& c) {
 
 void MainSceneInstaller::InstallBindings(engine::di::Container& c) {
     composition_.clear();
-    // The engine's services, owned by the engine.
-    c.Bind<engine::SceneManager>().FromInstance(scenes_);
-    c.Bind<engine::PlayerPrefs>().FromInstance(prefs_);
-    c.Bind<engine::AudioDevice>().FromInstance(DeviceOrEngine(audio_));
-    if (input_) c.Bind<engine::Input>().FromInstance(*input_);
+    BindEngine(c);
     // The framework's sound tuning (its record of the framework settings; defaults until remote values come).
     c.Bind<SoundSettingsData>().FromInstance(std::make_shared<SoundSettingsData>());
 
@@ -104,11 +90,12 @@ void MainSceneInstaller::InstallBindings(engine::di::Container& c) {
 
     // The main services, in the order their Initialize runs.
     Single<ContextService>(c);
-    c.Bind<DesktopApplicationPlatform, IApplicationPlatform>().AsSingle();
+    c.Bind<DesktopApplicationPlatform, IApplicationPlatform>().FromInstance(
+        std::make_shared<DesktopApplicationPlatform>(engine_));
     Single<ApplicationService>(c).FromMethod([](engine::di::Container& k) {
-        engine::Engine& e = engine::Engine::Current();
-        return std::make_shared<ApplicationService>(e.App(), e.Tweens(), *k.Resolve<IApplicationPlatform>(),
-                                                    ApplicationService::Settings{});
+        return std::make_shared<ApplicationService>(*k.Resolve<engine::Application>(),
+                                                    *k.Resolve<engine::tween::TweenManager>(),
+                                                    *k.Resolve<IApplicationPlatform>(), ApplicationService::Settings{});
     });
     Single<PanelService>(c).FromNew<SignalBus, engine::SceneManager>();
     Single<SceneService>(c).FromMethod([gameScene = gameSceneName_](engine::di::Container& container) {
@@ -122,7 +109,8 @@ void MainSceneInstaller::InstallBindings(engine::di::Container& c) {
         // The engine draws the UI after every camera: there is no UI camera.
         engine::Camera* uiCamera =
             k.HasBinding<engine::Camera>("UICamera") ? k.Resolve<engine::Camera>("UICamera").get() : nullptr;
-        return std::make_shared<CameraService>(CameraService::Settings{}, uiCamera, sceneCamera);
+        return std::make_shared<CameraService>(CameraService::Settings{}, uiCamera, sceneCamera,
+                                               *k.Resolve<engine::Time>());
     });
     c.Install<MusicServiceInstaller>();
     Note(engine::di::TypeName<MusicService>());
@@ -170,6 +158,21 @@ void MainSceneInstaller::InstallBindings(engine::di::Container& c) {
     engine::GameObject& sounds = GetScene().CreateGameObject("Sounds", &GetTransform());
     SoundBank::Shared().BuildSoundObjects(sounds, c);
     BuildMusicObjects(c);
+}
+
+// The engine's services, owned by the engine and outliving every scene: game objects receive them
+// through the container, never from the engine itself.
+void MainSceneInstaller::BindEngine(engine::di::Container& c) {
+    c.Bind<engine::Application>().FromInstance(engine_.App());
+    c.Bind<engine::Time>().FromInstance(engine_.GetTime());
+    c.Bind<engine::SceneManager>().FromInstance(engine_.Scenes());
+    c.Bind<engine::Physics2D>().FromInstance(engine_.Physics());
+    c.Bind<engine::tween::TweenManager>().FromInstance(engine_.Tweens());
+    c.Bind<engine::Renderer2D>().FromInstance(engine_.Renderer());
+    c.Bind<engine::TextRenderer>().FromInstance(engine_.Text());
+    c.Bind<engine::Input>().FromInstance(engine_.Input());
+    c.Bind<engine::PlayerPrefs>().FromInstance(engine_.Prefs());
+    c.Bind<engine::AudioDevice>().FromInstance(engine_.Audio());
 }
 
 void MainSceneInstaller::BuildMusicObjects(engine::di::Container& c) {

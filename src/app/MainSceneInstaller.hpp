@@ -15,10 +15,7 @@
 #include "gameplay/data/GameDatabases.hpp"
 
 namespace engine {
-class AudioDevice;
-class Input;
-class PlayerPrefs;
-class SceneManager;
+class Engine;
 }  // namespace engine
 
 namespace vorel {
@@ -30,10 +27,8 @@ public:
     // The identifiers the main scene's canvases are bound under, back to front.
     static constexpr const char* kCanvasIds[] = {"MainSceneCanvas", "MenuCanvas", "PopupCanvas", "FeedbackCanvas"};
 
-    // The engine services must outlive the scene; input may be null (no fingers), audio null
-    // means the running Engine's device.
-    MainSceneInstaller(engine::SceneManager& scenes, engine::PlayerPrefs& prefs, engine::Input* input,
-                       std::string gameSceneName, VorelFrameworkSettings settings, engine::AudioDevice* audio = nullptr,
+    // The engine outlives the scene; its services are bound here for every game object to receive.
+    MainSceneInstaller(engine::Engine& engine, std::string gameSceneName, VorelFrameworkSettings settings,
                        CurrencySettings currencySettings = {});
     ~MainSceneInstaller() override;
 
@@ -52,12 +47,10 @@ private:
     template <class T>
     auto Single(engine::di::Container& c);
     void Note(std::string what) { composition_.push_back(std::move(what)); }
+    void BindEngine(engine::di::Container& c);
     void BuildMusicObjects(engine::di::Container& c);
 
-    engine::SceneManager& scenes_;
-    engine::PlayerPrefs& prefs_;
-    engine::Input* input_;
-    engine::AudioDevice* audio_;
+    engine::Engine& engine_;
     std::string gameSceneName_;
     VorelFrameworkSettings settings_;
     CurrencySettings currencySettings_;

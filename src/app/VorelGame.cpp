@@ -7,8 +7,11 @@
 #include "app/MainSceneInstaller.hpp"
 #include "core/injection/ContextService.hpp"
 #include "core/injection/Injectable.hpp"
+#include "engine/app/Time.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/Physics2D.hpp"
+#include "engine/render/Renderer2D.hpp"
+#include "engine/render/TextRenderer.hpp"
 #include "engine/render/components/Camera.hpp"
 #include "engine/render/components/LineRenderer.hpp"
 #include "engine/runtime/Engine.hpp"
@@ -57,18 +60,19 @@ engine::GameObject& MakeObject(engine::Scene& scene, std::string name, engine::V
 }  // namespace
 
 void BuildBoardObjects(engine::Scene& scene, engine::di::Container& c) {
+    engine::Physics2D& physics = *c.Resolve<engine::Physics2D>();
+    engine::Renderer2D& renderer = *c.Resolve<engine::Renderer2D>();
     const BoxObjects box = BoardTemplates::BuildBox(scene);
     c.Bind<GameAreaBound>().FromInstance(*box.Bottom).WithId("Bottom");
     c.Bind<GameAreaBound>().FromInstance(*box.Left).WithId("Left");
     c.Bind<GameAreaBound>().FromInstance(*box.Right).WithId("Right");
     c.Bind<GamePieceSpawnPoint>().FromInstance(*box.SpawnPoint);
 
-    auto& failLine = box.FailLine->GetGameObject().AddComponent<FailLine>();
+    auto& failLine = box.FailLine->GetGameObject().AddComponent<FailLine>(physics, *c.Resolve<engine::Time>());
     // It warns of a pile coming near the line, and looks for pieces only (the walls cross its ray).
     failLine.VisibilityHeight = box.FailLine->Position().y - GameHud::kWarningBelowFailLine;
-    if (auto* physics = engine::Physics2D::Current())
-        failLine.GamePieceLayer = physics->GetMask({GameManager::GamePieceLayerName});
-    GameHud::AddFailWarning(box.FailLine->GetGameObject(), 2.0f * BoxLayout::kInnerHalfWidth);
+    failLine.GamePieceLayer = physics.GetMask({GameManager::GamePieceLayerName});
+    GameHud::AddFailWarning(box.FailLine->GetGameObject(), 2.0f * BoxLayout::kInnerHalfWidth, renderer);
     c.Bind<FailLine>().FromInstance(failLine);
 
     auto& board = MakeObject(scene, "GameManager", {0, 0, 0}).AddComponent<GameManager>();
@@ -80,7 +84,7 @@ void BuildBoardObjects(engine::Scene& scene, engine::di::Container& c) {
     aim.AddComponent<engine::LineRenderer>().SetWidth(kAimLineWidth);
     aim.AddComponent<DropIndicator>();
     auto& preview = MakeObject(scene, "NextGamePieceUI", GameHud::kPreviewCentre).AddComponent<NextGamePieceUI>();
-    GameHud::Build(scene, preview);
+    GameHud::Build(scene, preview, renderer, *c.Resolve<engine::TextRenderer>());
 }
 
 void RegisterGame(engine::Engine& engine) {
@@ -109,16 +113,15 @@ void RegisterGame(engine::Engine& engine) {
         view.SetBackgroundColor(engine::Color::FromHex(0xFFE2B5));  // the backdrop's tone, under it
 
         engine::GameObject& root = scene.CreateGameObject("MainSceneContext");
-        auto& installer =
-            root.AddComponent<MainSceneInstaller>(owner->Scenes(), owner->Prefs(), &owner->Input(),
-                                                  std::string(kGameSceneName), VorelFrameworkSettings::LoadBuiltIn());
+        auto& installer = root.AddComponent<MainSceneInstaller>(*owner, std::string(kGameSceneName),
+                                                                VorelFrameworkSettings::LoadBuiltIn());
         installer.Compose(nullptr);
-        BoardTemplates::RegisterFruitTheme(owner->Scenes(), installer.GameData());
-        ComboText::RegisterTemplates(owner->Scenes());
+        BoardTemplates::RegisterFruitTheme(owner->Scenes(), installer.GameData(), owner->Renderer());
+        ComboText::RegisterTemplates(owner->Scenes(), owner->GetTime());
         // After the themes: it fills the obstacle slots of every collection.
-        RegisterObstacleTemplates(owner->Scenes(), installer.GameData());
+        RegisterObstacleTemplates(owner->Scenes(), installer.GameData(), owner->Renderer());
         BoardTemplates::RegisterEffects(owner->Scenes(), *installer.Container().Resolve<ParticleDatabase>());
-        RegisterEndOfRunPopups(owner->Scenes(), *installer.Container().Resolve<PanelService>());
+        RegisterEndOfRunPopups(owner->Scenes(), *installer.Container().Resolve<PanelService>(), owner->Renderer());
         link->context = installer.Container().Resolve<ContextService>();
     });
 

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/tween/TweenHandle.hpp"
 
 namespace vorel {
 
@@ -99,6 +100,7 @@ private:
     std::unique_ptr<engine::AudioSource> audioSource_;
     float previousVolume_ = 0;
     std::shared_ptr<MusicService> service_;
+    engine::tween::TweenHandle fade_;  // the running fade: one at a time, a new one stops it
 };
 
 }  // namespace vorel

@@ -14,11 +14,10 @@
 #include <utility>
 
 #include "core/save/IUserPrefs.hpp"
-#include "engine/app/Application.hpp"
+#include "engine/app/Time.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/json/Json.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
-#include "engine/runtime/Engine.hpp"
 #include "engine/task/Waits.hpp"
 #include "gameplay/board/GameManager.hpp"
 #include "gameplay/board/LevelContentSaveData.hpp"
@@ -37,20 +36,15 @@ namespace {
 // Past this the board is saved as it stands, so a merge that never ends cannot stop the saves.
 constexpr double kMergeSettleLimitSeconds = 2.0;
 
-engine::Task<> FlushStoreAtEndOfFrameAsync() {
+// After the other writes of this frame (the experience record is stored right after the board), so the file
+// holds them together. The store is the engine's, which outlives every scene.
+engine::Task<> WriteStoreAtEndOfFrameAsync(engine::PlayerPrefs* store) {
     co_await engine::Yield(engine::FramePoint::EndOfFrame);
     // Flush writes only when something changed, so several saves in one frame cost one write.
-    if (engine::Engine* running = engine::Engine::TryCurrent()) running->Prefs().Flush();
+    store->Flush();
 }
 
-// After the other writes of this frame (the experience record is stored right after the board), so the file
-// holds them together.
-void WriteStoreAtEndOfFrame() {
-    if (!engine::Application::TryCurrent()) return;  // no frame loop: the store's owner writes it
-    FlushStoreAtEndOfFrameAsync().Forget();
-}
-
-engine::Task<> SaveWhenSettledAsync(std::function<bool()> settled, std::function<void()> save,
+engine::Task<> SaveWhenSettledAsync(const engine::Time* time, std::function<bool()> settled, std::function<void()> save,
                                     engine::CancellationToken ct) {
     double waited = 0.0;
     while (!settled()) {
@@ -60,7 +54,7 @@ engine::Task<> SaveWhenSettledAsync(std::function<bool()> settled, std::function
             break;
         }
         co_await engine::NextFrame(engine::FramePoint::Update, ct);
-        waited += engine::Application::Current().GetTime().DeltaTime();
+        waited += time->DeltaTime();
     }
     save();
 }
@@ -120,18 +114,19 @@ void GameManager::SaveLevelContent() {
         record.Score = board.scoreService_->GetClassicScoreManager().CurrentScore();
         board.saveService_->Set(*key, record);
         if (*key == ClassicSaveKey && board.experienceService_) board.experienceService_->Save();
-        WriteStoreAtEndOfFrame();
+        if (board.store_) WriteStoreAtEndOfFrameAsync(board.store_).Forget();
     };
 
     if (!mergeRunning()) {
         write();
         return;
     }
-    SaveWhenSettledAsync([self, mergeRunning] { return !self || !mergeRunning(); },
-                         [self, write] {
-                             if (self) write();
-                         },
-                         DestroyToken())
+    SaveWhenSettledAsync(
+        time_, [self, mergeRunning] { return !self || !mergeRunning(); },
+        [self, write] {
+            if (self) write();
+        },
+        DestroyToken())
         .Forget();
 }
 

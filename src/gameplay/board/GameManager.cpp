@@ -6,12 +6,13 @@
 
 #include "core/haptics/IHapticService.hpp"
 #include "core/save/IUserPrefs.hpp"
-#include "engine/app/Application.hpp"
 #include "engine/app/Random.hpp"
+#include "engine/app/Time.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/di/SignalBus.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/Transform.hpp"
@@ -54,7 +55,8 @@ void GameManager::Construct(GameArea& gameArea, GameDataSO& gameData, DataServic
                             GameStateHandler& gameStateHandler, IGameFlow& gameFlow, IHapticService& hapticService,
                             ScoreService& scoreService, IUserPrefs& saveService, engine::di::SignalBus& signalBus,
                             GamePieceSpawnPoint& spawnPoint, ParticleDatabase& particleDatabase,
-                            IExperienceService& experienceService) {
+                            IExperienceService& experienceService, engine::Physics2D& physics, engine::Time& time,
+                            engine::PlayerPrefs& store) {
     gameArea_ = &gameArea;
     gameData_ = &gameData;
     dataService_ = &dataService;
@@ -67,13 +69,16 @@ void GameManager::Construct(GameArea& gameArea, GameDataSO& gameData, DataServic
     spawnPoint_ = spawnPoint;
     particleDatabase_ = &particleDatabase;
     experienceService_ = &experienceService;
+    physics_ = &physics;
+    time_ = &time;
+    store_ = &store;
 }
 
 // ---- Lifecycle --------------------------------------------------------------------------------------------------
 
 void GameManager::Awake() {
     if (GamePieceLayer == 0) {
-        if (auto* physics = engine::Physics2D::Current()) GamePieceLayer = physics->GetMask({GamePieceLayerName});
+        if (physics_) GamePieceLayer = physics_->GetMask({GamePieceLayerName});
     }
 }
 
@@ -110,14 +115,14 @@ void GameManager::PreInit() {
     GamePieces.clear();
     const auto& settings = gameData_->GameSettings().Data();
     gameData_->SoftBodyGamePieceMaterial.bounciness = settings.SoftBodyBounciness;
-    if (auto* physics = engine::Physics2D::Current()) {
+    if (physics_) {
         // The factor scales the project's gravity, not the world's current value:
         // the world outlives the scene, so scaling what the last deployment left
         // would compound with every run.
         engine::Vector2 gravity = projectGravity_ * settings.GravityFactor;
         const auto& rb = gameData_->RigidbodySettings().Data();
         if (!rb.IsSoftBody) gravity = {0.0f, rb.RigidbodyGravity};
-        physics->World().SetGravity(gravity);
+        physics_->World().SetGravity(gravity);
     }
     refreshAllGamePieces_ =
         signalBus_->Subscribe<GameStateSignal>([this](const GameStateSignal& s) { RefreshAllGamePieces(s); });
@@ -226,7 +231,7 @@ void GameManager::TryMoveWithDragDelta(float delta, engine::Vector3 worldPositio
     if (!piece || piece->IsTouchedAnotherGamePieceOrTheGround) return;
     if (touchDown_.x == 0.0f) touchDown_ = worldPosition;
     const float limit = HorizontalLimit(piece->GetColliderRadius());
-    const double dt = engine::Application::Current().GetTime().DeltaTime();
+    const double dt = time_->DeltaTime();
     const float speed = gameData_->GameSettings().Data().SwipeSpeedFactor;
     const float x = std::clamp(touchDown_.x + static_cast<float>(dt) * speed * delta, -limit, limit);
     touchDown_.x = x;
@@ -289,7 +294,7 @@ engine::Task<> GameManager::WaitForPreviewAsync(engine::CancellationToken token)
             co_return;
         }
         co_await engine::NextFrame(engine::FramePoint::Update, token);
-        waited += engine::Application::Current().GetTime().DeltaTime();
+        waited += time_->DeltaTime();
     }
     const bool inTime = co_await engine::TimeoutAfter(nextGamePieceUI_->MoveToSpawnPointAsync(),
                                                       kPreviewMoveLimitSeconds, engine::Clock::Scaled, token);
@@ -420,11 +425,10 @@ engine::Vector3 GameManager::SpawnPosition() const {
 }
 
 bool GameManager::CheckIfFail() const {
-    const auto* physics = engine::Physics2D::Current();
-    if (!physics) return false;
+    if (!physics_) return false;
     // Triggers too: a soft piece's own circle is its trigger.
     engine::QueryFilter filter{GamePieceLayer, true};
-    const auto hits = physics->RaycastAll({gameArea_->GetHorizontalArea().x, FailHeight()}, {1, 0}, 100.0f, filter);
+    const auto hits = physics_->RaycastAll({gameArea_->GetHorizontalArea().x, FailHeight()}, {1, 0}, 100.0f, filter);
     for (const auto& hit : hits) {
         if (!hit.collider || !hit.transform) continue;
         const GamePiece* piece = hit.transform->GetComponent<GamePiece>();
@@ -455,8 +459,8 @@ float GameManager::GetCurrentScore() const {
 
 void GameManager::OnGameStateChanged(const GameStateSignal& signal) {
     if (!gameData_->GameSettings().Data().PausePhysics) return;
-    if (auto* physics = engine::Physics2D::Current()) {
-        physics->SetAutoSimulation(signal.GameState == GameState::Playing || signal.GameState == GameState::Waiting);
+    if (physics_) {
+        physics_->SetAutoSimulation(signal.GameState == GameState::Playing || signal.GameState == GameState::Waiting);
     }
 }
 

@@ -33,6 +33,12 @@
 #include "gameplay/player/DataService.hpp"
 #include "gameplay/scores/ScoreService.hpp"
 
+namespace engine {
+class Physics2D;
+class PlayerPrefs;
+class Time;
+}  // namespace engine
+
 namespace vorel {
 
 class IExperienceService;
@@ -58,12 +64,15 @@ public:
     static constexpr int kFailRecheckCount = 10;
     static constexpr double kFailRecheckInterval = 0.1;
 
-    // Enabled, the board reports itself to the game flow, which deploys it when a run starts.
+    // Enabled, the board reports itself to the game flow, which deploys it when a run starts. The
+    // engine's physics world, frame clock and store outlive the board; the store is written at the
+    // end of the frame of each board save.
     void Construct(GameArea& gameArea, GameDataSO& gameData, DataService& dataService,
                    GameStateHandler& gameStateHandler, IGameFlow& gameFlow, IHapticService& hapticService,
                    ScoreService& scoreService, IUserPrefs& saveService, engine::di::SignalBus& signalBus,
                    GamePieceSpawnPoint& spawnPoint, ParticleDatabase& particleDatabase,
-                   IExperienceService& experienceService);
+                   IExperienceService& experienceService, engine::Physics2D& physics, engine::Time& time,
+                   engine::PlayerPrefs& store);
 
     // ---- State read by other scene objects --------------------------------------
     std::vector<engine::Ref<GamePiece>> GamePieces;
@@ -161,6 +170,9 @@ private:
     engine::Ref<GamePieceSpawnPoint> spawnPoint_;
     ParticleDatabase* particleDatabase_ = nullptr;
     IExperienceService* experienceService_ = nullptr;  // saved and restored with the Classic board
+    engine::Physics2D* physics_ = nullptr;
+    const engine::Time* time_ = nullptr;
+    engine::PlayerPrefs* store_ = nullptr;
 
     INextGamePieceUI* nextGamePieceUI_ = nullptr;
     engine::Ref<engine::Object> nextGamePieceUIObject_;  // reads null once the widget's object is gone

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/app/Application.hpp"
+#include "engine/app/Time.hpp"
 #include "engine/di/SignalBus.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Ref.hpp"
@@ -30,13 +30,15 @@ constexpr engine::Vector3 kBonusTextPosition{0.0f, 1.0f, 0.0f};
 
 ComboFeedbackController::ComboFeedbackController(engine::di::SignalBus& signalBus, PanelService& panelService,
                                                  ScoreService& scoreService, GameStateHandler& gameStateHandler,
-                                                 GameDataSO& gameData, engine::SceneManager& scenes)
+                                                 GameDataSO& gameData, engine::SceneManager& scenes,
+                                                 const engine::Time& time)
     : signalBus_(signalBus),
       panelService_(panelService),
       scoreService_(scoreService),
       gameStateHandler_(gameStateHandler),
       gameData_(gameData),
-      scenes_(scenes) {}
+      scenes_(scenes),
+      time_(time) {}
 
 ComboFeedbackController::~ComboFeedbackController() {
     Dispose();
@@ -56,9 +58,7 @@ void ComboFeedbackController::Dispose() {
 }
 
 void ComboFeedbackController::Tick() {
-    const auto* app = engine::Application::TryCurrent();
-    if (!app) return;
-    currentFeedbackSessionTimer_.Update(static_cast<float>(app->GetTime().DeltaTime()));
+    currentFeedbackSessionTimer_.Update(static_cast<float>(time_.DeltaTime()));
 }
 
 void ComboFeedbackController::OnMergeHappened(const MatchHappenedSignal& signal) {

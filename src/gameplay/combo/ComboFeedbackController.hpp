@@ -18,6 +18,7 @@
 
 namespace engine {
 class SceneManager;
+class Time;
 namespace di {
 class SignalBus;
 }
@@ -41,7 +42,8 @@ public:
     static constexpr double kBonusDelaySeconds = 0.25;
 
     ComboFeedbackController(engine::di::SignalBus& signalBus, PanelService& panelService, ScoreService& scoreService,
-                            GameStateHandler& gameStateHandler, GameDataSO& gameData, engine::SceneManager& scenes);
+                            GameStateHandler& gameStateHandler, GameDataSO& gameData, engine::SceneManager& scenes,
+                            const engine::Time& time);
     ~ComboFeedbackController() override;
 
     void Initialize() override;
@@ -68,6 +70,7 @@ private:
     GameStateHandler& gameStateHandler_;
     GameDataSO& gameData_;
     engine::SceneManager& scenes_;
+    const engine::Time& time_;
     FeedbackSessionTimer currentFeedbackSessionTimer_{ComboShowInterval, false};
     engine::di::Subscription onMergeHappened_;
     // Ends every running ShowFeedback when the controller goes with its scene.

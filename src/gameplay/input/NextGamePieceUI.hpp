@@ -11,6 +11,7 @@
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
 #include "engine/task/Task.hpp"
+#include "engine/tween/TweenHandle.hpp"
 #include "gameplay/board/INextGamePieceUI.hpp"
 
 namespace vorel {
@@ -48,6 +49,7 @@ private:
     engine::Vector3 initialSpawnPosition_;
     engine::ReactiveSubscription updateImageDisposable_;
     int shownTypeIndex_ = -1;
+    engine::tween::TweenHandle scale_;  // the running pop-in or shrink
 };
 
 }  // namespace vorel

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/haptics/IHapticService.hpp"
-#include "engine/app/Application.hpp"
+#include "engine/app/Time.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/di/SignalBus.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
@@ -37,12 +37,13 @@ engine::Vector3 Uniform(float s) {
 }  // namespace
 
 void GamePiece::Construct(IGamePieceBoard& board, GameDataSO& gameData, IHapticService& hapticService,
-                          engine::di::SignalBus& signalBus, GameStateHandler& gameStateHandler) {
+                          engine::di::SignalBus& signalBus, GameStateHandler& gameStateHandler, engine::Time& time) {
     board_ = &board;
     gameData_ = &gameData;
     hapticService_ = &hapticService;
     signalBus_ = &signalBus;
     gameStateHandler_ = &gameStateHandler;
+    time_ = &time;
 }
 
 // ---- Creation ---------------------------------------------------------------------------------------------------
@@ -86,16 +87,17 @@ float GamePiece::AnimationDuration(bool expand) const {
 
 // ---- Animations -------------------------------------------------------------------------------------------------
 
-engine::Task<> GamePiece::AnimateAsync(float duration, engine::tween::Ease ease, std::function<void(float)> apply,
-                                       engine::CancellationToken ct) {
-    if (duration <= 0.0f) {
+engine::Task<> GamePiece::AnimateAsync(const engine::Time* time, float duration, engine::tween::Ease ease,
+                                       std::function<void(float)> apply, engine::CancellationToken ct) {
+    // A piece nobody injected has no clock: it lands at the end at once.
+    if (duration <= 0.0f || !time) {
         apply(1.0f);
         co_return;
     }
     double elapsed = 0.0;
     while (elapsed < duration) {
         co_await engine::NextFrame(engine::FramePoint::Update, ct);
-        elapsed += engine::Application::Current().GetTime().DeltaTime();
+        elapsed += time->DeltaTime();
         const float t = static_cast<float>(std::min(1.0, elapsed / duration));
         apply(engine::tween::EvaluateEase(ease, t));
     }
@@ -110,7 +112,7 @@ engine::Task<> GamePiece::ExpandAsync(bool isInstant) {
     GetTransform().SetLocalScale(Uniform(kExpandStartScale));
     engine::Transform* t = &GetTransform();
     co_await AnimateAsync(
-        AnimationDuration(true), template_.expandEase,
+        time_, AnimationDuration(true), template_.expandEase,
         [t, target](float k) { t->SetLocalScale(Uniform(kExpandStartScale + (target - kExpandStartScale) * k)); },
         DestroyToken());
 }
@@ -120,7 +122,7 @@ engine::Task<> GamePiece::ShrinkAsync(float delay) {
     engine::Transform* t = &GetTransform();
     const float from = t->LocalScale().x;
     co_await AnimateAsync(
-        AnimationDuration(false), template_.shrinkEase,
+        time_, AnimationDuration(false), template_.shrinkEase,
         [t, from](float k) { t->SetLocalScale(Uniform(from * (1 - k))); }, DestroyToken());
 }
 
@@ -135,7 +137,7 @@ engine::Task<> GamePiece::MoveAsync(engine::Vector2 position) {
     const engine::Vector3 from = t->Position();
     const engine::Vector3 to{position.x, position.y, 0};
     co_await AnimateAsync(
-        AnimationDuration(false), template_.shrinkEase,
+        time_, AnimationDuration(false), template_.shrinkEase,
         [t, from, to](float k) {
             t->SetPosition({from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k, from.z + (to.z - from.z) * k});
         },
@@ -176,7 +178,7 @@ void GamePiece::MoveToPosition(engine::Vector3 position, bool isInstant) {
         return;
     }
     engine::Vector3 p = t.Position();
-    const double dt = engine::Application::Current().GetTime().DeltaTime();
+    const double dt = time_ ? time_->DeltaTime() : 0.0;
     const float speed = gameData_ ? gameData_->GameSettings().Data().TapSpeedFactor : 1.0f;
     const float k = std::clamp(static_cast<float>(template_.movementSpeed.x * dt * speed), 0.0f, 1.0f);
     p.x += (position.x - p.x) * k;

@@ -27,6 +27,7 @@ namespace engine {
 class Collider2D;
 class CircleCollider2D;
 class Rigidbody2D;
+class Time;
 }  // namespace engine
 
 namespace vorel {
@@ -56,7 +57,7 @@ public:
     static constexpr float kSolidRadiusFraction = 0.9f;
 
     void Construct(IGamePieceBoard& board, GameDataSO& gameData, IHapticService& hapticService,
-                   engine::di::SignalBus& signalBus, GameStateHandler& gameStateHandler);
+                   engine::di::SignalBus& signalBus, GameStateHandler& gameStateHandler, engine::Time& time);
 
     void SetTemplateValues(TemplateValues values) { template_ = std::move(values); }
     const TemplateValues& GetTemplateValues() const { return template_; }
@@ -123,8 +124,8 @@ private:
     float TargetScale() const;
     float AnimationDuration(bool expand) const;
     // Runs a value from 0 to 1 over duration (scaled game time, frame-update timing).
-    static engine::Task<> AnimateAsync(float duration, engine::tween::Ease ease, std::function<void(float)> apply,
-                                       engine::CancellationToken ct);
+    static engine::Task<> AnimateAsync(const engine::Time* time, float duration, engine::tween::Ease ease,
+                                       std::function<void(float)> apply, engine::CancellationToken ct);
 
     TemplateValues template_;
     IGamePieceBoard* board_ = nullptr;
@@ -132,6 +133,7 @@ private:
     IHapticService* hapticService_ = nullptr;
     engine::di::SignalBus* signalBus_ = nullptr;
     GameStateHandler* gameStateHandler_ = nullptr;
+    const engine::Time* time_ = nullptr;  // the engine's frame clock
 
     engine::Ref<engine::Rigidbody2D> rigidbody_;
     engine::Ref<engine::CircleCollider2D> circleCollider2D_;

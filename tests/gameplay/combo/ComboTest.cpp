@@ -69,14 +69,15 @@ struct ComboFixture {
     const std::vector<ComboSignal>* combos = nullptr;
 
     ComboFixture() {
-        ComboText::RegisterTemplates(game.Engine().Scenes());
+        ComboText::RegisterTemplates(game.Engine().Scenes(), game.Engine().GetTime());
         game.Resolve<GameDataSO>().GameSettings().Data().comboMultiplierFactor = 1.0f;
         // The scene's own controller is stood down so this one, whose lifetime the tests control, is the only
         // listener.
         game.Resolve<ComboFeedbackController>().Dispose();
         controller = std::make_unique<ComboFeedbackController>(
             game.GameContainer().Bus(), game.Resolve<PanelService>(), game.Resolve<ScoreService>(),
-            game.Resolve<GameStateHandler>(), game.Resolve<GameDataSO>(), game.Engine().Scenes());
+            game.Resolve<GameStateHandler>(), game.Resolve<GameDataSO>(), game.Engine().Scenes(),
+            game.Engine().GetTime());
         controller->Initialize();
         tick = game.Engine().App().AddFrameHook(engine::FramePhase::Update, [this] { controller->Tick(); });
         combos = &game.Record<ComboSignal>();

@@ -28,7 +28,7 @@ struct ObstacleGame {
     GameDataSO& data;
 
     ObstacleGame() : data(game.Resolve<GameDataSO>()) {
-        RegisterObstacleTemplates(game.Engine().Scenes(), data);
+        RegisterObstacleTemplates(game.Engine().Scenes(), data, game.Engine().Renderer());
         data.SpecialSettings().Data().MinimumLockableTypeIndex = 2;
     }
 
