@@ -75,14 +75,12 @@ GameSceneInstaller::GameSceneInstaller(ContextService& contextService, GameDataS
 
 template <class T>
 auto GameSceneInstaller::Single(engine::di::Container& c) {
-    Note(engine::di::TypeName<T>());
     auto binding = c.Bind<T>();
     binding.AsSingle();
     return binding;
 }
 
 void GameSceneInstaller::InstallBindings(engine::di::Container& c) {
-    composition_.clear();
     contextService_.AddContainer(c);
 
     c.DeclareSignal<GameStateSignal>();
@@ -107,14 +105,12 @@ void GameSceneInstaller::InstallBindings(engine::di::Container& c) {
     c.DeclareSignal<PvpMoveObstacleUISignal>();
 
     // The board reports to it and popups pause through it, each by its own interface.
-    Note(engine::di::TypeName<GameService>());
     c.Bind<GameService, IGameFlow, IPopupPause>()
         .FromNew<SignalBus, DataService, SceneService, GameStateHandler, PanelService, IUserPrefs, ClassicModeTimer,
                  GameDataSO>()
         .AsSingle();
     // This scope's own registry of tracks; it shares the main scope's stored switch.
     c.Install<MusicServiceInstaller>();
-    Note(engine::di::TypeName<MusicService>());
     Single<LevelService>(c);
     // Where the analytics events go until the framework facade takes them: the engine's recorder,
     // appending to the data folder's analytics.jsonl.
@@ -136,15 +132,12 @@ void GameSceneInstaller::InstallBindings(engine::di::Container& c) {
     Single<RaycastGun>(c).FromNew<GameArea, engine::Physics2D>();
     Single<PowerUpService>(c).FromNew<SignalBus>();
 
-    Note(engine::di::TypeName<CustomTimer>());
     c.Bind<CustomTimer>().FromNew<GameStateHandler>().AsTransient();
 
     Single<NoInternetService>(c);
     Single<TrackWatermelon>(c)
         .FromNew<SignalBus, ScoreService, GameStateHandler, DataService, ClassicModeTimer, IUserPrefs, IEventTracker>();
-    Note(engine::di::TypeName<ExperienceService>());
     c.Bind<ExperienceService, IExperienceService>().FromNew<SignalBus, IUserPrefs, GameStateHandler>().AsSingle();
-    Note(engine::di::TypeName<PvpService>());
     c.Bind<PvpService, IPvpService>().AsSingle();
     Single<GiftService>(c);
     Single<ClassicModeTimer>(c).FromNew<GameStateHandler, IUserPrefs, engine::Time>();
@@ -170,23 +163,18 @@ void GameSceneInstaller::InstallBindings(engine::di::Container& c) {
         .NonLazy();
 
     // Level panels are made from a template through this container, so they are injected.
-    Note("LevelPanelFactory");
     c.BindFactory<BaseLevelPanel, std::string>().FromMethod(
         [](std::string) { return std::make_shared<BaseLevelPanel>(); });
     // Score texts come from a pool that starts empty and grows on demand; its items are objects of
     // this scene, so they go with it.
-    Note("FeedbackScoreTextPool");
     c.BindFactory<PoolableFeedbackScoreText>().FromPool(
         PoolableFeedbackScoreText::PoolHooks(GetGameObject(), gameData_.feedbackScoreTextPrefab), {.InitialSize = 0});
-    Note("ThemePieceFactory");
     c.BindFactory<ThemePiece>().FromMethod(
         [theme = themePieceTemplate_] { return std::make_shared<ThemePiece>(theme); });
     // Level objects make their own objects in this scope: every container serves itself, so the
     // binding the levels ask for is already there.
-    Note("LevelContainer");
 
     Single<TutorialService>(c);
-    Note("HandTutorialFactory");
     c.BindFactory<BaseHandTutorial, std::string>().FromMethod(
         [](std::string) { return std::make_shared<BaseHandTutorial>(); });
 }

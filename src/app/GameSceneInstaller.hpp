@@ -6,7 +6,6 @@
 // disposes its services, which ends their subscriptions to the main scene's bus).
 
 #include <string>
-#include <vector>
 
 #include "core/injection/SceneContext.hpp"
 
@@ -22,21 +21,16 @@ public:
 
     void InstallBindings(engine::di::Container& container) override;
 
-    // The services, factories and installers this scene composed, in the order they were bound.
-    const std::vector<std::string>& Composition() const { return composition_; }
-
 protected:
     ContextService* Context() const override { return &contextService_; }
 
 private:
     template <class T>
     auto Single(engine::di::Container& c);
-    void Note(std::string what) { composition_.push_back(std::move(what)); }
 
     ContextService& contextService_;
     GameDataSO& gameData_;
     std::string themePieceTemplate_;
-    std::vector<std::string> composition_;
 };
 
 }  // namespace vorel

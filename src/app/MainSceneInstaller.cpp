@@ -62,14 +62,12 @@ MainSceneInstaller::~MainSceneInstaller() {
 
 template <class T>
 auto MainSceneInstaller::Single(engine::di::Container& c) {
-    Note(engine::di::TypeName<T>());
     auto binding = c.Bind<T>();
     binding.AsSingle();
     return binding;
 }
 
 void MainSceneInstaller::InstallBindings(engine::di::Container& c) {
-    composition_.clear();
     BindEngine(c);
     // The framework's sound tuning (its record of the framework settings; defaults until remote values come).
     c.Bind<SoundSettingsData>().FromInstance(std::make_shared<SoundSettingsData>());
@@ -77,7 +75,6 @@ void MainSceneInstaller::InstallBindings(engine::di::Container& c) {
     // The game data is parsed here: the main scene's DataService takes it, and every game scene shares it.
     GameSOInstaller gameData(settings_, gameData_, spriteDatabase_, particleDatabase_, powerUpDatabase_, pvpDatabase_);
     c.Install(gameData);
-    Note("GameSOInstaller");
 
     // Every main-scope signal may fire with nobody listening.
     c.DeclareSignal<ChangeUIStateSignal>().OptionalSubscriber();
@@ -113,23 +110,17 @@ void MainSceneInstaller::InstallBindings(engine::di::Container& c) {
                                                *k.Resolve<engine::Time>());
     });
     c.Install<MusicServiceInstaller>();
-    Note(engine::di::TypeName<MusicService>());
     Single<GameStateHandler>(c);
     Single<LuckySpinService>(c);
-    Note(engine::di::TypeName<LeaderboardService>());
     c.Bind<LeaderboardService, ILeaderboardService>().AsSingle();
     Single<DailyGameManager>(c).FromNew<IUserPrefs, SignalBus, DataService, ContextService>();
     Single<AdBreakService>(c);
 
     // The services' own installers.
     c.Bind<SaveService, IUserPrefs>().FromNew<engine::PlayerPrefs>().AsSingle();
-    Note("SaveServiceInstaller");
     c.Install<SoundServiceInstaller>();
-    Note("SoundServiceInstaller");
     c.Install<HapticServiceInstaller>();
-    Note("HapticServiceInstaller");
     c.Install<DailyRewardInstaller>();
-    Note("DailyRewardInstaller");
 
     if (auto context = c.TryResolve<ContextService>()) context->AddContainer(c);
 
@@ -140,7 +131,6 @@ void MainSceneInstaller::InstallBindings(engine::di::Container& c) {
         engine::di::MemoryPool<PoolableVorelFlowPiece>::Hooks hooks;
         hooks.Create = [piece = currency.vorelPiece] { return std::make_shared<PoolableVorelFlowPiece>(piece); };
         c.BindFactory<PoolableVorelFlowPiece>().WithId(id).FromPool(hooks, {.InitialSize = 0});
-        Note("Currency " + id);
     }
 
     // Panels need no factory of their own: PanelService instantiates their templates through the

@@ -6,7 +6,6 @@
 // and once the services have initialised loads the game scene beside it.
 
 #include <string>
-#include <vector>
 
 #include "app/StandIns.hpp"
 #include "core/injection/SceneContext.hpp"
@@ -35,8 +34,6 @@ public:
     void InstallBindings(engine::di::Container& container) override;
 
     GameDataSO& GameData() { return gameData_; }
-    // The services and installers this scene composed, in the order they were bound.
-    const std::vector<std::string>& Composition() const { return composition_; }
 
 protected:
     // The first load of the game scene.
@@ -46,7 +43,6 @@ protected:
 private:
     template <class T>
     auto Single(engine::di::Container& c);
-    void Note(std::string what) { composition_.push_back(std::move(what)); }
     void BindEngine(engine::di::Container& c);
     void BuildMusicObjects(engine::di::Container& c);
 
@@ -59,7 +55,6 @@ private:
     ParticleDatabase particleDatabase_;
     PowerUpDatabase powerUpDatabase_;
     PvpDatabase pvpDatabase_;
-    std::vector<std::string> composition_;
 };
 
 }  // namespace vorel

@@ -28,6 +28,10 @@
 //   - Tick and LateTick run in binding order; Dispose runs in reverse binding order, disposes child
 //     containers first, then releases the singletons. Only initialized services are disposed.
 //   - A child initializes after its parent (an error otherwise) and is disposed before it.
+// Diagnostics
+//   - Bindings() lists this container's bindings in binding order; InitializeOrder() names the
+//     services whose Initialize it called, in that order; ResolveEveryBinding() makes what each
+//     binding serves, so a composition test finds a missing dependency before a player does.
 
 #include <cstddef>
 #include <functional>
@@ -207,6 +211,23 @@ public:
         InjectWith(object, &O::Construct);
     }
 
+    // ---- Diagnostics ---------------------------------------------------------------
+    // One binding as it was made: the concrete type serving it (for a forward, its target).
+    struct BindingInfo {
+        std::string concreteName;
+        std::string id;
+        bool forward = false;  // To<T>() alone: served by T's own binding
+        bool transient = false;
+    };
+    // This container's bindings (not its parents'), in binding order.
+    std::vector<BindingInfo> Bindings() const;
+    // Makes what every binding of this container serves: a singleton once, a transient once (then
+    // dropped), a factory binding its factory and not a product. Throws as Resolve does, naming the
+    // binding and the chain that failed.
+    void ResolveEveryBinding();
+    // The concrete types whose Initialize this container called, in the order it called them.
+    const std::vector<std::string>& InitializeOrder() const { return initializeOrder_; }
+
     // ---- Lifecycle -----------------------------------------------------------------
     void Initialize();
     void Tick();
@@ -285,6 +306,7 @@ private:
     std::vector<std::unique_ptr<detail::BindingRecord>> bindings_;
     std::vector<LifecycleEntry> lifecycle_;
     std::vector<std::shared_ptr<void>> keepAlive_;
+    std::vector<std::string> initializeOrder_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // factories check it before using us
     State state_ = State::Installing;
 };

@@ -1,78 +1,126 @@
-// The composition of the main and the game scene: the order of their bindings, what the
-// game scene's bindings hand out, and reloads of the game scene that leave nothing behind,
-// not even a subscription on the main scene's bus.
+// The composition of the main and the game scene as their containers tell it: what they bound
+// and initialised, in which order, and that every binding resolves; what the game scene's bindings
+// hand out; and reloads of the game scene that leave nothing behind, not even a subscription on
+// the main scene's bus.
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <memory>
+#include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/StandIns.hpp"
 #include "app/composition/SceneFixture.hpp"
+#include "core/appservices/ApplicationService.hpp"
+#include "core/appservices/CameraService.hpp"
+#include "core/appservices/SceneService.hpp"
+#include "core/haptics/HapticService.hpp"
 #include "core/injection/ContextService.hpp"
 #include "core/music/MusicService.hpp"
+#include "core/save/SaveService.hpp"
+#include "core/sound/SoundService.hpp"
+#include "engine/di/TypeName.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "features/daily/DailyGameManager.hpp"
+#include "features/daily/DailyModeTimer.hpp"
+#include "features/daily/DailyScoreManager.hpp"
+#include "features/dailyreward/DailyRewardService.hpp"
+#include "features/experience/ExperienceService.hpp"
+#include "features/leaderboard/LeaderboardService.hpp"
+#include "features/powerup/PowerUpService.hpp"
+#include "features/pvp/PvPScoreManager.hpp"
+#include "features/pvp/PvpService.hpp"
+#include "gameplay/analytics/AnalyticService.hpp"
+#include "gameplay/analytics/TrackWatermelon.hpp"
+#include "gameplay/board/GameArea.hpp"
 #include "gameplay/combo/ComboFeedbackController.hpp"
 #include "gameplay/contracts/AddDailyLifeSignal.hpp"
 #include "gameplay/contracts/BoardSignals.hpp"
+#include "gameplay/contracts/GameStateHandler.hpp"
 #include "gameplay/contracts/LeaderboardSignals.hpp"
 #include "gameplay/contracts/LevelProgressSignal.hpp"
+#include "gameplay/discovery/NewFruitSaveValidator.hpp"
+#include "gameplay/input/RaycastGun.hpp"
+#include "gameplay/player/DataService.hpp"
+#include "gameplay/scores/ClassicModeTimer.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
 #include "gameplay/scores/CustomTimer.hpp"
 #include "gameplay/scores/PoolableFeedbackScoreText.hpp"
+#include "gameplay/scores/ScoreService.hpp"
 #include "gameplay/sound/SoundManager.hpp"
 #include "ui/panels/ChangeUIStateSignal.hpp"
+#include "ui/panels/PanelService.hpp"
 
 namespace vorel::testing {
 namespace {
 
-TEST(Composition, TheMainSceneBindsItsServicesAndInstallersInTheirOrder) {
-    HeadlessGame game;
-    // The services initialise in this order; those of the installers follow.
-    const std::vector<std::string> expected = {
-        "GameSOInstaller",         "vorel::ContextService",   "vorel::ApplicationService", "vorel::PanelService",
-        "vorel::SceneService",     "vorel::DataService",      "vorel::CameraService",      "vorel::MusicService",
-        "vorel::GameStateHandler", "vorel::LuckySpinService", "vorel::LeaderboardService", "vorel::DailyGameManager",
-        "vorel::AdBreakService",   "SaveServiceInstaller",    "SoundServiceInstaller",     "HapticServiceInstaller",
-        "DailyRewardInstaller",
-    };
-    EXPECT_EQ(MainInstaller(game).Composition(), expected);
+// One service of a scope as the composition means it: its type's name, and whether the container
+// should call its Initialize (the type implements it).
+struct Service {
+    std::string name;
+    bool initializes = false;
+};
+
+template <class... T>
+std::vector<Service> InOrder() {
+    return {Service{engine::di::TypeName<T>(), std::is_base_of_v<engine::di::IInitializable, T>}...};
 }
 
-TEST(Composition, TheGameSceneBindsItsServicesFactoriesAndPoolsInTheirOrder) {
+// The container's own account of the scope, of the listed services only (the engine's, the data and
+// the installers' helpers may stand between them): each is bound once and in the listed order, the
+// container initialised those that initialise in that order, and every binding of the scope resolves.
+void ExpectComposed(engine::di::Container& c, const std::vector<Service>& expected) {
+    std::set<std::string> listed;
+    std::vector<std::string> names, initializing;
+    for (const Service& s : expected) {
+        listed.insert(s.name);
+        names.push_back(s.name);
+        if (s.initializes) initializing.push_back(s.name);
+    }
+    std::vector<std::string> bound;
+    for (const auto& binding : c.Bindings()) {
+        if (!binding.forward && listed.count(binding.concreteName)) bound.push_back(binding.concreteName);
+    }
+    EXPECT_EQ(bound, names);
+    std::vector<std::string> initialized;
+    for (const std::string& name : c.InitializeOrder()) {
+        if (listed.count(name)) initialized.push_back(name);
+    }
+    EXPECT_EQ(initialized, initializing);
+    try {
+        c.ResolveEveryBinding();
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+}
+
+TEST(Composition, TheMainSceneBindsAndInitialisesItsServicesInTheirOrderAndEachResolves) {
     HeadlessGame game;
-    const std::vector<std::string> expected = {
-        "vorel::SoundManager",
-        "vorel::GameService",
-        "vorel::MusicService",
-        "vorel::LevelService",
-        "vorel::AnalyticService",
-        "vorel::GameArea",
-        "vorel::RaycastGun",
-        "vorel::PowerUpService",
-        "vorel::CustomTimer",
-        "vorel::NoInternetService",
-        "vorel::TrackWatermelon",
-        "vorel::ExperienceService",
-        "vorel::PvpService",
-        "vorel::GiftService",
-        "vorel::ClassicModeTimer",
-        "vorel::DailyModeTimer",
-        "vorel::ClassicScoreManager",
-        "vorel::DailyScoreManager",
-        "vorel::PvPScoreManager",
-        "vorel::ScoreService",
-        "vorel::NewFruitSaveValidator",
-        "vorel::ComboFeedbackController",
-        "LevelPanelFactory",
-        "FeedbackScoreTextPool",
-        "ThemePieceFactory",
-        "LevelContainer",
-        "vorel::TutorialService",
-        "HandTutorialFactory",
-    };
-    EXPECT_EQ(GameInstaller(game).Composition(), expected);
+    ExpectComposed(
+        MainInstaller(game).Container(),
+        InOrder<ContextService, ApplicationService, PanelService, SceneService, DataService, CameraService,
+                MusicService, GameStateHandler, LuckySpinService, LeaderboardService, DailyGameManager, AdBreakService,
+                // then the services of the save, sound, haptic and daily-reward installers
+                SaveService, SoundService, HapticService, DailyRewardService>());
+}
+
+TEST(Composition, TheGameSceneBindsAndInitialisesItsServicesInTheirOrderAndEachResolves) {
+    HeadlessGame game;
+    ExpectComposed(
+        game.GameContainer(),
+        InOrder<SoundManager, GameService, MusicService, LevelService, AnalyticService, GameArea, RaycastGun,
+                PowerUpService, CustomTimer, NoInternetService, TrackWatermelon, ExperienceService, PvpService,
+                GiftService, ClassicModeTimer, DailyModeTimer, ClassicScoreManager, DailyScoreManager, PvPScoreManager,
+                ScoreService, NewFruitSaveValidator, ComboFeedbackController,
+                // then the factories, the score texts' pool and the tutorials
+                engine::di::Factory<BaseLevelPanel, std::string>, engine::di::Factory<PoolableFeedbackScoreText>,
+                engine::di::Factory<ThemePiece>, TutorialService,
+                engine::di::Factory<BaseHandTutorial, std::string>>());
+    // A level makes its own objects in the game scene's scope: the container serves itself to it.
+    EXPECT_EQ(game.GameContainer().Resolve<engine::di::Container>().get(), &game.GameContainer());
 }
 
 TEST(Composition, TheGameSceneHandsOutSinglesTransientTimersAndAPoolThatFillsOnDemand) {
