@@ -51,6 +51,10 @@ struct EngineOptions {
     bool DrawHeadless = false;
     int Width = 540;  // window (or off-screen surface) size; the game area stays portrait
     int Height = 960;
+    // The app's identity, which the game sets (the engine holds no game names): its version text
+    // ("1.0.0") and its identifier (reverse-domain, "com.example.game"), as a store knows them.
+    std::string Version;
+    std::string Identifier;
 };
 
 // Owner of the Application and every engine service; one per process.
@@ -67,6 +71,7 @@ public:
     static Engine& Current();  // throws std::logic_error if none
     static Engine* TryCurrent();
 
+    const EngineOptions& Options() const { return options_; }
     Application& App() { return *app_; }
     Time& GetTime() { return app_->GetTime(); }
     Renderer2D& Renderer() { return *renderer_; }
