@@ -11,7 +11,10 @@
 //   Render        cameras by depth, then the UI; PNG of the asked frame
 //   EndOfFrame    end-of-frame tasks, deferred destroys and scene loads, the
 //                 UI fitted to the screen for the next frame's fingers, prefs
-// Prefs are written at pause and at quit (and by the destructor, last).
+// The stand-in ad network answers at the start of Update (before components)
+// and draws with the UI, above every canvas. The wall clock is the
+// Application's. Prefs are written at pause and at quit (and by the
+// destructor, last).
 
 #include <memory>
 #include <optional>
@@ -34,6 +37,7 @@ class SceneManager;
 class SceneFrameHooks;
 class Physics2D;
 class Input;
+class AdNetwork;
 namespace tween {
 class TweenManager;
 }
@@ -74,6 +78,7 @@ public:
     const EngineOptions& Options() const { return options_; }
     Application& App() { return *app_; }
     Time& GetTime() { return app_->GetTime(); }
+    engine::WallClock& WallClock() { return app_->GetWallClock(); }
     Renderer2D& Renderer() { return *renderer_; }
     TextRenderer& Text() { return *text_; }
     engine::Input& Input() { return *input_; }
@@ -85,6 +90,7 @@ public:
     tween::TweenManager& Tweens() { return *tweens_; }
     ui::UiRenderer& Ui() { return *ui_; }
     ui::EventSystem& Events() { return *events_; }
+    AdNetwork& Ads() { return *ads_; }
 
     // Runs until quit (or --frames); prefs are flushed after the last frame.
     // Returns the exit code: 1 when the asked screenshot could not be written.
@@ -130,6 +136,7 @@ private:
     std::unique_ptr<tween::TweenManager> tweens_;
     std::unique_ptr<ui::UiRenderer> ui_;
     std::unique_ptr<ui::EventSystem> events_;
+    std::unique_ptr<AdNetwork> ads_;
     std::vector<HookHandle> hooks_;
     HookHandle listener_;
     bool textInputOn_ = false;
