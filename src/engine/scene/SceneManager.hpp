@@ -1,7 +1,8 @@
 #pragma once
 // SceneManager: the scene world. Registered scenes and templates, open scenes,
 // the persistent scene, object lookup, and the frame calls that drive every
-// component (made by the Application's frame hooks, or by tests directly).
+// component (made by the Application's frame hooks, or by tests directly), by
+// the execution order of their classes (see Component.hpp).
 
 #include <cstdint>
 #include <deque>

@@ -5,7 +5,9 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "engine/app/Event.hpp"
@@ -40,22 +42,25 @@ constexpr Color kRule = Color::FromHex(0xD9DCE3);
 constexpr int kCardRadius = 44, kCardBorder = kCardRadius + 4, kCardShadow = 18;
 constexpr int kPillRadius = 52;
 
+// Drawn once a run and shared through the renderer's cache under the name.
+Texture Art(Renderer2D& renderer, const char* name, int width, int height, const std::function<void(cairo_t*)>& draw) {
+    return renderer.Textures().GetOrCreate(std::string("engine/ads/") + name,
+                                           [&] { return DrawCairoTexture(renderer, width, height, draw); });
+}
+
 ui::Sprite CardSprite(Renderer2D& renderer) {
     const int body = 2 * kCardBorder + 8;
     const int size = body + 2 * kCardShadow;
-    Texture t = renderer.Textures().GetOrCreate("engine/ads/card", [&] {
-        return DrawCairoTexture(renderer, size, size, [&](cairo_t* cr) {
-            // Stacked faint rounded rects: a cheap soft shadow, a little lower than the card.
-            for (int i = kCardShadow - 1; i >= 0; --i) {
-                RoundedRectPath(cr, kCardShadow - i, kCardShadow - i + 6, body + 2 * i, body + 2 * i - 6,
-                                kCardRadius + i);
-                cairo_set_source_rgba(cr, 0, 0, 0, 0.03);
-                cairo_fill(cr);
-            }
-            RoundedRectPath(cr, kCardShadow, kCardShadow, body, body, kCardRadius);
-            cairo_set_source_rgb(cr, 1, 1, 1);
+    Texture t = Art(renderer, "card", size, size, [&](cairo_t* cr) {
+        // Stacked faint rounded rects: a cheap soft shadow, a little lower than the card.
+        for (int i = kCardShadow - 1; i >= 0; --i) {
+            RoundedRectPath(cr, kCardShadow - i, kCardShadow - i + 6, body + 2 * i, body + 2 * i - 6, kCardRadius + i);
+            cairo_set_source_rgba(cr, 0, 0, 0, 0.03);
             cairo_fill(cr);
-        });
+        }
+        RoundedRectPath(cr, kCardShadow, kCardShadow, body, body, kCardRadius);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
     });
     const float b = kCardBorder + kCardShadow, o = kCardShadow;
     return ui::Sprite(NineSlice{t, {b, b, b, b}, {o, o, o, o}});
@@ -63,12 +68,10 @@ ui::Sprite CardSprite(Renderer2D& renderer) {
 
 ui::Sprite PillSprite(Renderer2D& renderer) {
     const int size = 2 * kPillRadius + 8;
-    Texture t = renderer.Textures().GetOrCreate("engine/ads/pill", [&] {
-        return DrawCairoTexture(renderer, size, size, [&](cairo_t* cr) {
-            RoundedRectPath(cr, 0, 0, size, size, kPillRadius);
-            cairo_set_source_rgb(cr, 1, 1, 1);
-            cairo_fill(cr);
-        });
+    Texture t = Art(renderer, "pill", size, size, [&](cairo_t* cr) {
+        RoundedRectPath(cr, 0, 0, size, size, kPillRadius);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
     });
     const float b = kPillRadius + 2;
     return ui::Sprite(NineSlice{t, {b, b, b, b}, {}});
@@ -76,67 +79,59 @@ ui::Sprite PillSprite(Renderer2D& renderer) {
 
 // The video placeholder: a violet-to-blue field, the aspect of the card's creative area.
 Texture CreativeTexture(Renderer2D& renderer) {
-    return renderer.Textures().GetOrCreate("engine/ads/creative", [&] {
-        return DrawCairoTexture(renderer, 400, 360, [](cairo_t* cr) {
-            cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 400, 360);
-            cairo_pattern_add_color_stop_rgb(fill, 0, 0.36, 0.42, 1.0);
-            cairo_pattern_add_color_stop_rgb(fill, 1, 0.64, 0.36, 1.0);
-            RoundedRectPath(cr, 0, 0, 400, 360, 18);
-            cairo_set_source(cr, fill);
+    return Art(renderer, "creative", 400, 360, [](cairo_t* cr) {
+        cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 400, 360);
+        cairo_pattern_add_color_stop_rgb(fill, 0, 0.36, 0.42, 1.0);
+        cairo_pattern_add_color_stop_rgb(fill, 1, 0.64, 0.36, 1.0);
+        RoundedRectPath(cr, 0, 0, 400, 360, 18);
+        cairo_set_source(cr, fill);
+        cairo_fill(cr);
+        cairo_pattern_destroy(fill);
+        // Soft light discs: depth, so the field reads as a picture rather than a flat box.
+        for (auto [x, y, r] : {std::array<double, 3>{80, 70, 120}, {330, 300, 150}}) {
+            cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+            cairo_set_source_rgba(cr, 1, 1, 1, 0.08);
             cairo_fill(cr);
-            cairo_pattern_destroy(fill);
-            // Soft light discs: depth, so the field reads as a picture rather than a flat box.
-            for (auto [x, y, r] : {std::array<double, 3>{80, 70, 120}, {330, 300, 150}}) {
-                cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-                cairo_set_source_rgba(cr, 1, 1, 1, 0.08);
-                cairo_fill(cr);
-            }
-        });
+        }
     });
 }
 
 Texture PlayTexture(Renderer2D& renderer) {
-    return renderer.Textures().GetOrCreate("engine/ads/play", [&] {
-        return DrawCairoTexture(renderer, 160, 160, [](cairo_t* cr) {
-            cairo_arc(cr, 80, 80, 76, 0, 2 * M_PI);
-            cairo_set_source_rgba(cr, 1, 1, 1, 0.92);
-            cairo_fill(cr);
-            cairo_move_to(cr, 64, 50);
-            cairo_line_to(cr, 64, 110);
-            cairo_line_to(cr, 114, 80);
-            cairo_close_path(cr);
-            cairo_set_source_rgb(cr, 0.42, 0.36, 1.0);
-            cairo_fill(cr);
-        });
+    return Art(renderer, "play", 160, 160, [](cairo_t* cr) {
+        cairo_arc(cr, 80, 80, 76, 0, 2 * M_PI);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.92);
+        cairo_fill(cr);
+        cairo_move_to(cr, 64, 50);
+        cairo_line_to(cr, 64, 110);
+        cairo_line_to(cr, 114, 80);
+        cairo_close_path(cr);
+        cairo_set_source_rgb(cr, 0.42, 0.36, 1.0);
+        cairo_fill(cr);
     });
 }
 
 Texture RingTexture(Renderer2D& renderer) {
-    return renderer.Textures().GetOrCreate("engine/ads/ring", [&] {
-        return DrawCairoTexture(renderer, 128, 128, [](cairo_t* cr) {
-            cairo_arc(cr, 64, 64, 58, 0, 2 * M_PI);
-            cairo_set_line_width(cr, 10);
-            cairo_set_source_rgb(cr, 1, 1, 1);
-            cairo_stroke(cr);
-        });
+    return Art(renderer, "ring", 128, 128, [](cairo_t* cr) {
+        cairo_arc(cr, 64, 64, 58, 0, 2 * M_PI);
+        cairo_set_line_width(cr, 10);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_stroke(cr);
     });
 }
 
 Texture CloseTexture(Renderer2D& renderer) {
-    return renderer.Textures().GetOrCreate("engine/ads/close", [&] {
-        return DrawCairoTexture(renderer, 128, 128, [](cairo_t* cr) {
-            cairo_arc(cr, 64, 64, 62, 0, 2 * M_PI);
-            SetSource(cr, kInk.WithAlpha(0.9f));
-            cairo_fill(cr);
-            cairo_set_line_width(cr, 11);
-            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-            cairo_move_to(cr, 44, 44);
-            cairo_line_to(cr, 84, 84);
-            cairo_move_to(cr, 84, 44);
-            cairo_line_to(cr, 44, 84);
-            cairo_set_source_rgb(cr, 1, 1, 1);
-            cairo_stroke(cr);
-        });
+    return Art(renderer, "close", 128, 128, [](cairo_t* cr) {
+        cairo_arc(cr, 64, 64, 62, 0, 2 * M_PI);
+        SetSource(cr, kInk.WithAlpha(0.9f));
+        cairo_fill(cr);
+        cairo_set_line_width(cr, 11);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_move_to(cr, 44, 44);
+        cairo_line_to(cr, 84, 84);
+        cairo_move_to(cr, 84, 44);
+        cairo_line_to(cr, 44, 84);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_stroke(cr);
     });
 }
 
