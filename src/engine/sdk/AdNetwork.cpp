@@ -94,7 +94,8 @@ AdInfo AdNetwork::Info(AdFormat format, const std::string& adUnitId, std::string
     return AdInfo{format, adUnitId, std::move(placement), std::string(kNetworkName), 0};
 }
 
-void AdNetwork::Record(AdRequestKind kind, AdFormat format, const std::string& adUnitId, const std::string& placement) {
+void AdNetwork::Record(AdRequestKind kind, std::optional<AdFormat> format, const std::string& adUnitId,
+                       const std::string& placement) {
     requests_.push_back(AdRequest{kind, format, adUnitId, placement, mode_, Now()});
 }
 
@@ -146,7 +147,7 @@ void AdNetwork::Step() {
 
 void AdNetwork::Initialize(std::string sdkKey) {
     sdkKey_ = std::move(sdkKey);
-    Record(AdRequestKind::Initialize, AdFormat::Interstitial, "");
+    Record(AdRequestKind::Initialize, std::nullopt, "");
     Post(0, [this] {
         initialized_ = true;
         initializedEvent_.Invoke(AdNetworkConfiguration{});
@@ -154,7 +155,7 @@ void AdNetwork::Initialize(std::string sdkKey) {
 }
 
 void AdNetwork::ShowMediationDebugger() {
-    Record(AdRequestKind::ShowDebugger, AdFormat::Interstitial, "");
+    Record(AdRequestKind::ShowDebugger, std::nullopt, "");
     Log::Info("AdNetwork: the stand-in network has no mediation debugger");
 }
 

@@ -42,7 +42,9 @@
 //              another unit than the created banner's are logged and ignored.
 //   Listeners  engine::Event: a listener keeps its handle; it may call the
 //              network back (load again from Closed, say).
-//   Records    every call that asks for something, in order, in Requests().
+//   Records    every call that asks for something (start, loads, shows, banner
+//              calls, the debugger), in order, in Requests(); the settings
+//              (consent, do-not-sell) are kept and read back instead.
 
 #include <cstdint>
 #include <functional>
@@ -100,7 +102,7 @@ enum class AdRequestKind {
 // One call that asked the network for something.
 struct AdRequest {
     AdRequestKind Kind = AdRequestKind::Load;
-    AdFormat Format = AdFormat::Interstitial;
+    std::optional<AdFormat> Format;  // none for the start and the debugger
     std::string AdUnitId;
     std::string Placement;
     AdMode Mode = AdMode::Fill;  // the mode it was asked in
@@ -197,7 +199,8 @@ private:
 
     double Now() const;
     AdInfo Info(AdFormat format, const std::string& adUnitId, std::string placement = {}) const;
-    void Record(AdRequestKind kind, AdFormat format, const std::string& adUnitId, const std::string& placement = {});
+    void Record(AdRequestKind kind, std::optional<AdFormat> format, const std::string& adUnitId,
+                const std::string& placement = {});
     void Post(double delay, std::function<void()> answer);
     void Step();
     void AnswerLoad(AdInfo info, AdMode mode);

@@ -37,8 +37,8 @@ using Ads = runtimetest::EngineTest;
 
 // Every callback as a line, with the unscaled second it came at.
 struct Journal {
-    explicit Journal(AdNetwork& ads) : ads_(ads) {
-        auto note = [this](std::string line) { lines.push_back(line), times.push_back(Now()); };
+    explicit Journal(AdNetwork& ads) {
+        auto note = [this](std::string line) { Note(std::move(line)); };
         handles.push_back(ads.OnLoaded().AddListener([=](const AdInfo& i) { note("Loaded " + Name(i)); }));
         handles.push_back(ads.OnLoadFailed().AddListener(
             [=](const AdInfo& i, std::string_view why) { note("LoadFailed " + Name(i) + ": " + std::string(why)); }));
@@ -53,6 +53,10 @@ struct Journal {
             note("Revenue " + Name(i) + " " + std::to_string(static_cast<int>(std::lround(i.Revenue * 10000))));
         }));
     }
+    void Note(std::string line) {
+        lines.push_back(std::move(line));
+        times.push_back(Now());
+    }
     static std::string Name(const AdInfo& i) { return std::string(engine::ToString(i.Format)) + "/" + i.AdUnitId; }
     double Now() const { return engine::Engine::Current().GetTime().UnscaledTime(); }
     double TimeOf(const std::string& line) const {
@@ -62,7 +66,6 @@ struct Journal {
         return -1;
     }
 
-    AdNetwork& ads_;
     std::vector<std::string> lines;
     std::vector<double> times;
     std::vector<engine::HookHandle> handles;
@@ -127,7 +130,7 @@ TEST_F(Ads, EachModeAnswersAsItSays) {
         ads.CloseAd();
         e.RunFrames(1);
         if (ads.IsShowing()) {
-            journal.lines.push_back("still showing");
+            journal.Note("still showing");
             e.App().RunFor(ads.SecondsLeft() + 0.1);
             ads.CloseAd();
         }
@@ -194,11 +197,13 @@ TEST_F(Ads, AnswersComeOnLaterFramesOnTheUnscaledClockInTheModeAsked) {
     // Everything asked, in order, with the mode it was asked in.
     std::vector<std::string> asked;
     for (const engine::AdRequest& r : ads.Requests()) {
-        asked.push_back(std::to_string(static_cast<int>(r.Kind)) + " " + r.AdUnitId + " " + r.Placement + " " +
-                        std::string(engine::ToString(r.Mode)));
+        asked.push_back(std::to_string(static_cast<int>(r.Kind)) + " " +
+                        (r.Format ? std::string(engine::ToString(*r.Format)) : "-") + " " + r.AdUnitId + " " +
+                        r.Placement + " " + std::string(engine::ToString(r.Mode)));
     }
-    EXPECT_EQ(asked, (std::vector<std::string>{"0   fill", "1 R  fill", "1 I  nofill", "1 I  fill", "2 R First fill",
-                                               "2 I Second fill", "2 I Third fail"}));
+    EXPECT_EQ(asked, (std::vector<std::string>{"0 -   fill", "1 rewarded R  fill", "1 interstitial I  nofill",
+                                               "1 interstitial I  fill", "2 rewarded R First fill",
+                                               "2 interstitial I Second fill", "2 interstitial I Third fail"}));
     EXPECT_EQ(ads.UserConsent(), true);
     EXPECT_EQ(ads.SdkKey(), "key");
 }
