@@ -3,7 +3,6 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-
 #include <stdexcept>
 
 #include "engine/app/Random.hpp"
@@ -44,7 +43,6 @@ constexpr int kRenderOrder = 0;
 constexpr int kUiFitOrder = Application::kTasksOrder + 150;  // EndOfFrame: after scene loads
 constexpr int kPrefsOrder = Application::kTasksOrder + 200;  // EndOfFrame: after the scene's work
 constexpr int kPaceOrder = Application::kTasksOrder + 1000;  // EndOfFrame: last
-
 
 }  // namespace
 
@@ -237,7 +235,12 @@ void Engine::PaceFrame() {
 int Engine::Run() {
     const int code = app_->Run();
     // After every quit listener, so what they stored is written too.
-    FlushPrefs();
+    if (!FlushPrefs()) {
+        Log::Error("Engine: the player's data could not be saved at quit (" + prefs_->LastError() +
+                   "); the store on disk is as it was before");
+        // A scripted run (tests, tools) must not pass when its data was lost.
+        if (options_.Line.Frames && code == 0) return 1;
+    }
     return code != 0 ? code : exitCode_;
 }
 
@@ -246,8 +249,8 @@ void Engine::SetTargetFrameRate(int framesPerSecond) {
     targetFrameRate_ = std::clamp(framesPerSecond, 1, 240);
 }
 
-void Engine::FlushPrefs() {
-    if (prefs_ && prefs_->IsDirty()) prefs_->Flush();
+bool Engine::FlushPrefs() {
+    return !prefs_ || !prefs_->IsDirty() || prefs_->Flush();
 }
 
 void Engine::OnApplicationPause(bool paused) {
