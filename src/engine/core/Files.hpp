@@ -9,6 +9,7 @@
 //                        a (short) success
 //   AppendFile           an owner-only file (0600) that lines are appended to
 //   MakeOwnerOnlyFolders creates each missing folder of a path 0700
+//   FileDescriptor, WriteAll  what these (and the store's file system) build on
 // Files and folders the engine creates in the data folder hold account
 // identifiers, so they are made for their owner alone, whatever the umask.
 
@@ -78,8 +79,8 @@ bool MakeOwnerOnlyFolders(const std::string& path, std::string& error);
 
 // A file opened for appending, created 0600 when missing (an existing file
 // keeps its mode). Every write lands at the end of the file, wherever other
-// writers of it have got to.
-// A path that names no regular file (a FIFO, a device) is refused.
+// writers of it have got to. A path that names no regular file (a FIFO, a
+// device) is refused.
 class AppendFile {
 public:
     // False with `error` set when the file cannot be opened (the old one is closed either way).
