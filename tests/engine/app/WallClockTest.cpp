@@ -6,12 +6,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "engine/app/Application.hpp"
 #include "engine/app/WallClock.hpp"
+#include "engine/core/TempFolder.hpp"
 
 namespace {
 
@@ -129,10 +129,9 @@ TEST(WallClock, WindowedItReadsTheSystemClockAndZoneUntilSet) {
 }
 
 TEST(WallClock, TheApplicationTakesItsStartFromTheCommandLine) {
-    const auto folder = std::filesystem::temp_directory_path() / "vorel-wallclock-app";
-    std::filesystem::remove_all(folder);
-    auto parsed =
-        engine::CommandLine::Parse({"--headless", "--data-dir", folder.string(), "--now", "2025-12-31T23:59:59+01:00"});
+    testing_files::TempFolder folder("vorel-wallclock");
+    auto parsed = engine::CommandLine::Parse(
+        {"--headless", "--data-dir", folder.Path().string(), "--now", "2025-12-31T23:59:59+01:00"});
     ASSERT_TRUE(parsed.Ok()) << parsed.Error;
     {
         engine::Application app(parsed.Options);
@@ -142,7 +141,6 @@ TEST(WallClock, TheApplicationTakesItsStartFromTheCommandLine) {
         EXPECT_EQ(Text(clock.LocalNow()), "2026-01-01T00:00:00");
         EXPECT_EQ(floor<seconds>(clock.UtcNow()), Utc("2025-12-31T23:00:00Z"));
     }
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
