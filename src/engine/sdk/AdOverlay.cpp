@@ -340,19 +340,26 @@ void AdOverlay::SetCountdown(double secondsLeft, double seconds) {
     }
 }
 
-void AdOverlay::HideFullScreen() {
-    if (GameObject* full = fullScreen_.Get()) full->SetActive(false);
+namespace {
+
+bool IsUp(const Ref<GameObject>& view) {
+    const GameObject* object = view.Get();
+    return object && object->ActiveSelf();
+}
+
+}  // namespace
+
+void AdOverlay::Hide(const Ref<GameObject>& view) {
+    if (GameObject* object = view.Get()) object->SetActive(false);
     UpdateActive();
 }
 
-bool AdOverlay::IsFullScreenShowing() const {
-    const GameObject* full = fullScreen_.Get();
-    return full && full->ActiveSelf();
+void AdOverlay::HideFullScreen() {
+    Hide(fullScreen_);
 }
 
-bool AdOverlay::IsCloseButtonShowing() const {
-    const GameObject* close = close_.Get();
-    return IsFullScreenShowing() && close && close->ActiveSelf();
+bool AdOverlay::IsFullScreenShowing() const {
+    return IsUp(fullScreen_);
 }
 
 void AdOverlay::ShowBanner(float heightUnits, Color background) {
@@ -364,13 +371,11 @@ void AdOverlay::ShowBanner(float heightUnits, Color background) {
 }
 
 void AdOverlay::HideBanner() {
-    if (GameObject* banner = banner_.Get()) banner->SetActive(false);
-    UpdateActive();
+    Hide(banner_);
 }
 
 bool AdOverlay::IsBannerShowing() const {
-    const GameObject* banner = banner_.Get();
-    return banner && banner->ActiveSelf();
+    return IsUp(banner_);
 }
 
 }  // namespace engine

@@ -55,7 +55,6 @@ public:
     void SetCountdown(double secondsLeft, double seconds);
     void HideFullScreen();
     bool IsFullScreenShowing() const;
-    bool IsCloseButtonShowing() const;
 
     // The banner strip, heightUnits canvas units high, on background.
     void ShowBanner(float heightUnits, Color background);
@@ -65,6 +64,7 @@ public:
 private:
     void Build();
     void UpdateActive();
+    void Hide(const Ref<GameObject>& view);
 
     SceneManager& scenes_;
     Renderer2D& renderer_;
