@@ -17,12 +17,15 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/app/AppEvent.hpp"
 #include "engine/app/CommandLine.hpp"
+#include "engine/app/DataFolderLock.hpp"
 #include "engine/app/HookHandle.hpp"
 #include "engine/app/Time.hpp"
+#include "engine/app/WallClock.hpp"
 #include "engine/task/Scheduler.hpp"
 
 namespace engine {
@@ -47,10 +50,14 @@ public:
     static constexpr double kHeadlessFrameTime = 1.0 / 60.0;
     static constexpr int kDefaultMaxFixedSteps = 5;
 
-    // Prepares the data folder and the log file in it, seeds Random::Global()
-    // (from --seed, else from the clock; the seed is logged), and becomes
+    // Prepares the data folder and the log file in it, locks the folder for
+    // this game (see DataFolderLock), seeds Random::Global() (from --seed,
+    // else from the clock; the seed is logged), and becomes
     // Application::Current() and its scheduler Scheduler::Current(). Only one
-    // Application may exist at a time (std::logic_error otherwise).
+    // Application may exist at a time (std::logic_error otherwise). Throws
+    // DataFolderInUse when another game runs on the folder; nothing in the
+    // folder was read or changed then, and the log file stays set, so the
+    // caller's report of it reaches the folder's log as well.
     explicit Application(CommandLine options = {});
     ~Application();
     Application(const Application&) = delete;
@@ -64,6 +71,9 @@ public:
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
     Time& GetTime() { return time_; }
     const Time& GetTime() const { return time_; }
+    // The calendar clock (--now sets its start; headless it follows the virtual frames).
+    WallClock& GetWallClock() { return wallClock_; }
+    const WallClock& GetWallClock() const { return wallClock_; }
     Scheduler& GetScheduler() { return scheduler_; }
 
     [[nodiscard]] HookHandle AddFrameHook(FramePhase phase, std::function<void()> fn, int order = 0);
@@ -111,7 +121,9 @@ private:
 
     CommandLine options_;
     std::filesystem::path dataFolder_;
+    std::optional<DataFolderLock> lock_;
     Time time_;
+    WallClock wallClock_{time_, options_.Headless, options_.Now};
     Scheduler scheduler_;
     std::vector<std::shared_ptr<Hook>> hooks_[kFramePhaseCount];
     std::vector<std::shared_ptr<Listener>> listeners_;

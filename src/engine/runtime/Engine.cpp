@@ -3,7 +3,6 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-
 #include <stdexcept>
 
 #include "engine/app/Random.hpp"
@@ -19,6 +18,7 @@
 #include "engine/runtime/SdlEventSource.hpp"
 #include "engine/scene/SceneFrameHooks.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "engine/sdk/AdNetwork.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/InputField.hpp"
@@ -44,7 +44,6 @@ constexpr int kRenderOrder = 0;
 constexpr int kUiFitOrder = Application::kTasksOrder + 150;  // EndOfFrame: after scene loads
 constexpr int kPrefsOrder = Application::kTasksOrder + 200;  // EndOfFrame: after the scene's work
 constexpr int kPaceOrder = Application::kTasksOrder + 1000;  // EndOfFrame: last
-
 
 }  // namespace
 
@@ -87,6 +86,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     ui_ = std::make_unique<ui::UiRenderer>(*scenes_, *text_);
     events_ = std::make_unique<ui::EventSystem>(*scenes_, *input_);
     hooks_.push_back(ui::InputField::EndEditOnPressOutside(*input_));
+    ads_ = std::make_unique<AdNetwork>(*app_, *scenes_, *renderer_, line.Ads ? *line.Ads : AdMode::Fill);
 
     if (line.ScreenshotPath) shotFrame_ = line.Frames ? *line.Frames : 1;
 
@@ -102,6 +102,7 @@ Engine::~Engine() {
     hooks_.clear();
     listener_.Reset();
     // The scenes go first, while every service their OnDestroy may reach still exists.
+    ads_.reset();
     events_.reset();
     sceneHooks_.reset();
     scenes_.reset();
@@ -237,7 +238,12 @@ void Engine::PaceFrame() {
 int Engine::Run() {
     const int code = app_->Run();
     // After every quit listener, so what they stored is written too.
-    FlushPrefs();
+    if (!FlushPrefs()) {
+        Log::Error("Engine: the player's data could not be saved at quit (" + prefs_->LastError() +
+                   "); the store on disk is as it was before");
+        // A scripted run (tests, tools) must not pass when its data was lost.
+        if (options_.Line.Frames && code == 0) return 1;
+    }
     return code != 0 ? code : exitCode_;
 }
 
@@ -246,8 +252,8 @@ void Engine::SetTargetFrameRate(int framesPerSecond) {
     targetFrameRate_ = std::clamp(framesPerSecond, 1, 240);
 }
 
-void Engine::FlushPrefs() {
-    if (prefs_ && prefs_->IsDirty()) prefs_->Flush();
+bool Engine::FlushPrefs() {
+    return !prefs_ || !prefs_->IsDirty() || prefs_->Flush();
 }
 
 void Engine::OnApplicationPause(bool paused) {

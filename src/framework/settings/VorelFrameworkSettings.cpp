@@ -1,12 +1,11 @@
 #include "framework/settings/VorelFrameworkSettings.hpp"
 
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <utility>
 
+#include "engine/core/Files.hpp"
 #include "engine/core/Log.hpp"
 #include "framework/settings/ConfigText.hpp"
 #include "framework/settings/SettingsFields.hpp"
@@ -258,14 +257,12 @@ std::optional<VorelFrameworkSettings> VorelFrameworkSettings::FromJsonText(std::
 }
 
 std::optional<VorelFrameworkSettings> VorelFrameworkSettings::LoadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        engine::Log::Error(std::string(kTag) + ": cannot open " + path.string());
+    engine::TextFileRead read = engine::ReadTextFile(path.string());
+    if (!read.Ok()) {
+        engine::Log::Error(std::string(kTag) + ": " + read.message);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return FromJsonText(text.str());
+    return FromJsonText(read.text);
 }
 
 VorelFrameworkSettings VorelFrameworkSettings::LoadBuiltIn() {
