@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/BindSingle.hpp"
 #include "app/StandIns.hpp"
 #include "core/appservices/SceneService.hpp"
 #include "core/injection/ContextService.hpp"
@@ -72,13 +73,6 @@ using engine::di::SignalBus;
 GameSceneInstaller::GameSceneInstaller(ContextService& contextService, GameDataSO& gameData,
                                        std::string themePieceTemplate)
     : contextService_(contextService), gameData_(gameData), themePieceTemplate_(std::move(themePieceTemplate)) {}
-
-template <class T>
-auto GameSceneInstaller::Single(engine::di::Container& c) {
-    auto binding = c.Bind<T>();
-    binding.AsSingle();
-    return binding;
-}
 
 void GameSceneInstaller::InstallBindings(engine::di::Container& c) {
     contextService_.AddContainer(c);

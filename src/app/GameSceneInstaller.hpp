@@ -25,9 +25,6 @@ protected:
     ContextService* Context() const override { return &contextService_; }
 
 private:
-    template <class T>
-    auto Single(engine::di::Container& c);
-
     ContextService& contextService_;
     GameDataSO& gameData_;
     std::string themePieceTemplate_;

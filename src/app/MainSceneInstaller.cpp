@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/BindSingle.hpp"
 #include "core/appservices/ApplicationService.hpp"
 #include "core/appservices/CameraService.hpp"
 #include "core/appservices/DesktopApplicationPlatform.hpp"
@@ -58,13 +59,6 @@ MainSceneInstaller::MainSceneInstaller(engine::Engine& engine, std::string gameS
 
 MainSceneInstaller::~MainSceneInstaller() {
     ReleaseContainer();
-}
-
-template <class T>
-auto MainSceneInstaller::Single(engine::di::Container& c) {
-    auto binding = c.Bind<T>();
-    binding.AsSingle();
-    return binding;
 }
 
 void MainSceneInstaller::InstallBindings(engine::di::Container& c) {

@@ -41,8 +41,6 @@ protected:
     ContextService* Context() const override;
 
 private:
-    template <class T>
-    auto Single(engine::di::Container& c);
     void BindEngine(engine::di::Container& c);
     void BuildMusicObjects(engine::di::Container& c);
 
