@@ -284,5 +284,24 @@ TEST(GameAnalytics, TheRunsStartAndAnEndReachTheRecorderFile) {
                             std::to_string(attempt) + "}}");
 }
 
+// A direct start runs while the new scene's services are still initialising, before the analytics
+// service's own Initialize: its level start is heard all the same.
+TEST(GameAnalytics, ADirectStartAfterAReloadReportsItsLevelStart) {
+    testing::HeadlessGame game{5};
+    game.Resolve<DataService>().OpenDirectGameData() = {true, GameMode::Classic};
+    engine::di::Container* before = &game.GameContainer();
+    game.Flow().QuitGame();
+    ASSERT_TRUE(game.RunUntil([&] { return &game.GameContainer() != before && game.Flow().IsGamePlaying(); }, 5.0));
+
+    std::ifstream in(game.DataFolder() / "analytics.jsonl");
+    std::vector<std::string> starts;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("\"custom_level_start\"") != std::string::npos) starts.push_back(line);
+    }
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[1],
+              R"({"name":"custom_level_start","parameters":{"type":"new","game_mode":"Classic","attempt":2}})");
+}
+
 }  // namespace
 }  // namespace vorel
