@@ -192,8 +192,7 @@ void Container::Initialize() {
 std::vector<Container::BindingInfo> Container::Bindings() const {
     std::vector<BindingInfo> all;
     for (const auto& record : bindings_) {
-        all.push_back({record->concreteName, record->id, record->source == detail::BindingRecord::Source::Forward,
-                       record->transient});
+        all.push_back({record->concreteName, record->source == detail::BindingRecord::Source::Forward});
     }
     return all;
 }

@@ -215,9 +215,7 @@ public:
     // One binding as it was made: the concrete type serving it (for a forward, its target).
     struct BindingInfo {
         std::string concreteName;
-        std::string id;
         bool forward = false;  // To<T>() alone: served by T's own binding
-        bool transient = false;
     };
     // This container's bindings (not its parents'), in binding order.
     std::vector<BindingInfo> Bindings() const;
