@@ -81,9 +81,10 @@ const char* ToString(FramePhase phase) {
 // ---------------------------------------------------------------------------
 // Life
 
-Application::Application(CommandLine options) : options_(std::move(options)) {
+Application::Application(CommandLine options, ProductInfo product)
+    : options_(std::move(options)), product_(std::move(product)) {
     if (current) throw std::logic_error("only one Application may exist at a time");
-    dataFolder_ = DataFolder::Prepare(options_.DataDir);
+    dataFolder_ = DataFolder::Prepare(options_.DataDir, product_.DataFolderName);
     Log::SetFile((dataFolder_ / DataFolder::kLogFile).string());
     logFileSet_ = true;
     const std::uint64_t seed = options_.Seed ? *options_.Seed : FreshSeed();

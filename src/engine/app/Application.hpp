@@ -22,6 +22,7 @@
 #include "engine/app/AppEvent.hpp"
 #include "engine/app/CommandLine.hpp"
 #include "engine/app/HookHandle.hpp"
+#include "engine/app/ProductInfo.hpp"
 #include "engine/app/Time.hpp"
 #include "engine/task/Scheduler.hpp"
 
@@ -47,11 +48,12 @@ public:
     static constexpr double kHeadlessFrameTime = 1.0 / 60.0;
     static constexpr int kDefaultMaxFixedSteps = 5;
 
-    // Prepares the data folder and the log file in it, seeds Random::Global()
+    // Prepares the data folder (--data-dir, else the product's folder name) and
+    // the log file in it, seeds Random::Global()
     // (from --seed, else from the clock; the seed is logged), and becomes
     // Application::Current() and its scheduler Scheduler::Current(). Only one
     // Application may exist at a time (std::logic_error otherwise).
-    explicit Application(CommandLine options = {});
+    explicit Application(CommandLine options = {}, ProductInfo product = {});
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -61,6 +63,7 @@ public:
 
     bool IsHeadless() const { return options_.Headless; }
     const CommandLine& Options() const { return options_; }
+    const ProductInfo& Product() const { return product_; }
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
     Time& GetTime() { return time_; }
     const Time& GetTime() const { return time_; }
@@ -110,6 +113,7 @@ private:
     double NextUnscaledDelta();
 
     CommandLine options_;
+    ProductInfo product_;
     std::filesystem::path dataFolder_;
     Time time_;
     Scheduler scheduler_;

@@ -10,10 +10,9 @@
 namespace engine {
 namespace {
 
-// File layout: {"format":"vorel-prefs","version":1,"values":{key:{kind:value}}}
+// File layout: {"format":<settings.format>,"version":1,"values":{key:{kind:value}}}
 // with kind "int", "float" or "text". The one-member object keeps each value's
 // kind explicit, so an int never reads back as a float or the reverse.
-constexpr std::string_view kFormat = "vorel-prefs";
 constexpr int kVersion = 1;
 constexpr const char* kInt = "int";
 constexpr const char* kFloat = "float";
@@ -168,7 +167,7 @@ void PlayerPrefs::Open() {
     const Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (root.is_discarded()) {
         problem = "it is not JSON";
-    } else if (!root.is_object() || !root.contains("format") || root.at("format") != kFormat) {
+    } else if (!root.is_object() || !root.contains("format") || root.at("format") != settings_.format) {
         problem = "it is not a prefs store";
     } else if (!root.contains("version") || root.at("version") != kVersion) {
         problem = "its version is unknown";
@@ -250,7 +249,7 @@ bool PlayerPrefs::Write() {
     }
     std::string text;
     try {
-        text = Json{{"format", kFormat}, {"version", kVersion}, {"values", std::move(values)}}.dump();
+        text = Json{{"format", settings_.format}, {"version", kVersion}, {"values", std::move(values)}}.dump();
     } catch (const Json::exception& error) {
         return Fail(std::string("cannot encode the store: ") + error.what());
     }

@@ -3,7 +3,6 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-
 #include <stdexcept>
 
 #include "engine/app/Random.hpp"
@@ -45,20 +44,20 @@ constexpr int kUiFitOrder = Application::kTasksOrder + 150;  // EndOfFrame: afte
 constexpr int kPrefsOrder = Application::kTasksOrder + 200;  // EndOfFrame: after the scene's work
 constexpr int kPaceOrder = Application::kTasksOrder + 1000;  // EndOfFrame: last
 
-
 }  // namespace
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     if (current) throw std::logic_error("only one Engine may exist at a time");
     const CommandLine& line = options_.Line;
 
-    app_ = std::make_unique<Application>(line);
+    app_ = std::make_unique<Application>(line, options_.Product);
 
     RendererOptions ro;
     ro.headless = line.Headless;
     ro.width = options_.Width;
     ro.height = options_.Height;
     ro.drawHeadless = options_.DrawHeadless;
+    ro.title = options_.Product.WindowTitle.empty() ? options_.Product.Name : options_.Product.WindowTitle;
     renderer_ = Renderer2D::Create(ro);
     if (!renderer_) throw std::runtime_error("no renderer: see the log for why the window could not be made");
     text_ = std::make_unique<TextRenderer>(*renderer_);
@@ -72,6 +71,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 
     PlayerPrefsSettings ps;
     ps.folder = app_->DataFolder().string();
+    if (!options_.Product.PrefsFormat.empty()) ps.format = options_.Product.PrefsFormat;
     prefs_ = std::make_unique<PlayerPrefs>(ps);
 
     http_ = std::make_unique<HttpClient>();

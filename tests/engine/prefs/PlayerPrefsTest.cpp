@@ -192,13 +192,33 @@ TEST_P(PlayerPrefsCorrupt, IsMovedAsideAndReported) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, PlayerPrefsCorrupt,
     ::testing::Values(
-        CorruptCase{"Empty", ""}, CorruptCase{"Torn", R"({"format":"vorel-prefs","version":1,"val)"},
+        CorruptCase{"Empty", ""}, CorruptCase{"Torn", R"({"format":"player-prefs","version":1,"val)"},
         CorruptCase{"NotJson", "score=3"}, CorruptCase{"OtherJson", "[1,2,3]"},
-        CorruptCase{"UnknownVersion", R"({"format":"vorel-prefs","version":2,"values":{}})"},
-        CorruptCase{"ValueOfWrongKind", R"({"format":"vorel-prefs","version":1,"values":{"a":{"int":"3"}}})"},
-        CorruptCase{"IntOutOfRange", R"({"format":"vorel-prefs","version":1,"values":{"a":{"int":2147483648}}})"},
-        CorruptCase{"ValueWithoutKind", R"({"format":"vorel-prefs","version":1,"values":{"a":3}})"}),
+        CorruptCase{"UnknownVersion", R"({"format":"player-prefs","version":2,"values":{}})"},
+        CorruptCase{"ValueOfWrongKind", R"({"format":"player-prefs","version":1,"values":{"a":{"int":"3"}}})"},
+        CorruptCase{"IntOutOfRange", R"({"format":"player-prefs","version":1,"values":{"a":{"int":2147483648}}})"},
+        CorruptCase{"ValueWithoutKind", R"({"format":"player-prefs","version":1,"values":{"a":3}})"},
+        CorruptCase{"OtherFormat", R"({"format":"other-prefs","version":1,"values":{"score":{"int":3}}})"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The game names its store's tag: a store keeps reading under it, and under any other it is not this store.
+TEST(PlayerPrefsFormat, TheTagIsTheSettingsOwn) {
+    LogCapture log;
+    MemoryFileSystem fs;
+    auto tagged = Settings();
+    tagged.format = "game-prefs";
+    {
+        engine::PlayerPrefs prefs(tagged, fs);
+        prefs.SetInt("score", 3);
+        ASSERT_TRUE(prefs.Save());
+    }
+    EXPECT_EQ(fs.Contents(kStore).value_or("").rfind(R"({"format":"game-prefs",)", 0), 0u)
+        << fs.Contents(kStore).value_or("");
+    EXPECT_EQ(engine::PlayerPrefs(tagged, fs).GetInt("score"), 3);
+    EXPECT_TRUE(log.errors.empty());
+    EXPECT_EQ(engine::PlayerPrefs(Settings(), fs).GetInt("score"), 0);
+    EXPECT_EQ(log.errors.size(), 1u);
+}
 
 // When the unreadable file cannot be moved (or not even read), the store
 // keeps changes in memory and refuses to write over it.

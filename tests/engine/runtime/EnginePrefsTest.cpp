@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "RuntimeTestKit.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/scene/SceneManager.hpp"
@@ -87,6 +91,25 @@ TEST_F(EnginePrefs, TheEngineGoingAwayWritesWhatIsLeftIncludingWhatScenesStoredA
     settings.folder = dataDir_.string();
     EXPECT_EQ(engine::PlayerPrefs(settings).GetString("name"), "Ada");
     EXPECT_EQ(StoredInt(dataDir_, "savedOnDestroy"), 7);
+}
+
+// The game's names reach the engine's services: the store carries the game's format tag.
+TEST_F(EnginePrefs, TheStoreCarriesTheFormatTagTheGameNames) {
+    engine::EngineOptions options;
+    options.Line = Line();
+    options.Product.Name = "Test Game";
+    options.Product.PrefsFormat = "test-game-prefs";
+    engine::Engine& e = Start(std::move(options));
+    EXPECT_EQ(e.App().Product().Name, "Test Game");
+    e.Prefs().SetInt("coins", 5);
+    engine_.reset();
+    std::ifstream in(dataDir_ / "prefs.json");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find(R"("format":"test-game-prefs")"), std::string::npos) << text;
+    engine::PlayerPrefsSettings settings;
+    settings.folder = dataDir_.string();
+    settings.format = "test-game-prefs";
+    EXPECT_EQ(engine::PlayerPrefs(settings).GetInt("coins"), 5);
 }
 
 }  // namespace
