@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "engine/physics/BoxCollider2D.hpp"
-#include "engine/physics/CircleCollider2D.hpp"
-#include "engine/physics/Physics2D.hpp"
-#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/physics/components/BoxCollider2D.hpp"
+#include "engine/physics/components/CircleCollider2D.hpp"
+#include "engine/physics/components/Physics2D.hpp"
+#include "engine/physics/components/Rigidbody2D.hpp"
 #include "engine/render/Palette.hpp"
 #include "engine/render/ProceduralArt.hpp"
 #include "engine/render/components/ParticleSystem.hpp"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/physics/CircleCollider2D.hpp"
-#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/physics/components/CircleCollider2D.hpp"
+#include "engine/physics/components/Rigidbody2D.hpp"
 #include "engine/render/ProceduralArt.hpp"
 #include "engine/render/components/ParticleSystem.hpp"
 #include "engine/render/components/SpriteRenderer.hpp"

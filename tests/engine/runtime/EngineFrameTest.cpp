@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "RuntimeTestKit.hpp"
-#include "engine/physics/BoxCollider2D.hpp"
-#include "engine/physics/CircleCollider2D.hpp"
-#include "engine/physics/Physics2D.hpp"
-#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/physics/components/BoxCollider2D.hpp"
+#include "engine/physics/components/CircleCollider2D.hpp"
+#include "engine/physics/components/Physics2D.hpp"
+#include "engine/physics/components/Rigidbody2D.hpp"
 #include "engine/render/Renderer2D.hpp"
 #include "engine/render/components/Camera.hpp"
 #include "engine/render/components/Renderer.hpp"
