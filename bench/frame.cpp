@@ -4,9 +4,11 @@
 // the software renderer (the cost of the render pass and of drawing them).
 
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "core/art/FruitPieceTheme.hpp"
@@ -20,11 +22,25 @@
 
 namespace {
 
+// A data folder of this run's own: a game locks its folder, and another run may be going at the same time.
+const std::string& DataFolder() {
+    static const struct Folder {
+        Folder() {
+            std::string pattern = (std::filesystem::temp_directory_path() / "vorel-bench-frame-XXXXXX").string();
+            if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
+            path = pattern;
+        }
+        ~Folder() { std::filesystem::remove_all(path); }
+        std::string path;
+    } folder;
+    return folder.path;
+}
+
 engine::EngineOptions Options(bool draw) {
     engine::EngineOptions options;
     options.Line.Headless = true;
     options.Line.Seed = 1;
-    options.Line.DataDir = (std::filesystem::temp_directory_path() / "vorel-bench-frame").string();
+    options.Line.DataDir = DataFolder();
     options.DrawHeadless = draw;
     return options;
 }

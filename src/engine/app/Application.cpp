@@ -86,6 +86,8 @@ Application::Application(CommandLine options, ProductInfo product)
     if (current) throw std::logic_error("only one Application may exist at a time");
     dataFolder_ = DataFolder::Prepare(options_.DataDir, product_.DataFolderName);
     Log::SetFile((dataFolder_ / DataFolder::kLogFile).string());
+    // Before anything of the folder is read: a second game must leave it exactly as it is.
+    lock_ = DataFolderLock::Acquire(dataFolder_);
     logFileSet_ = true;
     const std::uint64_t seed = options_.Seed ? *options_.Seed : FreshSeed();
     Random::Global().Seed(seed);

@@ -17,10 +17,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/app/AppEvent.hpp"
 #include "engine/app/CommandLine.hpp"
+#include "engine/app/DataFolderLock.hpp"
 #include "engine/app/HookHandle.hpp"
 #include "engine/app/ProductInfo.hpp"
 #include "engine/app/Time.hpp"
@@ -49,10 +51,14 @@ public:
     static constexpr int kDefaultMaxFixedSteps = 5;
 
     // Prepares the data folder (--data-dir, else the product's folder name) and
-    // the log file in it, seeds Random::Global()
-    // (from --seed, else from the clock; the seed is logged), and becomes
-    // Application::Current() and its scheduler Scheduler::Current(). Only one
-    // Application may exist at a time (std::logic_error otherwise).
+    // the log file in it, locks the folder for this game (see DataFolderLock),
+    // seeds Random::Global() (from --seed, else from the clock; the seed is
+    // logged), and becomes Application::Current() and its scheduler
+    // Scheduler::Current(). Only one Application may exist at a time
+    // (std::logic_error otherwise). Throws DataFolderInUse when another game
+    // runs on the folder; nothing in the folder was read or changed then, and
+    // the log file stays set, so the caller's report of it reaches the folder's
+    // log as well.
     explicit Application(CommandLine options = {}, ProductInfo product = {});
     ~Application();
     Application(const Application&) = delete;
@@ -115,6 +121,7 @@ private:
     CommandLine options_;
     ProductInfo product_;
     std::filesystem::path dataFolder_;
+    std::optional<DataFolderLock> lock_;
     Time time_;
     Scheduler scheduler_;
     std::vector<std::shared_ptr<Hook>> hooks_[kFramePhaseCount];

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <stdexcept>
-#include <system_error>
+
+#include "engine/core/Files.hpp"
+#include "engine/core/Log.hpp"
 
 namespace engine {
 
@@ -21,11 +23,9 @@ std::filesystem::path DataFolder::Resolve(const std::optional<std::string>& over
 
 std::filesystem::path DataFolder::Prepare(const std::optional<std::string>& override, std::string_view folderName) {
     std::filesystem::path folder = Resolve(override, folderName);
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec || !std::filesystem::is_directory(folder)) {
-        throw std::runtime_error("cannot create data folder " + folder.string() + ": " + ec.message());
-    }
+    std::string error;
+    // The message may reach standard error unlogged: the path in it is outside text.
+    if (!MakeOwnerOnlyFolders(folder.string(), error)) throw std::runtime_error(Log::Escape(error));
     return folder;
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/json/DateTime.hpp"
+#include "engine/json/JsonParse.hpp"
 #include "engine/json/Record.hpp"
 
 namespace engine::json {
@@ -212,10 +213,10 @@ std::string ToJsonText(const T& value) {
 }
 
 // Parses `text` into `out`; false (with `out` unchanged) when the text is not
-// JSON or does not fit T. Never throws.
+// JSON (or nests too deep, see Parse) or does not fit T. Never throws.
 template <class T>
 bool TryFromJsonText(std::string_view text, T& out) {
-    const Value json = Value::parse(text, nullptr, /*allow_exceptions=*/false);
+    const Value json = Parse<Value>(text);
     if (json.is_discarded()) return false;
     T result{};
     if (!Read(json, result)) return false;

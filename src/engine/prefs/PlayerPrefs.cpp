@@ -1,5 +1,10 @@
 #include "engine/prefs/PlayerPrefs.hpp"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <ctime>
 
@@ -17,6 +22,7 @@ constexpr int kVersion = 1;
 constexpr const char* kInt = "int";
 constexpr const char* kFloat = "float";
 constexpr const char* kText = "text";
+constexpr const char* kTempInfix = ".tmp-";
 
 using Json = json::Value;
 
@@ -130,77 +136,96 @@ void PlayerPrefs::DeleteAll() {
 }
 
 // ---------------------------------------------------------------------------
-// Opening: stale temporary file, then the store or a corrupt file moved aside
+// Opening: stale temporary files, then the store or an unreadable file moved aside
 
 void PlayerPrefs::Open() {
     const std::string folder = FolderOf(settings_);
     path_ = folder + "/" + settings_.fileName;
-    tempPath_ = path_ + ".tmp";
+    tempPrefix_ = path_ + kTempInfix + std::to_string(::getpid()) + "-";
 
     if (auto made = fs_.CreateDirectories(folder); !made) Log::Error("PlayerPrefs: " + made.message);
-
-    // A temporary file is only ever a write that did not finish; the store
-    // it was meant to replace is still in place.
-    if (fs_.Exists(tempPath_)) {
-        if (auto removed = fs_.Remove(tempPath_)) {
-            Log::Warning("PlayerPrefs: removed the unfinished write " + tempPath_);
-        } else {
-            Log::Error("PlayerPrefs: " + removed.message);
-        }
-    }
+    RemoveStaleTemporaryFiles(folder);
 
     std::string text;
     std::string message;
-    switch (fs_.ReadFile(path_, text, message)) {
+    std::string problem;
+    switch (fs_.ReadFile(path_, settings_.maxFileBytes, text, message)) {
         case IFileSystem::ReadStatus::NotFound:
             return;
         case IFileSystem::ReadStatus::Failed:
             refuseWritesReason_ = "the store could not be read (" + message + ")";
             Log::Error("PlayerPrefs: " + message + "; keeping changes in memory only");
             return;
+        case IFileSystem::ReadStatus::TooLarge:
+            problem = "it is larger than " + std::to_string(settings_.maxFileBytes) + " bytes";
+            break;
         case IFileSystem::ReadStatus::Ok:
+            problem = Load(text);
             break;
     }
+    if (!problem.empty()) MoveAside(folder, problem);
+}
 
-    std::string problem;
-    std::map<std::string, Entry, std::less<>> loaded;
-    const Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded()) {
-        problem = "it is not JSON";
-    } else if (!root.is_object() || !root.contains("format") || root.at("format") != settings_.format) {
-        problem = "it is not a prefs store";
-    } else if (!root.contains("version") || root.at("version") != kVersion) {
-        problem = "its version is unknown";
-    } else if (!root.contains("values") || !root.at("values").is_object()) {
-        problem = "it has no values";
-    } else {
-        for (const auto& [key, item] : root.at("values").items()) {
-            if (!item.is_object() || item.size() != 1) {
-                problem = "the value of " + key + " has no kind";
-                break;
-            }
-            const auto only = item.begin();
-            const std::string& kind = only.key();
-            const Json& value = only.value();
-            int intValue = 0;
-            float floatValue = 0;
-            if (kind == kInt && json::Read(value, intValue)) {
-                loaded.emplace(key, intValue);
-            } else if (kind == kFloat && json::Read(value, floatValue)) {
-                loaded.emplace(key, floatValue);
-            } else if (kind == kText && value.is_string()) {
-                loaded.emplace(key, value.get<std::string>());
-            } else {
-                problem = "the value of " + key + " does not fit its kind";
-                break;
-            }
+void PlayerPrefs::RemoveStaleTemporaryFiles(const std::string& folder) {
+    const std::string ownPrefix = settings_.fileName + kTempInfix;
+    for (const std::string& name : fs_.ListFolder(folder)) {
+        // The one fixed name of earlier versions, then <store>.tmp-<pid>-<unique>.
+        bool stale = name == settings_.fileName + ".tmp";
+        if (!stale && name.starts_with(ownPrefix)) {
+            const std::string_view rest = std::string_view(name).substr(ownPrefix.size());
+            pid_t pid = 0;
+            const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+            if (error != std::errc() || pid <= 0 || end == rest.data() + rest.size() || *end != '-') continue;
+            // kill with no signal asks only whether the process exists (EPERM: it does, as another user's).
+            stale = pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH);
+        }
+        if (!stale) continue;
+        // A temporary file is only ever a write that did not finish; the store
+        // it was meant to replace is still in place.
+        const std::string path = folder + "/" + name;
+        if (auto removed = fs_.Remove(path)) {
+            Log::Warning("PlayerPrefs: removed the unfinished write " + path);
+        } else {
+            Log::Error("PlayerPrefs: " + removed.message);
         }
     }
-    if (problem.empty()) {
-        entries_ = std::move(loaded);
-        return;
-    }
+}
 
+std::string PlayerPrefs::Load(const std::string& text) {
+    // Read unordered: the values go into a sorted map anyway, and the ordered
+    // object's linear search per key would make opening quadratic in the keys.
+    std::string problem;
+    const nlohmann::json root = json::Parse<nlohmann::json>(text, &problem);
+    if (root.is_discarded()) return problem;
+    if (!root.is_object() || !root.contains("format") || root.at("format") != settings_.format) return "it is not a prefs store";
+    if (!root.contains("version") || root.at("version") != kVersion) return "its version is unknown";
+    if (!root.contains("values") || !root.at("values").is_object()) return "it has no values";
+    const nlohmann::json& values = root.at("values");
+    if (values.size() > settings_.maxKeys) return "it holds more than " + std::to_string(settings_.maxKeys) + " keys";
+
+    std::map<std::string, Entry, std::less<>> loaded;
+    for (const auto& [key, item] : values.items()) {
+        if (!item.is_object() || item.size() != 1) return "the value of " + key + " has no kind";
+        const auto only = item.begin();
+        const std::string& kind = only.key();
+        const Json value(only.value());  // a scalar: copied for the store's readers
+        int intValue = 0;
+        float floatValue = 0;
+        if (kind == kInt && json::Read(value, intValue)) {
+            loaded.emplace(key, intValue);
+        } else if (kind == kFloat && json::Read(value, floatValue)) {
+            loaded.emplace(key, floatValue);
+        } else if (kind == kText && value.is_string()) {
+            loaded.emplace(key, value.get<std::string>());
+        } else {
+            return "the value of " + key + " does not fit its kind";
+        }
+    }
+    entries_ = std::move(loaded);
+    return {};
+}
+
+void PlayerPrefs::MoveAside(const std::string& folder, const std::string& problem) {
     // Never write over a store we could not read: it may be mendable by hand.
     std::string aside = path_ + ".corrupt-" + UtcStamp();
     for (int n = 2; fs_.Exists(aside); ++n) aside = path_ + ".corrupt-" + UtcStamp() + "-" + std::to_string(n);
@@ -255,11 +280,12 @@ bool PlayerPrefs::Write() {
     }
     text += '\n';
 
-    auto step = fs_.WriteFile(tempPath_, text);
-    if (step) step = fs_.SyncFile(tempPath_);
-    if (step) step = fs_.Rename(tempPath_, path_);
+    std::string tempPath;
+    auto step = fs_.CreateTempFile(tempPrefix_, text, tempPath);
+    if (step) step = fs_.SyncFile(tempPath);
+    if (step) step = fs_.Rename(tempPath, path_);
     if (!step) {
-        (void)fs_.Remove(tempPath_);
+        if (!tempPath.empty()) (void)fs_.Remove(tempPath);
         return Fail(step.message);
     }
     // Until the folder is synced the rename itself may be lost; the write

@@ -2,7 +2,20 @@
 // PlayerPrefs: the player's typed key-value store (int, float, text), kept in
 // memory and written whole to one file in the data folder, so that a crash at
 // any moment leaves either the previous or the new store on disk.
+//
+// Each write goes through a temporary file of its own beside the store,
+// <store>.tmp-<pid>-<unique>, renamed over the store once it is durable. On
+// opening, the temporary files of processes that no longer live are removed
+// (and those of this process: it writes only inside Save or Flush, never while
+// a store opens); those of a living process are its write in progress.
+//
+// A store that does not parse, nests deeper than JSON from outside may, is
+// larger than maxFileBytes or holds more than maxKeys keys is unreadable: it
+// is moved aside as <store>.corrupt-<time> and an empty store starts. A store
+// that cannot be read at all (no regular file, an I/O error) is left where it
+// is and never written over; changes then stay in memory.
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,6 +23,7 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/core/Files.hpp"
 #include "engine/prefs/IFileSystem.hpp"
 
 namespace engine {
@@ -20,6 +34,10 @@ struct PlayerPrefsSettings {
     // Written into the file and checked on read: a file of another format is not a store.
     std::string format = "player-prefs";
     double flushIntervalSeconds = 1.0;  // longest a change waits in memory before Update writes it
+    // A hundred times what the game stores, and a store of this size opens in
+    // milliseconds (bench_prefs): past them a store is taken as hostile.
+    std::size_t maxFileBytes = kMaxTextFileBytes;
+    std::size_t maxKeys = 10000;
 };
 
 class PlayerPrefs {
@@ -65,6 +83,10 @@ private:
     using Entry = std::variant<int, float, std::string>;
 
     void Open();
+    void RemoveStaleTemporaryFiles(const std::string& folder);
+    // Takes the values of the store's text; else what is wrong with it.
+    std::string Load(const std::string& text);
+    void MoveAside(const std::string& folder, const std::string& problem);
     bool Write();
     bool Fail(std::string message);
     void Put(std::string_view key, Entry entry);
@@ -74,7 +96,7 @@ private:
     std::unique_ptr<IFileSystem> ownFileSystem_;
     IFileSystem& fs_;
     std::string path_;
-    std::string tempPath_;
+    std::string tempPrefix_;
     std::map<std::string, Entry, std::less<>> entries_;
     bool dirty_ = false;
     std::optional<double> dirtySince_;

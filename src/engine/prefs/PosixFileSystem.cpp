@@ -1,12 +1,15 @@
 #include "engine/prefs/PosixFileSystem.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
+
+#include "engine/core/Files.hpp"
 
 namespace engine {
 namespace {
@@ -15,73 +18,48 @@ FileResult Failure(std::string_view what, const std::string& path, int error) {
     return FileResult::Failed(std::string(what) + " " + path + ": " + std::strerror(error));
 }
 
-// Closes the descriptor on every path out of a function.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return fd_; }
-    // Closing reports write-back errors on some file systems, so the writer checks it.
-    int Close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
-
-private:
-    int fd_;
-};
-
 FileResult SyncPath(const std::string& path, int flags, std::string_view what) {
-    Descriptor fd(::open(path.c_str(), flags | O_CLOEXEC));
-    if (fd.Get() < 0) return Failure(what, path, errno);
+    FileDescriptor fd(::open(path.c_str(), flags | O_CLOEXEC));
+    if (!fd.IsOpen()) return Failure(what, path, errno);
     if (::fsync(fd.Get()) != 0) return Failure(what, path, errno);
     return FileResult::Ok();
 }
 
 }  // namespace
 
-IFileSystem::ReadStatus PosixFileSystem::ReadFile(const std::string& path, std::string& out, std::string& message) {
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.Get() < 0) {
-        const int error = errno;
-        if (error == ENOENT) return ReadStatus::NotFound;
-        message = Failure("cannot open", path, error).message;
-        return ReadStatus::Failed;
+IFileSystem::ReadStatus PosixFileSystem::ReadFile(const std::string& path, std::size_t maxBytes, std::string& out,
+                                                  std::string& message) {
+    TextFileRead read = ReadTextFile(path, maxBytes);
+    message = std::move(read.message);
+    switch (read.status) {
+        case TextFileRead::Status::Ok:
+            out = std::move(read.text);
+            return ReadStatus::Ok;
+        case TextFileRead::Status::NotFound:
+            return ReadStatus::NotFound;
+        case TextFileRead::Status::TooLarge:
+            return ReadStatus::TooLarge;
+        case TextFileRead::Status::NotRegular:
+        case TextFileRead::Status::Failed:
+            break;
     }
-    out.clear();
-    char buffer[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            message = Failure("cannot read", path, errno).message;
-            return ReadStatus::Failed;
-        }
-        out.append(buffer, static_cast<std::size_t>(n));
-    }
-    return ReadStatus::Ok;
+    return ReadStatus::Failed;
 }
 
-FileResult PosixFileSystem::WriteFile(const std::string& path, std::string_view data) {
-    // Owner-only: the store holds account identifiers.
-    Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-    if (fd.Get() < 0) return Failure("cannot create", path, errno);
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd.Get(), data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return Failure("cannot write", path, errno);
-        }
-        data.remove_prefix(static_cast<std::size_t>(n));
+FileResult PosixFileSystem::CreateTempFile(const std::string& prefix, std::string_view data, std::string& path) {
+    // mkostemp makes the file owner-only (the store holds account identifiers) and never opens one that exists.
+    std::string name = prefix + "XXXXXX";
+    FileDescriptor fd(::mkostemp(name.data(), O_CLOEXEC));
+    if (!fd.IsOpen()) return Failure("cannot create", name, errno);
+    FileResult result = FileResult::Ok();
+    if (!WriteAll(fd.Get(), data)) result = Failure("cannot write", name, errno);
+    if (fd.Close() != 0 && result) result = Failure("cannot close", name, errno);
+    if (!result) {
+        ::unlink(name.c_str());
+        return result;
     }
-    if (fd.Close() != 0) return Failure("cannot close", path, errno);
-    return FileResult::Ok();
+    path = std::move(name);
+    return result;
 }
 
 FileResult PosixFileSystem::SyncFile(const std::string& path) {
@@ -111,10 +89,21 @@ bool PosixFileSystem::Exists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0;
 }
 
+std::vector<std::string> PosixFileSystem::ListFolder(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr) return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
 FileResult PosixFileSystem::CreateDirectories(const std::string& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) return FileResult::Failed("cannot create folder " + folder + ": " + error.message());
+    std::string error;
+    if (!MakeOwnerOnlyFolders(folder, error)) return FileResult::Failed(error);
     return FileResult::Ok();
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Files.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/CairoTexture.hpp"
 #include "engine/render/OrthoCamera.hpp"
@@ -27,6 +28,48 @@ SDL_Color ToSdlColor(Color c) {
 void FreeSurface(SDL_Surface* s) {
     SDL_FreeSurface(s);
 }
+
+// An SDL stream that collects what is written to it in memory. The PNG is
+// encoded here and then written to its file by WriteWholeFile, because SDL's
+// file streams drop the result of the final flush and close: a full disk
+// would pass as a written (empty) screenshot.
+struct MemoryStream {
+    std::string bytes;
+    std::size_t at = 0;
+
+    static MemoryStream& Of(SDL_RWops* rw) { return *static_cast<MemoryStream*>(rw->hidden.unknown.data1); }
+
+    static SDL_RWops* Open(MemoryStream& stream) {
+        SDL_RWops* rw = SDL_AllocRW();
+        if (rw == nullptr) return nullptr;
+        rw->type = SDL_RWOPS_UNKNOWN;
+        rw->hidden.unknown.data1 = &stream;
+        rw->size = [](SDL_RWops* self) -> Sint64 { return static_cast<Sint64>(Of(self).bytes.size()); };
+        rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+            MemoryStream& s = Of(self);
+            const Sint64 base = whence == RW_SEEK_SET   ? 0
+                                : whence == RW_SEEK_CUR ? static_cast<Sint64>(s.at)
+                                                        : static_cast<Sint64>(s.bytes.size());
+            if (base + offset < 0) return SDL_SetError("seek before the start of a memory stream");
+            s.at = static_cast<std::size_t>(base + offset);
+            return static_cast<Sint64>(s.at);
+        };
+        rw->read = [](SDL_RWops*, void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+        rw->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) -> std::size_t {
+            MemoryStream& s = Of(self);
+            const std::size_t length = size * count;
+            if (s.bytes.size() < s.at + length) s.bytes.resize(s.at + length);
+            std::copy_n(static_cast<const char*>(data), length, s.bytes.begin() + static_cast<std::ptrdiff_t>(s.at));
+            s.at += length;
+            return count;
+        };
+        rw->close = [](SDL_RWops* self) -> int {
+            SDL_FreeRW(self);
+            return 0;
+        };
+        return rw;
+    }
+};
 
 // Texture keys hold sizes at half-pixel steps: finer steps would only fill the cache.
 int HalfPixels(float v) {
@@ -174,8 +217,14 @@ bool Renderer2D::SaveScreenshot(const std::string& path) {
         auto* row = reinterpret_cast<Uint32*>(px + y * shot->pitch);
         for (int x = 0; x < shot->w; ++x) row[x] |= 0xFF000000u;
     }
-    if (IMG_SavePNG(shot.get(), path.c_str()) != 0) {
+    MemoryStream png;
+    SDL_RWops* stream = MemoryStream::Open(png);
+    if (stream == nullptr || IMG_SavePNG_RW(shot.get(), stream, /*freedst=*/1) != 0) {
         Log::Error("Renderer2D: screenshot to " + path + " failed: " + IMG_GetError());
+        return false;
+    }
+    if (std::string error; !WriteWholeFile(path, png.bytes, error)) {
+        Log::Error("Renderer2D: screenshot failed: " + error);
         return false;
     }
     Log::Info("Renderer2D: screenshot written to " + path);

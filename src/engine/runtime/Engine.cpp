@@ -237,7 +237,12 @@ void Engine::PaceFrame() {
 int Engine::Run() {
     const int code = app_->Run();
     // After every quit listener, so what they stored is written too.
-    FlushPrefs();
+    if (!FlushPrefs()) {
+        Log::Error("Engine: the player's data could not be saved at quit (" + prefs_->LastError() +
+                   "); the store on disk is as it was before");
+        // A scripted run (tests, tools) must not pass when its data was lost.
+        if (options_.Line.Frames && code == 0) return 1;
+    }
     return code != 0 ? code : exitCode_;
 }
 
@@ -246,8 +251,8 @@ void Engine::SetTargetFrameRate(int framesPerSecond) {
     targetFrameRate_ = std::clamp(framesPerSecond, 1, 240);
 }
 
-void Engine::FlushPrefs() {
-    if (prefs_ && prefs_->IsDirty()) prefs_->Flush();
+bool Engine::FlushPrefs() {
+    return !prefs_ || !prefs_->IsDirty() || prefs_->Flush();
 }
 
 void Engine::OnApplicationPause(bool paused) {

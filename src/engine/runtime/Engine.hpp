@@ -85,7 +85,9 @@ public:
     ui::EventSystem& Events() { return *events_; }
 
     // Runs until quit (or --frames); prefs are flushed after the last frame.
-    // Returns the exit code: 1 when the asked screenshot could not be written.
+    // Returns the exit code: 1 when the asked screenshot could not be written,
+    // or when in a --frames run the prefs could not be written at quit (an
+    // error is logged for that in any run).
     int Run();
     void RunFrames(std::int64_t count) { app_->RunFrames(count); }
     bool RunUntil(const std::function<bool()>& predicate, double limitSeconds) {
@@ -111,7 +113,8 @@ private:
     }
     void HookFrame();
     void Render();
-    void FlushPrefs();
+    // False when unsaved changes could not be written.
+    bool FlushPrefs();
     void PaceFrame();
 
     EngineOptions options_;

@@ -1,7 +1,6 @@
 #include "engine/sdk/AnalyticsRecorder.hpp"
 
 #include <nlohmann/json.hpp>
-#include <system_error>
 #include <utility>
 
 #include "engine/core/Log.hpp"
@@ -9,13 +8,11 @@
 namespace engine {
 
 AnalyticsRecorder::AnalyticsRecorder(const std::filesystem::path& dataFolder) : filePath_(dataFolder / kFileName) {
-    std::error_code ignored;
-    std::filesystem::create_directories(dataFolder, ignored);
+    std::string error;
     // Append: the events of earlier launches stay in front of this one's.
-    file_.open(filePath_, std::ios::out | std::ios::app | std::ios::binary);
-    if (!file_) {
+    if (!MakeOwnerOnlyFolders(dataFolder.string(), error) || !file_.Open(filePath_.string(), error)) {
         reportedWriteFailure_ = true;
-        Log::Warning("AnalyticsRecorder: cannot open " + filePath_.string() + "; events are kept in memory only.");
+        Log::Warning("AnalyticsRecorder: " + error + "; events are kept in memory only.");
     }
 }
 
@@ -36,10 +33,8 @@ void AnalyticsRecorder::TrackEvent(std::string_view name, AnalyticsParameters pa
     events_.push_back(AnalyticsEvent{std::string(name), std::move(parameters)});
     // The name only: parameter values may carry the player's data.
     Log::Debug("AnalyticsRecorder: " + events_.back().Name);
-    if (!file_.is_open()) return;
-    file_ << ToJsonLine(events_.back()) << '\n';
-    file_.flush();
-    if (!file_ && !reportedWriteFailure_) {
+    if (!file_.IsOpen()) return;
+    if (!file_.Append(ToJsonLine(events_.back()) + '\n') && !reportedWriteFailure_) {
         reportedWriteFailure_ = true;
         Log::Warning("AnalyticsRecorder: writing " + filePath_.string() + " failed; later events may be lost.");
     }

@@ -5,11 +5,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "engine/core/Files.hpp"
 
 namespace engine {
 
@@ -36,7 +37,7 @@ class AnalyticsRecorder final {
 public:
     static constexpr std::string_view kFileName = "analytics.jsonl";
 
-    // Appends to <dataFolder>/analytics.jsonl (made if missing). A file that cannot be opened is
+    // Appends to <dataFolder>/analytics.jsonl (made owner-only if missing). A file that cannot be opened is
     // reported once as a warning; events are then kept in memory only.
     explicit AnalyticsRecorder(const std::filesystem::path& dataFolder);
 
@@ -54,7 +55,7 @@ public:
 
 private:
     std::filesystem::path filePath_;
-    std::ofstream file_;
+    AppendFile file_;
     bool reportedWriteFailure_ = false;
     std::vector<AnalyticsEvent> events_;
 };

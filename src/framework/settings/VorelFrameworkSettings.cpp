@@ -1,13 +1,12 @@
 #include "framework/settings/VorelFrameworkSettings.hpp"
 
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Files.hpp"
 #include "engine/core/Log.hpp"
 #include "framework/settings/ConfigText.hpp"
 #include "framework/settings/SettingsFields.hpp"
@@ -172,14 +171,12 @@ std::optional<VorelFrameworkSettings> VorelFrameworkSettings::FromJsonText(std::
 }
 
 std::optional<VorelFrameworkSettings> VorelFrameworkSettings::LoadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        engine::Log::Error(std::string(kTag) + ": cannot open " + path.string());
+    engine::TextFileRead read = engine::ReadTextFile(path.string());
+    if (!read.Ok()) {
+        engine::Log::Error(std::string(kTag) + ": " + read.message);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return FromJsonText(text.str());
+    return FromJsonText(read.text);
 }
 
 VorelFrameworkSettings VorelFrameworkSettings::LoadBuiltIn() {

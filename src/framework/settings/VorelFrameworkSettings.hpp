@@ -170,8 +170,9 @@ struct VorelFrameworkSettings {
     // written as a JSON string or, for easier authoring, as the JSON object itself
     // (kept as its compact text); a platform pair is {"iOS": .., "android": ..}.
     // Missing fields keep their defaults; a field of the wrong kind keeps its
-    // default and is logged by name (never by value). A file that is missing or
-    // does not parse gives nothing (logged).
+    // default and is logged by name (never by value). A file that is missing,
+    // cannot be read (no regular file, larger than engine::kMaxTextFileBytes)
+    // or does not parse gives nothing (logged).
     static std::optional<VorelFrameworkSettings> LoadFile(const std::filesystem::path& path);
     static std::optional<VorelFrameworkSettings> FromJsonText(std::string_view text);
     // The run's working copy: the built-in file, or defaults (logged) when it cannot be read.

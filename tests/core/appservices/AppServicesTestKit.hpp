@@ -13,6 +13,7 @@
 
 #include "core/appservices/IApplicationPlatform.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/TempFolder.hpp"
 #include "engine/runtime/Engine.hpp"
 
 namespace appsvc_test {
@@ -43,11 +44,7 @@ public:
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   (std::string("vorel-appsvc-") + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(dataDir_);
-        auto parsed = engine::CommandLine::Parse({"--headless", "--seed", "1", "--data-dir", dataDir_.string()});
+        auto parsed = engine::CommandLine::Parse({"--headless", "--seed", "1", "--data-dir", folder_.Path().string()});
         ASSERT_TRUE(parsed.Ok()) << parsed.Error;
         engine::EngineOptions options;
         options.Line = parsed.Options;
@@ -63,7 +60,6 @@ protected:
         engine::Log::SetSink(nullptr);
         engine::Log::SetStderr(true);
         engine::Log::SetLevel(previousLevel_);
-        std::filesystem::remove_all(dataDir_);
     }
 
     // Whether a captured line ends with text (the engine may prefix its lines).
@@ -81,7 +77,7 @@ protected:
     std::vector<std::string> lines;
 
 private:
-    std::filesystem::path dataDir_;
+    testing_files::TempFolder folder_{"vorel-appsvc"};
     std::unique_ptr<engine::Engine> engine_;
     engine::LogLevel previousLevel_ = engine::LogLevel::Info;
 };

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/app/Application.hpp"
+#include "engine/app/DataFolderLock.hpp"
 #include "engine/app/Random.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/task/Tasks.hpp"
@@ -256,6 +260,66 @@ TEST_F(HeadlessApp, IsCurrentWritesItsLogInTheDataFolderAndIsTheOnlyOne) {
     std::string all((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     EXPECT_NE(all.find("hello from the test"), std::string::npos);
     EXPECT_NE(all.find("seed 1"), std::string::npos);
+}
+
+std::string FileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// What the folder holds, name by name, with each file's bytes.
+std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        files[entry.path().filename().string()] = FileText(entry.path());
+    }
+    return files;
+}
+
+TEST_F(HeadlessApp, ASecondGameOnALockedFolderStopsBeforeTouchingIt) {
+    const auto folder = folder_.path;
+    std::ofstream(folder / "prefs.json") << R"({"format":"vorel-prefs","version":1,"values":{"a":{"int":1}}})";
+    std::ofstream(folder / "prefs.json.tmp-1-a1B2c3") << "{\"a write of another game in progress";
+    { Application first(Options()); }  // a game that ended leaves the folder free
+    {
+        const auto held = engine::DataFolderLock::Acquire(folder);  // as a running game holds it
+        ASSERT_TRUE(held.has_value());
+        auto before = Snapshot(folder);
+        before.erase("engine.log");
+        try {
+            Application second(Options());
+            ADD_FAILURE() << "a second game started on a locked folder";
+        } catch (const engine::DataFolderInUse& e) {
+            EXPECT_NE(std::string(e.what()).find(folder.string()), std::string::npos) << e.what();
+        }
+        engine::Log::SetFile("");  // left set for the caller's report
+        auto after = Snapshot(folder);
+        after.erase("engine.log");
+        EXPECT_EQ(after, before) << "nothing but the log may change";
+    }
+    Application again(Options());
+    EXPECT_EQ(&Application::Current(), &again);
+}
+
+TEST_F(HeadlessApp, TheDataFolderIsOwnerOnlyAndItsPathIsEscapedInTheLog) {
+    const auto folder = folder_.path / "new\nline" / "data";
+    engine::CommandLine line = Options();
+    line.DataDir = folder.string();
+    const mode_t umaskBefore = ::umask(0);
+    { Application app(line); }
+    ::umask(umaskBefore);
+
+    for (const auto& made : {folder.parent_path(), folder}) {
+        EXPECT_EQ(std::filesystem::status(made).permissions(), std::filesystem::perms::owner_all) << made;
+    }
+    for (const char* file : {"engine.log", "instance.lock"}) {
+        EXPECT_EQ(std::filesystem::status(folder / file).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << file;
+    }
+    const std::string log = FileText(folder / "engine.log");
+    EXPECT_NE(log.find("data folder " + (folder_.path / "new\\x0Aline" / "data").string()), std::string::npos) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << "the start is one line: " << log;
 }
 
 }  // namespace

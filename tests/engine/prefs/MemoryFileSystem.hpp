@@ -58,26 +58,32 @@ public:
         return n;
     }
 
-    ReadStatus ReadFile(const std::string& path, std::string& out, std::string& message) override {
+    ReadStatus ReadFile(const std::string& path, std::size_t maxBytes, std::string& out,
+                        std::string& message) override {
         if (!Begin(Op::ReadFile)) {
             message = "read failed";
             return ReadStatus::Failed;
         }
         const auto it = live_.find(path);
         if (it == live_.end()) return ReadStatus::NotFound;
+        if (inodes_[it->second].data.size() > maxBytes) {
+            message = "too large";
+            return ReadStatus::TooLarge;
+        }
         out = inodes_[it->second].data;
         return ReadStatus::Ok;
     }
 
-    engine::FileResult WriteFile(const std::string& path, std::string_view data) override {
-        const bool torn = IsArmed(Op::WriteFile, Fault::CrashBefore) || IsArmed(Op::WriteFile, Fault::Fail);
-        if (torn) {
-            // A half-written file: the disk filled up, or the machine stopped.
-            Inode& inode = Create(path);
-            inode.data = std::string(data.substr(0, data.size() / 2));
+    // Op::WriteFile. Fail: nothing is left (the contract); CrashBefore: a torn file is.
+    engine::FileResult CreateTempFile(const std::string& prefix, std::string_view data, std::string& path) override {
+        std::string name = prefix + std::to_string(100000 + nextTemp_++);
+        if (IsArmed(Op::WriteFile, Fault::CrashBefore)) {
+            // A half-written file: the machine stopped.
+            Create(name).data = std::string(data.substr(0, data.size() / 2));
         }
         if (!Begin(Op::WriteFile)) return engine::FileResult::Failed("write failed");
-        Create(path).data = std::string(data);
+        Create(name).data = std::string(data);
+        path = name;
         return End();
     }
 
@@ -112,6 +118,18 @@ public:
     }
 
     bool Exists(const std::string& path) override { return !crashed_ && live_.count(path) != 0; }
+
+    std::vector<std::string> ListFolder(const std::string& folder) override {
+        std::vector<std::string> names;
+        if (crashed_) return names;
+        const std::string prefix = folder + "/";
+        for (const auto& [path, id] : live_) {
+            if (path.starts_with(prefix) && path.find('/', prefix.size()) == std::string::npos) {
+                names.push_back(path.substr(prefix.size()));
+            }
+        }
+        return names;
+    }
 
     engine::FileResult CreateDirectories(const std::string&) override {
         return crashed_ ? engine::FileResult::Failed("crashed") : engine::FileResult::Ok();
@@ -178,6 +196,7 @@ private:
     std::map<std::string, int> live_;     // folder entries as a reader sees them
     std::map<std::string, int> durable_;  // folder entries that survive a crash
     int nextInode_ = 1;
+    int nextTemp_ = 1;
     std::optional<Armed> armed_;
     std::optional<Armed> pending_;
     bool crashed_ = false;

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -21,7 +23,14 @@ using CrashMode = MemoryFileSystem::CrashMode;
 
 constexpr const char* kFolder = "/data";
 constexpr const char* kStore = "/data/prefs.json";
-constexpr const char* kTemp = "/data/prefs.json.tmp";
+
+// Whether a temporary file of the store is left beside it.
+bool HasTemporaryFile(const MemoryFileSystem& fs) {
+    for (const auto& path : fs.Paths()) {
+        if (path.starts_with(std::string(kStore) + ".tmp")) return true;
+    }
+    return false;
+}
 
 engine::PlayerPrefsSettings Settings(std::string folder = kFolder) {
     engine::PlayerPrefsSettings settings;
@@ -88,7 +97,7 @@ TEST_P(PlayerPrefsFaults, LeaveTheOldOrTheNewStore) {
     if (point.fault == Fault::Fail) {
         // The program lives on: what it wrote is still readable without a crash.
         EXPECT_FALSE(fs.Crashed());
-        EXPECT_FALSE(fs.Contents(kTemp).has_value()) << "a failed write must not leave its temporary file";
+        EXPECT_FALSE(HasTemporaryFile(fs)) << "a failed write must not leave its temporary file";
     } else {
         ASSERT_TRUE(fs.Crashed());
         fs.Reboot();
@@ -100,7 +109,7 @@ TEST_P(PlayerPrefsFaults, LeaveTheOldOrTheNewStore) {
     EXPECT_EQ(reader.GetInt("score"), isNew ? 2 : 1);
     EXPECT_EQ(reader.GetString("name"), isNew ? "new" : "old");
     EXPECT_EQ(log.errors.size(), errorsBefore) << "the store on disk did not parse";
-    EXPECT_FALSE(fs.Contents(kTemp).has_value());
+    EXPECT_FALSE(HasTemporaryFile(fs));
 
     if (point.fault == Fault::Fail) {
         // A failed write is retried by the next one.
@@ -119,7 +128,7 @@ TEST(PlayerPrefsFaults, ASuccessfulSaveSurvivesACrash) {
         ASSERT_TRUE(prefs.Save());
         fs.Arm(Op::ReadFile, Fault::CrashBefore, mode);
         std::string out, message;
-        fs.ReadFile(kStore, out, message);
+        fs.ReadFile(kStore, 1000, out, message);
         fs.Reboot();
         EXPECT_EQ(engine::PlayerPrefs(Settings(), fs).GetInt("score"), 7);
     }
@@ -158,7 +167,10 @@ INSTANTIATE_TEST_SUITE_P(EveryStep, PlayerPrefsFaults,
 
 struct CorruptCase {
     const char* name;
-    const char* text;
+    std::string text;
+    // Caps of the store when not the defaults (0: the default).
+    std::size_t maxKeys = 0;
+    std::size_t maxFileBytes = 0;
 };
 
 class PlayerPrefsCorrupt : public ::testing::TestWithParam<CorruptCase> {};
@@ -168,11 +180,15 @@ TEST_P(PlayerPrefsCorrupt, IsMovedAsideAndReported) {
     LogCapture log;
     MemoryFileSystem fs;
     fs.Put(kStore, c.text);
+    engine::PlayerPrefsSettings settings = Settings();
+    if (c.maxKeys != 0) settings.maxKeys = c.maxKeys;
+    if (c.maxFileBytes != 0) settings.maxFileBytes = c.maxFileBytes;
 
-    engine::PlayerPrefs prefs(Settings(), fs);
+    engine::PlayerPrefs prefs(settings, fs);
     EXPECT_FALSE(prefs.HasKey("score"));
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_NE(log.errors[0].find(kStore), std::string::npos) << log.errors[0];
+    EXPECT_EQ(log.errors[0].find_first_of("\n\x1b"), std::string::npos) << "outside text is escaped in the log";
 
     std::vector<std::string> aside;
     for (const auto& path : fs.Paths()) {
@@ -186,8 +202,12 @@ TEST_P(PlayerPrefsCorrupt, IsMovedAsideAndReported) {
     prefs.SetInt("score", 5);
     ASSERT_TRUE(prefs.Save());
     EXPECT_EQ(fs.Contents(aside[0]), c.text);
-    EXPECT_EQ(engine::PlayerPrefs(Settings(), fs).GetInt("score"), 5);
+    EXPECT_EQ(engine::PlayerPrefs(settings, fs).GetInt("score"), 5);
 }
+
+// A store of three keys, 125 bytes.
+const std::string kThreeKeys =
+    R"({"format":"player-prefs","version":1,"values":{"a":{"int":1},"b":{"float":0.5},"c":{"text":"x"}}})";
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, PlayerPrefsCorrupt,
@@ -198,8 +218,25 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"ValueOfWrongKind", R"({"format":"player-prefs","version":1,"values":{"a":{"int":"3"}}})"},
         CorruptCase{"IntOutOfRange", R"({"format":"player-prefs","version":1,"values":{"a":{"int":2147483648}}})"},
         CorruptCase{"ValueWithoutKind", R"({"format":"player-prefs","version":1,"values":{"a":3}})"},
+        CorruptCase{"KeyWithControlCharacters",
+                    "{\"format\":\"player-prefs\",\"version\":1,\"values\":{\"a\\n\\u001b[2Jb\":{\"int\":\"3\"}}}"},
+        CorruptCase{"NestedTooDeep", R"({"format":"player-prefs","version":1,"values":{"a":{"text":)" +
+                                         std::string(100000, '[') + std::string(100000, ']') + "}}}"},
+        CorruptCase{"MoreKeysThanTheCap", kThreeKeys, /*maxKeys=*/2},
+        CorruptCase{"LargerThanTheCap", kThreeKeys, 0, /*maxFileBytes=*/kThreeKeys.size() - 1},
         CorruptCase{"OtherFormat", R"({"format":"other-prefs","version":1,"values":{"score":{"int":3}}})"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlayerPrefsCorrupt, AStoreAtItsCapsStillOpens) {
+    MemoryFileSystem fs;
+    fs.Put(kStore, kThreeKeys);
+    engine::PlayerPrefsSettings settings = Settings();
+    settings.maxKeys = 3;
+    settings.maxFileBytes = kThreeKeys.size();
+    engine::PlayerPrefs prefs(settings, fs);
+    EXPECT_EQ(prefs.GetInt("a"), 1);
+    EXPECT_EQ(prefs.GetString("c"), "x");
+}
 
 // The game names its store's tag: a store keeps reading under it, and under any other it is not this store.
 TEST(PlayerPrefsFormat, TheTagIsTheSettingsOwn) {
@@ -385,6 +422,57 @@ TEST_F(PlayerPrefsRealFolder, ValuesSurviveReopeningAndAStaleTemporaryFileIsRemo
     EXPECT_TRUE(prefs.HasKey("empty"));
     EXPECT_EQ(std::filesystem::status(prefs.FilePath()).permissions() & std::filesystem::perms::others_read,
               std::filesystem::perms::none);
+}
+
+// Each write has a temporary file of its own; at start only those whose writer is gone are removed: a
+// second process writing the same store must not lose its write half-way.
+TEST_F(PlayerPrefsRealFolder, OnlyTemporaryFilesOfProcessesThatAreGoneAreRemoved) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);  // its pid now names no process
+
+    std::filesystem::create_directories(folder_);
+    struct Case {
+        std::string name;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"prefs.json.tmp-" + std::to_string(child) + "-a1B2c3", true},       // its writer is gone
+        {"prefs.json.tmp-" + std::to_string(::getpid()) + "-a1B2c3", true},  // this process is not writing
+        {"prefs.json.tmp", true},                                            // the one name of earlier versions
+        {"prefs.json.tmp-1-a1B2c3", false},                                  // pid 1 always lives
+        {"prefs.json.tmp-x-a1B2c3", false},                                  // not a name the store gives
+        {"other.json.tmp-" + std::to_string(child) + "-a1B2c3", false},      // another store's
+    };
+    for (const Case& c : cases) std::ofstream(folder_ / c.name) << "{\"half a wr";
+
+    engine::PlayerPrefs prefs(Settings(folder_.string()));
+    for (const Case& c : cases) EXPECT_EQ(std::filesystem::exists(folder_ / c.name), !c.removed) << c.name;
+
+    // Its own writes leave no temporary file behind.
+    prefs.SetInt("score", 1);
+    ASSERT_TRUE(prefs.Save());
+    int temporary = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+        temporary += entry.path().filename().string().starts_with("prefs.json.tmp-" + std::to_string(::getpid()));
+    }
+    EXPECT_EQ(temporary, 0);
+}
+
+// A store that names a FIFO (or a device) is reported as unreadable at once, neither waited on nor
+// read for ever, and nothing is written in its place.
+TEST_F(PlayerPrefsRealFolder, AStoreThatIsNoRegularFileIsReportedAndNeverWaitedOn) {
+    std::filesystem::create_directories(folder_);
+    ASSERT_EQ(::mkfifo((folder_ / "prefs.json").c_str(), 0600), 0);
+    LogCapture log;
+    engine::PlayerPrefs prefs(Settings(folder_.string()));
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("not a regular file"), std::string::npos) << log.errors[0];
+    prefs.SetInt("score", 5);
+    EXPECT_EQ(prefs.GetInt("score"), 5);
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_TRUE(std::filesystem::is_fifo(folder_ / "prefs.json"));
 }
 
 TEST_F(PlayerPrefsRealFolder, ACorruptFileIsMovedAsideBesideTheNewStore) {

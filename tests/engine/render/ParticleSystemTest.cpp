@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/app/Application.hpp"
+#include "engine/core/TempFolder.hpp"
 #include "engine/render/components/ParticleSystem.hpp"
 #include "engine/scene/SceneFrameHooks.hpp"
 #include "engine/scene/SceneManager.hpp"
@@ -95,16 +96,16 @@ TEST(ParticleSystem, ParticlesStartAtTheEmitterAndFallUnderGravity) {
 // Through a real frame: LateUpdate on scaled time, seeded from the application.
 class ParticleFrame : public ::testing::Test {
 protected:
-    static engine::CommandLine Line(std::uint64_t seed) {
+    engine::CommandLine Line(std::uint64_t seed) const {
         engine::CommandLine line;
         line.Headless = true;
         line.Seed = seed;
-        line.DataDir = (std::filesystem::temp_directory_path() / "vorel-particles-test").string();
+        line.DataDir = folder_.Path().string();
         return line;
     }
 
     // Positions of the particles after frames, in a fresh application seeded with seed.
-    static std::vector<engine::Vector2> Run(std::uint64_t seed, int frames, double timeScale, int* alive) {
+    std::vector<engine::Vector2> Run(std::uint64_t seed, int frames, double timeScale, int* alive) const {
         engine::Application app(Line(seed));
         engine::SceneManager world;
         engine::SceneFrameHooks hooks(app, world);
@@ -117,7 +118,7 @@ protected:
         return at;
     }
 
-    void TearDown() override { std::filesystem::remove_all(Line(0).DataDir.value()); }
+    testing_files::TempFolder folder_{"vorel-particles"};
 };
 
 TEST_F(ParticleFrame, LateUpdateAdvancesOnScaledTimeAndTheSeedRepeatsTheRun) {

@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "RuntimeTestKit.hpp"
+#include "engine/core/FullDisk.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/physics/components/BoxCollider2D.hpp"
 #include "engine/physics/components/CircleCollider2D.hpp"
 #include "engine/physics/components/Physics2D.hpp"
@@ -206,11 +209,47 @@ TEST_F(EngineFrame, HeadlessScreenshotWritesTheAskedFrameThenQuitsAndDrawsNothin
     }
 }
 
-TEST_F(EngineFrame, AScreenshotThatCannotBeWrittenFailsTheRun) {
-    engine::Engine& e = Start({"--screenshot", (dataDir_ / "no-such-folder" / "shot.png").string(), "--frames", "2"});
-    e.Scenes().CreateScene("S").CreateGameObject("Camera").AddComponent<engine::Camera>();
-    EXPECT_NE(e.Run(), 0);
-    EXPECT_TRUE(e.App().HasEnded());
+// Every write of the PNG and its close count: a full disk never passes as a written (empty) shot.
+TEST_F(EngineFrame, AScreenshotThatCannotBeWrittenFailsTheRunAndLeavesNoFile) {
+    struct Case {
+        const char* name;
+        std::string path;
+        bool diskFull;
+    };
+    const Case cases[] = {
+        {"no such folder", (dataDir_ / "no-such-folder" / "shot.png").string(), false},
+        {"a device that takes nothing", "/dev/full", false},
+        {"a full disk", (dataDir_ / "shot.png").string(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> errors;
+        bool written = false;
+        engine::Log::SetStderr(false);
+        engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Error) errors.emplace_back(line);
+            written = written || line.find("screenshot written") != std::string_view::npos;
+        });
+        engine::Engine& e = Start({"--screenshot", c.path, "--frames", "2"});
+        e.Scenes().CreateScene("S").CreateGameObject("Camera").AddComponent<engine::Camera>();
+        int code = 0;
+        {
+            std::optional<testing_files::FullDisk> disk;
+            if (c.diskFull) disk.emplace();
+            code = e.Run();
+        }
+        engine_.reset();
+        engine::Log::SetSink(nullptr);
+        engine::Log::SetStderr(true);
+
+        EXPECT_EQ(code, 1);
+        EXPECT_FALSE(written);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.path), std::string::npos) << errors[0];
+        if (c.path != "/dev/full") {
+            EXPECT_FALSE(std::filesystem::exists(c.path));
+        }
+    }
 }
 
 }  // namespace

@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "RuntimeTestKit.hpp"
+#include "engine/core/FullDisk.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/scene/SceneManager.hpp"
 
@@ -93,6 +97,55 @@ TEST_F(EnginePrefs, TheEngineGoingAwayWritesWhatIsLeftIncludingWhatScenesStoredA
     EXPECT_EQ(StoredInt(dataDir_, "savedOnDestroy"), 7);
 }
 
+std::string StoreText(const std::filesystem::path& folder) {
+    std::ifstream in(folder / "prefs.json", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A store that cannot be written at quit (a full disk) is left as it was, and the run says so: an error in
+// any run, and a failing exit code in a --frames run, whose caller (a test, a tool) must not see a pass.
+TEST_F(EnginePrefs, AFinalSaveThatFailsIsAnErrorAndFailsAFramesRun) {
+    engine::Engine& first = Start();
+    first.Prefs().SetInt("coins", 1);
+    first.Quit();
+    ASSERT_EQ(first.Run(), 0);
+    engine_.reset();
+    const std::string before = StoreText(dataDir_);
+
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+    };
+    for (const Case& c : {Case{{"--frames", "3"}, 1}, Case{{}, 0}}) {
+        SCOPED_TRACE(c.args.empty() ? "quit by the game" : "--frames");
+        std::vector<std::string> errors;
+        engine::Log::SetStderr(false);
+        engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Error) errors.emplace_back(line);
+        });
+        engine::Engine& e = Start(c.args);
+        e.Prefs().SetInt("coins", 2);
+        if (c.args.empty()) e.Quit();
+        int code = 0;
+        {
+            testing_files::FullDisk disk;
+            code = e.Run();
+            engine_.reset();  // its last tries fail too
+        }
+        engine::Log::SetSink(nullptr);
+        engine::Log::SetStderr(true);
+
+        EXPECT_EQ(code, c.code);
+        EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& line) {
+            return line.find("could not be saved at quit") != std::string::npos;
+        }));
+        EXPECT_EQ(StoreText(dataDir_), before);
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir_)) {
+            EXPECT_FALSE(entry.path().filename().string().starts_with("prefs.json.tmp")) << entry.path();
+        }
+    }
+}
+
 // The game's names reach the engine's services: the store carries the game's format tag.
 TEST_F(EnginePrefs, TheStoreCarriesTheFormatTagTheGameNames) {
     engine::EngineOptions options;
@@ -103,8 +156,7 @@ TEST_F(EnginePrefs, TheStoreCarriesTheFormatTagTheGameNames) {
     EXPECT_EQ(e.App().Product().Name, "Test Game");
     e.Prefs().SetInt("coins", 5);
     engine_.reset();
-    std::ifstream in(dataDir_ / "prefs.json");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = StoreText(dataDir_);
     EXPECT_NE(text.find(R"("format":"test-game-prefs")"), std::string::npos) << text;
     engine::PlayerPrefsSettings settings;
     settings.folder = dataDir_.string();

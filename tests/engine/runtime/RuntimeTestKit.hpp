@@ -9,22 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/TempFolder.hpp"
 #include "engine/runtime/Engine.hpp"
 
 namespace runtimetest {
 
 class EngineTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   (std::string("vorel-runtime-") + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(dataDir_);
-    }
-    void TearDown() override {
-        engine_.reset();
-        std::filesystem::remove_all(dataDir_);
-    }
+    void TearDown() override { engine_.reset(); }
 
     engine::CommandLine Line(std::vector<std::string> extra = {}) const {
         std::vector<std::string> args{"--headless", "--seed", "1", "--data-dir", dataDir_.string()};
@@ -44,7 +36,8 @@ protected:
         return Start(std::move(options));
     }
 
-    std::filesystem::path dataDir_;
+    testing_files::TempFolder folder_{"vorel-runtime"};
+    std::filesystem::path dataDir_ = folder_.Path();
     std::unique_ptr<engine::Engine> engine_;
 };
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "LogCapture.hpp"
@@ -93,6 +96,15 @@ TEST(FrameworkSettingsLoad, UnreadableFilesGiveNothingAndTheBuiltInCopyIsIndepen
     EXPECT_FALSE(VorelFrameworkSettings::FromJsonText("{ not json").has_value());
     EXPECT_FALSE(VorelFrameworkSettings::FromJsonText("[1]").has_value());
     EXPECT_FALSE(VorelFrameworkSettings::LoadFile("/nonexistent/VorelFrameworkSettings.json").has_value());
+    // A FIFO or a device is reported at once: never waited on for a writer, nor read for ever.
+    const auto fifo = std::filesystem::temp_directory_path() / ("vorel-settings-fifo-" + std::to_string(::getpid()));
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::filesystem::path& path : {fifo, std::filesystem::path("/dev/zero")}) {
+        log.Clear();
+        EXPECT_FALSE(VorelFrameworkSettings::LoadFile(path).has_value()) << path;
+        EXPECT_TRUE(log.Has("not a regular file")) << path;
+    }
+    std::filesystem::remove(fifo);
     // Each load is a fresh working copy: changing one leaves the next load alone.
     auto first = VorelFrameworkSettings::LoadBuiltIn();
     first.adBreakSecond = 1;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LogCapture.hpp"
+#include "engine/core/Log.hpp"
 #include "framework/settings/SettingsValidator.hpp"
 #include "framework/settings/VorelFrameworkSettings.hpp"
 
@@ -59,10 +60,12 @@ TEST(SettingsValidator, ReportTextNamesMembersButNeverValues) {
     EXPECT_FALSE(s.Validate());
     ASSERT_EQ(log.engine.size(), 1u);
     const auto& report = log.engine[0];
-    EXPECT_NE(report.find("VorelFrameworkSettings is invalid! Please check\n"), std::string::npos) << report;
-    EXPECT_NE(report.find("--VorelFrameworkSettings\n----The clientId is empty or null.\n"), std::string::npos)
+    // The log writes the report's line breaks escaped, as it does every control character.
+    const auto logged = [](const char* text) { return engine::Log::Escape(text); };
+    EXPECT_NE(report.find(logged("VorelFrameworkSettings is invalid! Please check\n")), std::string::npos) << report;
+    EXPECT_NE(report.find(logged("--VorelFrameworkSettings\n----The clientId is empty or null.\n")), std::string::npos)
         << report;
-    EXPECT_NE(report.find("--ProgressionAnalyticsKeys\n----The GameKey is empty or null.\n"), std::string::npos)
+    EXPECT_NE(report.find(logged("--ProgressionAnalyticsKeys\n----The GameKey is empty or null.\n")), std::string::npos)
         << report;
     for (const char* secret : {"sdk-secret-1", "client-secret-2", "secret-ios-3", "secret-android-4"}) {
         EXPECT_EQ(report.find(secret), std::string::npos) << secret;

@@ -4,38 +4,19 @@
 // its parent. The folder is made by TempFolder and removed by its owner.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
-#include <system_error>
 
+#include "engine/core/TempFolder.hpp"
 #include "gameplay/HeadlessGame.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
 
 namespace vorel::testing {
 
 // A temporary folder, removed with its content when this goes.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vorel-save-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("TempFolder: no temporary folder");
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using TempFolder = testing_files::TempFolder;
 
 // The game on a folder of the caller's, started until the board is deployed (restore included);
 // the held piece may not be there yet. Unlike HeadlessGame it reports a failed start through
