@@ -15,7 +15,6 @@ using engine::CirclePath;
 using engine::Color;
 using engine::Darken;
 using engine::EllipsePath;
-using engine::Lighten;
 using engine::SetSource;
 using piece_paint::kBodyRadius;
 using piece_paint::Leaf;

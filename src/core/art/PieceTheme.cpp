@@ -4,20 +4,12 @@
 
 namespace vorel::piece_paint {
 
-using engine::AddColorStop;
-using engine::CirclePath;
-using engine::Color;
-using engine::Darken;
-using engine::EllipsePath;
-using engine::Lighten;
-using engine::SetSource;
-
 void ClipToBody(cairo_t* cr) {
-    CirclePath(cr, 0.5, 0.5, kBodyRadius);
+    engine::CirclePath(cr, 0.5, 0.5, kBodyRadius);
     cairo_clip(cr);
 }
 
-void Leaf(cairo_t* cr, double x, double y, double length, double angle, Color color) {
+void Leaf(cairo_t* cr, double x, double y, double length, double angle, engine::Color color) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, angle);
@@ -27,17 +19,17 @@ void Leaf(cairo_t* cr, double x, double y, double length, double angle, Color co
     cairo_curve_to(cr, length * 0.75, w, length * 0.3, w, 0, 0);
     cairo_close_path(cr);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, -w, 0, w);
-    AddColorStop(p, 0, Lighten(color, 0.25f));
-    AddColorStop(p, 1, Darken(color, 0.15f));
+    engine::AddColorStop(p, 0, engine::Lighten(color, 0.25f));
+    engine::AddColorStop(p, 1, engine::Darken(color, 0.15f));
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
-    SetSource(cr, Darken(color, 0.45f));
+    engine::SetSource(cr, engine::Darken(color, 0.45f));
     cairo_set_line_width(cr, length * 0.06);
     cairo_stroke(cr);
     cairo_move_to(cr, length * 0.1, 0);
     cairo_line_to(cr, length * 0.8, 0);
-    SetSource(cr, Lighten(color, 0.45f).WithAlpha(0.8f));
+    engine::SetSource(cr, engine::Lighten(color, 0.45f).WithAlpha(0.8f));
     cairo_set_line_width(cr, length * 0.045);
     cairo_stroke(cr);
     cairo_restore(cr);
@@ -48,10 +40,10 @@ void Stem(cairo_t* cr, double x0, double y0, double x1, double y1, double bend, 
     cairo_curve_to(cr, x0 + bend, (y0 + y1) / 2, x1, (y0 + y1) / 2, x1, y1);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, width);
-    SetSource(cr, Color::FromHex(0x5E3B1E));
+    engine::SetSource(cr, engine::Color::FromHex(0x5E3B1E));
     cairo_stroke_preserve(cr);
     cairo_set_line_width(cr, width * 0.45);
-    SetSource(cr, Color::FromHex(0x8C6236));
+    engine::SetSource(cr, engine::Color::FromHex(0x8C6236));
     cairo_stroke(cr);
 }
 

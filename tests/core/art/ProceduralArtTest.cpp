@@ -2,80 +2,35 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "core/art/FruitPieceTheme.hpp"
 #include "core/art/ProceduralArt.hpp"
+#include "engine/render/PanelCheck.hpp"
 #include "engine/render/PixelProbe.hpp"
+#include "engine/render/RenderTestKit.hpp"
 #include "engine/render/Renderer2D.hpp"
 
 namespace vorel {
 namespace {
 
 using engine::Color;
-using engine::Rect;
-using engine::Renderer2D;
 using engine::Texture;
-using render_test::FromColor;
+using render_test::Headless;
 using render_test::Near;
 using render_test::PixelAt;
 using render_test::Rgb;
-
-std::unique_ptr<Renderer2D> Headless(int w, int h) {
-    engine::RendererOptions o;
-    o.headless = true;
-    o.width = w;
-    o.height = h;
-    o.aspect = static_cast<float>(w) / h;  // the whole surface is the logical area
-    o.drawHeadless = true;
-    return Renderer2D::Create(o);
-}
-
-Rgb RgbOf(Color c) {
-    return FromColor(c.r, c.g, c.b);
-}
 
 TEST(ArtPanel, FillsTheRectWithItsFaceAndShadowBelow) {
     auto r = Headless(400, 400);
     ASSERT_TRUE(r);
     ProceduralArt art(*r);
-    auto style = PanelStyle::CreamPanel();
-    engine::NineSlice panel = art.Panel(style);
-    ASSERT_TRUE(panel.texture);
-    const Color bg = Color::FromHex(0x8ED8F8);
-    const Rect dest{50, 100, 300, 200};
-    ASSERT_TRUE(r->BeginFrame(bg));
-    r->DrawNineSlice(panel, dest);
-    auto shot = r->ReadPixels();
-    r->EndFrame();
-    const Rgb bgRgb = RgbOf(bg);
-    const Rgb face = RgbOf(style.fill);
-    // The stretched centre and the middle of each edge band show the face.
-    EXPECT_TRUE(Near(PixelAt(shot.get(), 200, 200), face, 3)) << PixelAt(shot.get(), 200, 200);
-    EXPECT_TRUE(Near(PixelAt(shot.get(), 70, 200), face, 3)) << PixelAt(shot.get(), 70, 200);
-    // The outline sits on the rect's edge.
-    EXPECT_TRUE(Near(PixelAt(shot.get(), 51, 200), RgbOf(style.rim), 20)) << PixelAt(shot.get(), 51, 200);
-    // Just below the body the shadow darkens the background; far away it is untouched.
-    const Rgb under = PixelAt(shot.get(), 200, 97);
-    EXPECT_LT(under.r + under.g + under.b, bgRgb.r + bgRgb.g + bgRgb.b - 15) << under;
-    EXPECT_TRUE(Near(PixelAt(shot.get(), 200, 40), bgRgb, 0));
-    EXPECT_TRUE(Near(PixelAt(shot.get(), 10, 200), bgRgb, 0));
-}
-
-TEST(ArtPanel, SmallerThanItsCornersShrinksThem) {
-    auto r = Headless(200, 200);
-    ASSERT_TRUE(r);
-    ProceduralArt art(*r);
-    engine::NineSlice panel = art.Panel(PanelStyle::OrangeButton());
-    ASSERT_TRUE(r->BeginFrame(Color::Black()));
-    r->DrawNineSlice(panel, {90, 90, 20, 20});
-    auto shot = r->ReadPixels();
-    r->EndFrame();
-    // Nothing spills far past the (shadow-extended) rect.
-    const float spill = panel.outset.left + 2;
-    EXPECT_TRUE(Near(PixelAt(shot.get(), static_cast<int>(90 - spill - 4), 100), {0, 0, 0}, 0));
-    EXPECT_TRUE(Near(PixelAt(shot.get(), static_cast<int>(110 + spill + 4), 100), {0, 0, 0}, 0));
+    for (const PanelStyle& style : {PanelStyle::CreamPanel(), PanelStyle::OrangeButton(), PanelStyle::TealButton()}) {
+        SCOPED_TRACE(static_cast<int>(style.fill.r * 255));
+        engine::NineSlice panel = art.Panel(style);
+        ASSERT_TRUE(panel.texture);
+        render_test::ExpectPanelOverRect(*r, panel, style.fill, style.rim);
+    }
 }
 
 TEST(ArtPieces, AreMadeOncePerThemeIndexAndSize) {

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "PanelCheck.hpp"
 #include "PixelProbe.hpp"
-#include "TestArt.hpp"
+#include "RenderTestKit.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Renderer2D.hpp"
 
@@ -20,6 +21,7 @@ using engine::RendererOptions;
 using engine::Texture;
 using engine::Vector2;
 using render_test::FromColor;
+using render_test::Headless;
 using render_test::Near;
 using render_test::PixelAt;
 using render_test::Rgb;
@@ -28,16 +30,6 @@ const Rgb kRed{255, 0, 0}, kBlue{0, 0, 255}, kBlack{0, 0, 0}, kWhite{255, 255, 2
 
 std::string OutPath(const std::string& name) {
     return std::string(VOREL_BINARY_DIR) + "/" + name;
-}
-
-std::unique_ptr<Renderer2D> Headless(int w = 540, int h = 960) {
-    RendererOptions o;
-    o.headless = true;
-    o.width = w;
-    o.height = h;
-    o.aspect = static_cast<float>(w) / h;  // the whole surface is the logical area
-    o.drawHeadless = true;
-    return Renderer2D::Create(o);
 }
 
 // 20 x 10: left half red, right half blue.
@@ -187,28 +179,12 @@ TEST(Renderer2D, NineSliceFillsTheRectWithItsFaceAndShadowBelow) {
     const Color fill = Color::FromHex(0xFFF3D6), rim = Color::FromHex(0x8A5426);
     engine::NineSlice panel = render_test::TestPanel(*r, fill, rim);
     ASSERT_TRUE(panel.texture);
-    const Color bg = Color::FromHex(0x8ED8F8);
-    const Rect dest{50, 100, 300, 200};
-    ASSERT_TRUE(r->BeginFrame(bg));
-    r->DrawNineSlice(panel, dest);
-    auto shot = r->ReadPixels();
-    r->EndFrame();
-    Rgb bgRgb = FromColor(bg.r, bg.g, bg.b);
-    Rgb face = FromColor(fill.r, fill.g, fill.b);
-    // The stretched centre and the middle of each edge band show the face.
-    EXPECT_TRUE(Near(PixelAt(shot.get(), 200, 200), face, 3)) << PixelAt(shot.get(), 200, 200);
-    EXPECT_TRUE(Near(PixelAt(shot.get(), 70, 200), face, 3)) << PixelAt(shot.get(), 70, 200);
+    auto shot = render_test::ExpectPanelOverRect(*r, panel, fill, rim);
+    // The top band is the face too, and the corners keep their texture size: the rim is as thin at the
+    // rect's edge as in the texture.
+    const Rgb face = FromColor(fill.r, fill.g, fill.b);
     EXPECT_TRUE(Near(PixelAt(shot.get(), 200, 280), face, 3)) << PixelAt(shot.get(), 200, 280);
-    // The corners keep their texture size: the rim is as thick at the rect's edge as in the texture.
-    Rgb rimRgb = FromColor(rim.r, rim.g, rim.b);
-    EXPECT_TRUE(Near(PixelAt(shot.get(), 51, 200), rimRgb, 20)) << PixelAt(shot.get(), 51, 200);
     EXPECT_TRUE(Near(PixelAt(shot.get(), 50 + render_test::kPanelRim + 2, 200), face, 6));
-    // The outset is drawn around the rect: just below the body the shadow darkens the background; far
-    // away it is untouched.
-    Rgb under = PixelAt(shot.get(), 200, 97);
-    EXPECT_LT(under.r + under.g + under.b, bgRgb.r + bgRgb.g + bgRgb.b - 15) << under;
-    EXPECT_TRUE(Near(PixelAt(shot.get(), 200, 40), bgRgb, 0));
-    EXPECT_TRUE(Near(PixelAt(shot.get(), 10, 200), bgRgb, 0));
 }
 
 TEST(Renderer2D, NineSliceSmallerThanItsCornersShrinksThem) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "../render/PixelProbe.hpp"
-#include "../render/TestArt.hpp"
+#include "../render/RenderTestKit.hpp"
 #include "UiTestKit.hpp"
 #include "engine/render/Renderer2D.hpp"
 #include "engine/render/TextRenderer.hpp"

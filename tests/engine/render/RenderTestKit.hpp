@@ -1,13 +1,27 @@
 #pragma once
-// Pictures for the drawing tests, made of the engine's own primitives: a panel
-// as a nine-slice (face, rim, a shadow around it as its outset), a disc, a star.
+// Shared by the drawing tests: a headless renderer that draws every frame, and
+// pictures made of the engine's own primitives: a panel as a nine-slice (face,
+// rim, a shadow around it as its outset), a disc, a star.
 
 #include <cairo.h>
+
+#include <memory>
 
 #include "engine/render/CairoTexture.hpp"
 #include "engine/render/Renderer2D.hpp"
 
 namespace render_test {
+
+// A w x h off-screen renderer whose whole surface is the logical area.
+inline std::unique_ptr<engine::Renderer2D> Headless(int w = 540, int h = 960) {
+    engine::RendererOptions o;
+    o.headless = true;
+    o.width = w;
+    o.height = h;
+    o.aspect = static_cast<float>(w) / h;
+    o.drawHeadless = true;
+    return engine::Renderer2D::Create(o);
+}
 
 // The panel's texture: kPad pixels of shadow around a kBody square body whose corners
 // (kBorder) keep their size; the rim is kRim pixels on the body's edge.
