@@ -197,7 +197,8 @@ std::string PlayerPrefs::Load(const std::string& text) {
     std::string problem;
     const nlohmann::json root = json::Parse<nlohmann::json>(text, &problem);
     if (root.is_discarded()) return problem;
-    if (!root.is_object() || !root.contains("format") || root.at("format") != settings_.format) return "it is not a prefs store";
+    if (!root.is_object() || !root.contains("format") || root.at("format") != settings_.format)
+        return "it is not a prefs store";
     if (!root.contains("version") || root.at("version") != kVersion) return "its version is unknown";
     if (!root.contains("values") || !root.at("values").is_object()) return "it has no values";
     const nlohmann::json& values = root.at("values");
