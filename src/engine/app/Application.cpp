@@ -91,8 +91,14 @@ Application::Application(CommandLine options, ProductInfo product)
     logFileSet_ = true;
     const std::uint64_t seed = options_.Seed ? *options_.Seed : FreshSeed();
     Random::Global().Seed(seed);
+    // A set calendar is part of what makes a run repeatable, so it is logged beside the seed.
+    const std::string calendar =
+        wallClock_.FollowsSystemClock()
+            ? std::string()
+            : ", wall clock from " +
+                  DateTime::FromUtc(std::chrono::time_point_cast<DateTime::Ticks>(wallClock_.UtcNow())).ToIsoText();
     Log::Info("Application start (" + std::string(options_.Headless ? "headless" : "windowed") + "), data folder " +
-              dataFolder_.string() + ", seed " + std::to_string(seed));
+              dataFolder_.string() + ", seed " + std::to_string(seed) + calendar);
     realStartTicks_ = lastRealTicks_ = NowTicks();
     current = this;
     Scheduler::SetCurrent(&scheduler_);

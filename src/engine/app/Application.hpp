@@ -26,6 +26,7 @@
 #include "engine/app/HookHandle.hpp"
 #include "engine/app/ProductInfo.hpp"
 #include "engine/app/Time.hpp"
+#include "engine/app/WallClock.hpp"
 #include "engine/task/Scheduler.hpp"
 
 namespace engine {
@@ -73,6 +74,9 @@ public:
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
     Time& GetTime() { return time_; }
     const Time& GetTime() const { return time_; }
+    // The calendar clock (--now sets its start; headless it follows the virtual frames).
+    WallClock& GetWallClock() { return wallClock_; }
+    const WallClock& GetWallClock() const { return wallClock_; }
     Scheduler& GetScheduler() { return scheduler_; }
 
     [[nodiscard]] HookHandle AddFrameHook(FramePhase phase, std::function<void()> fn, int order = 0);
@@ -123,6 +127,7 @@ private:
     std::filesystem::path dataFolder_;
     std::optional<DataFolderLock> lock_;
     Time time_;
+    WallClock wallClock_{time_, options_.Headless, options_.Now};
     Scheduler scheduler_;
     std::vector<std::shared_ptr<Hook>> hooks_[kFramePhaseCount];
     std::vector<std::shared_ptr<Listener>> listeners_;

@@ -1,6 +1,7 @@
 #include "engine/app/CommandLine.hpp"
 
 #include <charconv>
+#include <chrono>
 #include <string_view>
 
 namespace engine {
@@ -13,6 +14,13 @@ bool ParseInt(std::string_view text, Int& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
+}
+
+// Moments the system clock (nanoseconds from 1970) holds with room to spare.
+bool FitsTheWallClock(const DateTime& moment) {
+    using namespace std::chrono;
+    const auto utc = moment.ToUtc();
+    return utc >= sys_days{year{1970} / 1 / 1} && utc < sys_days{year{2200} / 1 / 1};
 }
 
 }  // namespace
@@ -70,6 +78,22 @@ CommandLine::ParseResult CommandLine::Parse(const std::vector<std::string>& args
                 return result;
             }
             line.Frames = frames;
+        } else if (name == "--ad-mode") {
+            auto v = value();
+            std::optional<AdMode> mode = v ? ParseAdMode(*v) : std::nullopt;
+            if (!mode) {
+                result.Error = "--ad-mode needs one of fill, nofill, fail, timeout, late";
+                return result;
+            }
+            line.Ads = *mode;
+        } else if (name == "--now") {
+            auto v = value();
+            std::optional<DateTime> now = v ? DateTime::FromIsoText(*v) : std::nullopt;
+            if (!now || !FitsTheWallClock(*now)) {
+                result.Error = "--now needs a date and time like 2025-03-01T09:30:00Z, between 1970 and 2199";
+                return result;
+            }
+            line.Now = *now;
         } else {
             result.Error = "unknown argument: " + std::string(arg);
             return result;

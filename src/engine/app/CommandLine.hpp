@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/AdMode.hpp"
+#include "engine/json/DateTime.hpp"
+
 namespace engine {
 
 struct CommandLine {
@@ -15,6 +18,10 @@ struct CommandLine {
     std::optional<std::uint64_t> Seed;          // --seed N
     std::optional<std::int64_t> Frames;         // --frames N (N >= 1): quit after N frames
     std::optional<std::string> ScreenshotPath;  // --screenshot PATH (used by the renderer)
+    std::optional<AdMode> Ads;                  // --ad-mode fill|nofill|fail|timeout|late
+    // --now ISO8601 (2025-03-01T09:30:00Z, or with +02:00 for a local offset; no zone reads as UTC):
+    // the wall clock's start, between 1970 and 2199.
+    std::optional<DateTime> Now;
 
     struct ParseResult;
     // args without the program name.

@@ -18,6 +18,7 @@
 #include "engine/runtime/SdlEventSource.hpp"
 #include "engine/scene/SceneFrameHooks.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "engine/sdk/AdNetwork.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/InputField.hpp"
@@ -87,6 +88,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     ui_ = std::make_unique<ui::UiRenderer>(*scenes_, *text_);
     events_ = std::make_unique<ui::EventSystem>(*scenes_, *input_);
     hooks_.push_back(ui::InputField::EndEditOnPressOutside(*input_));
+    ads_ = std::make_unique<AdNetwork>(*app_, *scenes_, *renderer_, line.Ads ? *line.Ads : AdMode::Fill);
 
     if (line.ScreenshotPath) shotFrame_ = line.Frames ? *line.Frames : 1;
 
@@ -102,6 +104,7 @@ Engine::~Engine() {
     hooks_.clear();
     listener_.Reset();
     // The scenes go first, while every service their OnDestroy may reach still exists.
+    ads_.reset();
     events_.reset();
     sceneHooks_.reset();
     scenes_.reset();

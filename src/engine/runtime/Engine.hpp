@@ -11,7 +11,10 @@
 //   Render        cameras by depth, then the UI; PNG of the asked frame
 //   EndOfFrame    end-of-frame tasks, deferred destroys and scene loads, the
 //                 UI fitted to the screen for the next frame's fingers, prefs
-// Prefs are written at pause and at quit (and by the destructor, last).
+// The stand-in ad network answers at the start of Update (before components)
+// and draws with the UI, above every canvas. The wall clock is the
+// Application's. Prefs are written at pause and at quit (and by the
+// destructor, last).
 
 #include <memory>
 #include <optional>
@@ -35,6 +38,7 @@ class SceneManager;
 class SceneFrameHooks;
 class Physics2D;
 class Input;
+class AdNetwork;
 namespace tween {
 class TweenManager;
 }
@@ -54,6 +58,10 @@ struct EngineOptions {
     bool DrawHeadless = false;
     int Width = 540;  // window (or off-screen surface) size; the game area stays portrait
     int Height = 960;
+    // The app's identity, which the game sets (the engine holds no game names): its version text
+    // ("1.0.0") and its identifier (reverse-domain, "com.example.game"), as a store knows them.
+    std::string Version;
+    std::string Identifier;
 };
 
 // Owner of the Application and every engine service; one per process.
@@ -70,8 +78,10 @@ public:
     static Engine& Current();  // throws std::logic_error if none
     static Engine* TryCurrent();
 
+    const EngineOptions& Options() const { return options_; }
     Application& App() { return *app_; }
     Time& GetTime() { return app_->GetTime(); }
+    engine::WallClock& WallClock() { return app_->GetWallClock(); }
     Renderer2D& Renderer() { return *renderer_; }
     TextRenderer& Text() { return *text_; }
     engine::Input& Input() { return *input_; }
@@ -83,6 +93,7 @@ public:
     tween::TweenManager& Tweens() { return *tweens_; }
     ui::UiRenderer& Ui() { return *ui_; }
     ui::EventSystem& Events() { return *events_; }
+    AdNetwork& Ads() { return *ads_; }
 
     // Runs until quit (or --frames); prefs are flushed after the last frame.
     // Returns the exit code: 1 when the asked screenshot could not be written,
@@ -131,6 +142,7 @@ private:
     std::unique_ptr<tween::TweenManager> tweens_;
     std::unique_ptr<ui::UiRenderer> ui_;
     std::unique_ptr<ui::EventSystem> events_;
+    std::unique_ptr<AdNetwork> ads_;
     std::vector<HookHandle> hooks_;
     HookHandle listener_;
     bool textInputOn_ = false;

@@ -13,6 +13,18 @@
 //   FixedUpdate, Update, LateUpdate   each frame while enabled and started.
 //   OnDisable   when disabled, deactivated or before it is destroyed.
 //   OnDestroy   once, when destroyed, if it was ever awake.
+//
+// Execution order: a class that declares
+//   static constexpr int kExecutionOrder = n;
+// (derived classes inherit it; 0 when no class declares one) runs by it:
+//   - FixedUpdate, Update, LateUpdate and OnApplicationPause pass over every
+//     component by ascending order, equal orders in the order they were added;
+//   - Awake and OnEnable of what wakes together (a template, a scene, a tree
+//     activated at once) and the Starts due in one frame go by the same order,
+//     then by hierarchy (or adding) order;
+//   - OnDisable and OnDestroy keep hierarchy order.
+// So a class at the lowest int (an injector) wakes and starts before the rest
+// of its scene, one at the highest (a handler) after them.
 
 #include <optional>
 #include <string>
@@ -32,6 +44,16 @@ class SceneManager;
 class Collision2D;
 class Collider2D;
 
+// The execution order of a component class: T::kExecutionOrder, else 0.
+template <class T>
+constexpr int ExecutionOrderOf() {
+    if constexpr (requires { static_cast<int>(T::kExecutionOrder); }) {
+        return static_cast<int>(T::kExecutionOrder);
+    } else {
+        return 0;
+    }
+}
+
 // Base of every component; override the callbacks you need.
 class Component : public Object {
 public:
@@ -43,6 +65,9 @@ public:
     SceneManager& GetSceneManager() const;
     const std::string& Name() const;  // the object's name
     bool CompareTag(std::string_view tag) const;
+
+    // kExecutionOrder of its class (see above).
+    int ExecutionOrder() const { return executionOrder_; }
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -92,7 +117,8 @@ private:
     friend class SceneManager;
 
     GameObject* gameObject_ = nullptr;
-    int slot_ = -1;  // index in the world's update list, -1 for none (transforms)
+    int slot_ = -1;  // index in the world's update list, -1 for none (transforms), kPendingSlot while queued
+    int executionOrder_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enabledNotified_ = false;

@@ -40,7 +40,8 @@ public:
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
     // Deactivating disables every component here and below (OnDisable);
-    // activating wakes and enables them (Awake, OnEnable) in hierarchy order.
+    // activating wakes and enables them (Awake, OnEnable) by execution order,
+    // then hierarchy order (see Component.hpp).
     void SetActive(bool active);
 
     Transform& GetTransform() const { return *transform_; }
@@ -127,6 +128,7 @@ T& GameObject::AddComponent(Args&&... args) {
     static_assert(!std::is_base_of_v<Transform, T>, "an object has exactly one transform, made with it");
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& component = *owned;
+    static_cast<Component&>(component).executionOrder_ = ExecutionOrderOf<T>();
     AttachComponent(std::move(owned));
     return component;
 }

@@ -34,6 +34,19 @@ std::string Describe(const Component& c) {
     return c.ClassName() + " on '" + c.GetGameObject().Name() + "'";
 }
 
+int OrderOf(const Ref<Component>& ref) {
+    const Component* c = ref.Get();
+    return c ? c->ExecutionOrder() : 0;
+}
+
+// What wakes or starts together goes by execution order; equal orders keep the batch's order.
+void SortByExecutionOrder(std::vector<Ref<Component>>& batch) {
+    auto before = [](const Ref<Component>& a, const Ref<Component>& b) { return OrderOf(a) < OrderOf(b); };
+    // Almost every batch is all order 0: checking is cheaper than sorting.
+    if (std::is_sorted(batch.begin(), batch.end(), before)) return;
+    std::stable_sort(batch.begin(), batch.end(), before);
+}
+
 }  // namespace
 
 SceneManager::SceneManager() = default;
@@ -81,15 +94,36 @@ std::unique_ptr<Scene> SceneManager::MakeScene(std::string name, std::string pat
 // ---- loading ----------------------------------------------------------------
 
 AsyncOperation SceneManager::LoadSceneAsync(std::string_view nameOrPath, LoadSceneMode mode) {
-    AsyncOperation op;
     const SceneEntry* entry = FindEntry(nameOrPath);
     if (!entry) {
         Log::Error("SceneManager: '" + std::string(nameOrPath) + "' is not a registered scene");
+        AsyncOperation op;
         op.Complete(true);
         return op;
     }
+    return QueueLoad(static_cast<size_t>(entry - registry_.data()), mode);
+}
+
+AsyncOperation SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+    if (buildIndex < 0 || buildIndex >= RegisteredSceneCount()) {
+        Log::Error("SceneManager: no scene has build index " + std::to_string(buildIndex) + " (" +
+                   std::to_string(RegisteredSceneCount()) + " registered)");
+        AsyncOperation op;
+        op.Complete(true);
+        return op;
+    }
+    return QueueLoad(static_cast<size_t>(buildIndex), mode);
+}
+
+std::string_view SceneManager::ScenePathByBuildIndex(int buildIndex) const {
+    if (buildIndex < 0 || buildIndex >= RegisteredSceneCount()) return {};
+    return registry_[static_cast<size_t>(buildIndex)].path;
+}
+
+AsyncOperation SceneManager::QueueLoad(size_t entry, LoadSceneMode mode) {
+    AsyncOperation op;
     PendingOp pending{OpKind::Load, op};
-    pending.entry = static_cast<size_t>(entry - registry_.data());
+    pending.entry = entry;
     pending.mode = mode;
     pending.queuedAtPass = endOfFramePass_;
     ops_.push_back(std::move(pending));
@@ -318,6 +352,7 @@ GameObject& SceneManager::InstantiateImpl(std::string_view name, Transform* pare
 void SceneManager::EndBuild() {
     if (--building_ > 0) return;  // a nested build: the outermost one finishes everything
     std::vector<Ref<Component>> built = std::exchange(built_, {});
+    SortByExecutionOrder(built);
     if (injectionHook_) {
         for (auto& ref : built) {
             if (Component* c = ref.Get()) injectionHook_(*c);
@@ -367,8 +402,9 @@ void SceneManager::Call(Component& component, const char* what, void (*call)(Com
 
 template <class F>
 void SceneManager::ForEachLive(bool startedOnly, F&& call) {
-    // Index loop over the size at the start: components made during the pass
-    // are appended (they have not started), destroyed ones leave a hole.
+    // Index loop over a list that holds still: components made during the pass
+    // wait in pendingLive_ until it ends (they have not started), destroyed
+    // ones leave a hole.
     ++iterating_;
     const size_t count = live_.size();
     for (size_t i = 0; i < count; ++i) {
@@ -380,15 +416,21 @@ void SceneManager::ForEachLive(bool startedOnly, F&& call) {
 }
 
 void SceneManager::Compact() {
-    if (iterating_ > 0 || holes_ == 0) return;
-    std::erase(live_, nullptr);
-    for (size_t i = 0; i < live_.size(); ++i) live_[i]->slot_ = static_cast<int>(i);
-    holes_ = 0;
+    if (iterating_ > 0) return;
+    if (holes_ > 0) {
+        std::erase(live_, nullptr);
+        for (size_t i = 0; i < live_.size(); ++i) live_[i]->slot_ = static_cast<int>(i);
+        holes_ = 0;
+    }
+    if (!pendingLive_.empty()) {
+        for (Component* c : std::exchange(pendingLive_, {})) InsertLive(*c);
+    }
 }
 
 void SceneManager::RunPendingStarts() {
     while (!pendingStart_.empty()) {
         std::vector<Ref<Component>> batch = std::exchange(pendingStart_, {});
+        SortByExecutionOrder(batch);
         for (auto& ref : batch) {
             Component* c = ref.Get();
             if (!c) continue;
@@ -576,12 +618,38 @@ void SceneManager::FreeGraveyard() {
 // ---- lifecycle internals ----------------------------------------------------
 
 void SceneManager::Register(Component& component) {
-    component.slot_ = static_cast<int>(live_.size());
-    live_.push_back(&component);
+    if (iterating_ > 0) {
+        component.slot_ = kPendingSlot;
+        pendingLive_.push_back(&component);
+    } else {
+        InsertLive(component);
+    }
     if (building_ > 0) built_.emplace_back(&component);
 }
 
+void SceneManager::InsertLive(Component& component) {
+    const int order = component.executionOrder_;
+    // The usual case: an order no lower than the last one's, so it goes at the end.
+    if (live_.empty() || live_.back()->executionOrder_ <= order) {
+        component.slot_ = static_cast<int>(live_.size());
+        live_.push_back(&component);
+        return;
+    }
+    // After every entry of its order, before the first of a higher one (the list has no holes here).
+    auto at = std::upper_bound(live_.begin(), live_.end(), order,
+                               [](int o, const Component* c) { return o < c->executionOrder_; });
+    at = live_.insert(at, &component);
+    for (auto i = static_cast<size_t>(at - live_.begin()); i < live_.size(); ++i) {
+        live_[i]->slot_ = static_cast<int>(i);
+    }
+}
+
 void SceneManager::Unregister(Component& component) {
+    if (component.slot_ == kPendingSlot) {
+        std::erase(pendingLive_, &component);
+        component.slot_ = -1;
+        return;
+    }
     if (component.slot_ < 0) return;
     live_[static_cast<size_t>(component.slot_)] = nullptr;
     component.slot_ = -1;
@@ -638,6 +706,7 @@ void SceneManager::RefreshTree(GameObject& root) {
             if (c.get() != o->transform_) components.emplace_back(c.get());
         }
     }
+    SortByExecutionOrder(components);
     for (auto& ref : components) {
         if (Component* c = ref.Get()) Refresh(*c);
     }

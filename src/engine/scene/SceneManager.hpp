@@ -1,7 +1,8 @@
 #pragma once
 // SceneManager: the scene world. Registered scenes and templates, open scenes,
 // the persistent scene, object lookup, and the frame calls that drive every
-// component (made by the Application's frame hooks, or by tests directly).
+// component (made by the Application's frame hooks, or by tests directly), by
+// the execution order of their classes (see Component.hpp).
 
 #include <cstdint>
 #include <deque>
@@ -56,6 +57,12 @@ public:
     // one stays) and makes the new scene active; Additive leaves the active
     // scene as it is. An unknown scene gives an operation that failed.
     AsyncOperation LoadSceneAsync(std::string_view nameOrPath, LoadSceneMode mode = LoadSceneMode::Single);
+    // The same by build index (registration order from 0); an index outside
+    // the list gives an operation that failed. A single load of index 0 starts
+    // the app over from its first scene, keeping only the persistent scene.
+    AsyncOperation LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    // The registered path at buildIndex, or empty outside the list.
+    std::string_view ScenePathByBuildIndex(int buildIndex) const;
     // Queues closing the first open scene of that name or path, or this scene.
     AsyncOperation UnloadSceneAsync(std::string_view nameOrPath);
     AsyncOperation UnloadSceneAsync(Scene& scene);
@@ -142,7 +149,10 @@ private:
     };
 
     // Component registry and lifecycle.
+    static constexpr int kPendingSlot = -2;
+    AsyncOperation QueueLoad(size_t entry, LoadSceneMode mode);
     void Register(Component& component);
+    void InsertLive(Component& component);
     void Unregister(Component& component);
     void Refresh(Component& component);
     void RefreshTree(GameObject& root);
@@ -186,7 +196,11 @@ private:
     std::unique_ptr<Scene> persistent_;
     Scene* active_ = nullptr;
 
-    std::vector<Component*> live_;  // creation order; nullptr for removed entries
+    // By execution order, then creation order; nullptr for entries removed during a pass. Outside a
+    // pass it has no holes, and components made during one wait in pendingLive_, so a pass never
+    // sees its list shift under it.
+    std::vector<Component*> live_;
+    std::vector<Component*> pendingLive_;
     size_t holes_ = 0;
     int iterating_ = 0;
     std::vector<Ref<Component>> pendingStart_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -68,6 +69,53 @@ TEST(CommandLine, ParsesTheTable) {
     ASSERT_TRUE(fromMain.Ok());
     EXPECT_TRUE(fromMain.Options.Headless);
     EXPECT_EQ(fromMain.Options.Frames, 3);
+}
+
+TEST(CommandLine, AdModeAndNowTakeOnlyWhatTheyCanUse) {
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<engine::AdMode> ads;
+        std::optional<std::string> nowUtc;  // the moment --now names, as UTC text
+        std::chrono::minutes offset{0};
+    };
+    const std::vector<Case> good = {
+        {{"--ad-mode", "fill"}, engine::AdMode::Fill, {}},
+        {{"--ad-mode=nofill"}, engine::AdMode::NoFill, {}},
+        {{"--ad-mode", "fail"}, engine::AdMode::Fail, {}},
+        {{"--ad-mode", "timeout"}, engine::AdMode::Timeout, {}},
+        {{"--ad-mode", "late"}, engine::AdMode::Late, {}},
+        {{"--now", "2025-03-01T09:30:00Z"}, {}, "2025-03-01T09:30:00Z"},
+        {{"--now=2025-03-01T09:30:00+02:00"}, {}, "2025-03-01T07:30:00Z", std::chrono::minutes{120}},
+        {{"--now", "2025-03-01T00:15:00-05:30"}, {}, "2025-03-01T05:45:00Z", std::chrono::minutes{-330}},
+        {{"--now", "2025-03-01T09:30:00"}, {}, "2025-03-01T09:30:00Z"},  // no zone: UTC
+        {{"--now", "1970-01-01T00:00:00Z"}, {}, "1970-01-01T00:00:00Z"},
+    };
+    for (const Case& c : good) {
+        SCOPED_TRACE(c.args.back());
+        const auto result = CommandLine::Parse(c.args);
+        ASSERT_TRUE(result.Ok()) << result.Error;
+        EXPECT_EQ(result.Options.Ads, c.ads);
+        ASSERT_EQ(result.Options.Now.has_value(), c.nowUtc.has_value());
+        if (!c.nowUtc) continue;
+        EXPECT_EQ(engine::DateTime::FromUtc(result.Options.Now->ToUtc()).ToIsoText(), *c.nowUtc);
+        EXPECT_EQ(result.Options.Now->kind == engine::DateTimeKind::Local ? result.Options.Now->offset
+                                                                          : std::chrono::minutes{0},
+                  c.offset);
+    }
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+             {"--ad-mode"},
+             {"--ad-mode", "Fill"},
+             {"--ad-mode", "none"},
+             {"--now"},
+             {"--now", "tomorrow"},
+             {"--now", "2025-02-30T00:00:00Z"},
+             {"--now", "1969-12-31T23:59:59Z"},  // before the clock's range
+             {"--now", "2200-01-01T00:00:00Z"},  // beyond what the system clock holds safely
+         }) {
+        SCOPED_TRACE(bad.back());
+        EXPECT_FALSE(CommandLine::Parse(bad).Ok());
+    }
+    EXPECT_EQ(engine::ToString(engine::AdMode::Timeout), "timeout");
 }
 
 // Sets an environment variable for the life of the object.

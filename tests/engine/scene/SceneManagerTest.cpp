@@ -170,6 +170,53 @@ TEST_F(Scenes, FailuresAreReportedNotHidden) {
     EXPECT_NE(errors[2].find("missing asset"), std::string::npos);
 }
 
+TEST_F(Scenes, LoadByBuildIndexFollowsTheRegistrationOrder) {
+    EXPECT_EQ(world.ScenePathByBuildIndex(2), "Scenes/Game.scene");
+    EXPECT_EQ(world.ScenePathByBuildIndex(3), "");
+    for (int bad : {-1, 3}) {
+        SCOPED_TRACE(bad);
+        AsyncOperation op = world.LoadSceneAsync(bad, LoadSceneMode::Additive);
+        EXPECT_TRUE(op.IsDone());
+        EXPECT_TRUE(op.Failed());
+    }
+    EXPECT_EQ(errors.size(), 2u);
+
+    world.LoadSceneAsync(1);
+    world.LoadSceneAsync(2, LoadSceneMode::Additive);
+    RunFrame(world);
+    EXPECT_EQ(Open(), (std::vector<std::string>{"Main", "Game"}));
+    EXPECT_EQ(world.GetSceneByName("Game")->BuildIndex(), 2);
+    EXPECT_EQ(world.GetActiveScene()->Name(), "Main");
+}
+
+// The restart road: whatever is open goes, the first scene comes back, the persistent scene stays.
+TEST_F(Scenes, SingleLoadOfBuildIndexZeroUnloadsTheRestAndKeepsThePersistentScene) {
+    world.LoadSceneAsync(0);
+    world.LoadSceneAsync(1, LoadSceneMode::Additive);
+    world.LoadSceneAsync(2, LoadSceneMode::Additive);
+    RunFrame(world);
+    Ref<GameObject> firstLoadingRoot = world.GetSceneByName("Loading")->GetRootGameObjects()[0];
+    GameObject& keeper = world.GetSceneByName("Main")->CreateGameObject("keeper");
+    engine::DontDestroyOnLoad(keeper);
+    world.UnloadSceneAsync("Loading");
+    RunFrame(world);
+    EXPECT_EQ(Open(), (std::vector<std::string>{"Main", "Game"}));
+
+    log.clear();
+    AsyncOperation restart = world.LoadSceneAsync(0, LoadSceneMode::Single);
+    RunFrame(world);
+    EXPECT_TRUE(restart.IsDone());
+    EXPECT_FALSE(restart.Failed());
+    EXPECT_EQ(Open(), (std::vector<std::string>{"Loading"}));
+    EXPECT_EQ(world.GetActiveScene()->BuildIndex(), 0);
+    EXPECT_FALSE(firstLoadingRoot);  // a new scene, not the old one kept
+    EXPECT_EQ(scenetest::Only(log, "Main.OnDestroy").size(), 1u);
+    EXPECT_EQ(scenetest::Only(log, "Game.OnDestroy").size(), 1u);
+    EXPECT_EQ(scenetest::Only(log, "Loading."), (Journal{"Loading.Awake", "Loading.OnEnable"}));
+    EXPECT_EQ(&keeper.GetScene(), &world.PersistentScene());
+    EXPECT_FALSE(keeper.IsDestroyed());
+}
+
 TEST_F(Scenes, ObjectsMadeByTemplatesInsideASceneBuilderGoToThatScene) {
     world.CreateScene("Other");
     world.RegisterTemplate("Thing", [](Scene& s, engine::Transform* parent) -> GameObject& {

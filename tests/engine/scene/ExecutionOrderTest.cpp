@@ -1,0 +1,188 @@
+// Execution order: a number per component class decides who runs first in
+// every pass over the components, in what wakes together and in the Starts
+// of a frame; equal numbers keep the order of adding.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "SceneTestKit.hpp"
+#include "engine/scene/SceneManager.hpp"
+
+namespace {
+
+using engine::GameObject;
+using engine::Scene;
+using engine::SceneManager;
+using scenetest::Journal;
+using scenetest::Probe;
+using scenetest::RunFrame;
+
+class First final : public Probe {
+public:
+    static constexpr int kExecutionOrder = INT_MIN;
+    using Probe::Probe;
+};
+class Early : public Probe {
+public:
+    static constexpr int kExecutionOrder = -10;
+    using Probe::Probe;
+};
+class EarlyToo final : public Early {  // inherits its base's order
+public:
+    using Early::Early;
+};
+class Last final : public Probe {
+public:
+    static constexpr int kExecutionOrder = INT_MAX;
+    using Probe::Probe;
+};
+
+struct Order : ::testing::Test {
+    Journal log;
+    SceneManager world;
+
+    // The labels of one callback, in the order they ran.
+    Journal Calls(const std::string& callback) const {
+        Journal out;
+        for (const auto& line : log) {
+            const auto dot = line.find('.');
+            if (line.substr(dot + 1) == callback) out.push_back(line.substr(0, dot));
+        }
+        return out;
+    }
+};
+
+TEST_F(Order, ClassesDeclareTheirOrder) {
+    Scene& s = world.CreateScene("S");
+    GameObject& o = s.CreateGameObject("o");
+    EXPECT_EQ(o.AddComponent<Probe>("plain", log).ExecutionOrder(), 0);
+    EXPECT_EQ(o.AddComponent<First>("first", log).ExecutionOrder(), INT_MIN);
+    EXPECT_EQ(o.AddComponent<EarlyToo>("early", log).ExecutionOrder(), -10);
+    EXPECT_EQ(engine::ExecutionOrderOf<Last>(), INT_MAX);
+}
+
+TEST_F(Order, EveryPassRunsByOrderThenByAdding) {
+    Scene& s = world.CreateScene("S");
+    // Added out of order, spread over objects; the persistent scene joins the same passes.
+    s.CreateGameObject("a").AddComponent<Last>("last", log);
+    s.CreateGameObject("b").AddComponent<Probe>("plain1", log);
+    GameObject& c = s.CreateGameObject("c");
+    c.AddComponent<Early>("early", log);
+    c.AddComponent<First>("first", log);
+    GameObject& kept = s.CreateGameObject("kept");
+    kept.AddComponent<Probe>("plain2", log);
+    engine::DontDestroyOnLoad(kept);
+    s.CreateGameObject("d").AddComponent<EarlyToo>("earlyToo", log);
+
+    log.clear();
+    RunFrame(world);
+    world.ApplicationPause(true);
+    const Journal expected{"first", "early", "earlyToo", "plain1", "plain2", "last"};
+    for (const char* callback : {"Start", "FixedUpdate", "Update", "LateUpdate", "Pause"}) {
+        SCOPED_TRACE(callback);
+        EXPECT_EQ(Calls(callback), expected);
+    }
+}
+
+// An injector at the lowest order wakes before the scene context it must switch off, wherever it stands.
+class AutoRunContext final : public engine::Component {
+public:
+    explicit AutoRunContext(Journal& log) : log_(log) {}
+    bool autoRun = true;
+
+protected:
+    void Awake() override { log_.push_back(autoRun ? "context ran itself" : "context waits"); }
+
+private:
+    Journal& log_;
+};
+class Injector final : public engine::Component {
+public:
+    static constexpr int kExecutionOrder = INT_MIN;
+    explicit Injector(Journal& log) : log_(log) {}
+
+protected:
+    void Awake() override {
+        for (AutoRunContext* context : GetScene().Manager().FindObjectsOfType<AutoRunContext>()) {
+            context->autoRun = false;
+        }
+        log_.push_back("injector");
+    }
+    void Start() override { log_.push_back("injector start"); }
+
+private:
+    Journal& log_;
+};
+class Handler final : public engine::Component {
+public:
+    static constexpr int kExecutionOrder = INT_MAX;
+    explicit Handler(Journal& log) : log_(log) {}
+
+protected:
+    void Start() override { log_.push_back("handler start"); }
+
+private:
+    Journal& log_;
+};
+
+TEST_F(Order, WhatWakesTogetherWakesAndStartsByOrder) {
+    world.RegisterScene("Scenes/Framework", [this](Scene& s) {
+        s.CreateGameObject("handler").AddComponent<Handler>(log);
+        s.CreateGameObject("context").AddComponent<AutoRunContext>(log);
+        s.CreateGameObject("child", &s.CreateGameObject("root").GetTransform()).AddComponent<Injector>(log);
+    });
+    world.LoadSceneAsync("Framework");
+    RunFrame(world);
+    RunFrame(world);
+    EXPECT_EQ(log, (Journal{"injector", "context waits", "injector start", "handler start"}));
+
+    // A tree activated at once goes by the same rule.
+    log.clear();
+    Scene& s = *world.GetActiveScene();
+    GameObject& root = s.CreateGameObject("late");
+    root.SetActive(false);
+    root.AddComponent<AutoRunContext>(log);
+    s.CreateGameObject("child", &root.GetTransform()).AddComponent<Injector>(log);
+    root.SetActive(true);
+    EXPECT_EQ(log, (Journal{"injector", "context waits"}));
+}
+
+// Spawns one component of each order from inside a pass.
+class Spawner final : public Probe {
+public:
+    using Probe::Probe;
+    Journal* into = nullptr;
+    bool spawned = false;
+
+protected:
+    void Update() override {
+        Probe::Update();
+        if (spawned) return;
+        spawned = true;
+        GameObject& o = GetScene().CreateGameObject("spawned");
+        o.AddComponent<Last>("newLast", *into);
+        o.AddComponent<First>("newFirst", *into);
+        o.AddComponent<Probe>("newPlain", *into);
+    }
+};
+
+TEST_F(Order, ComponentsMadeDuringAPassWaitForTheNextAndTakeTheirPlace) {
+    Scene& s = world.CreateScene("S");
+    s.CreateGameObject("a").AddComponent<First>("first", log);
+    auto& spawner = s.CreateGameObject("b").AddComponent<Spawner>("spawner", log);
+    spawner.into = &log;
+    auto& victim = s.CreateGameObject("c").AddComponent<Last>("last", log);
+    RunFrame(world);
+    EXPECT_EQ(Calls("Update"), (Journal{"first", "spawner", "last"}));
+
+    log.clear();
+    engine::DestroyImmediate(victim.GetGameObject());
+    RunFrame(world);
+    EXPECT_EQ(Calls("Start"), (Journal{"newFirst", "newPlain", "newLast"}));
+    EXPECT_EQ(Calls("Update"), (Journal{"first", "newFirst", "spawner", "newPlain", "newLast"}));
+}
+
+}  // namespace
