@@ -15,7 +15,7 @@
 #include "engine/app/Time.hpp"
 #include "engine/di/Container.hpp"
 #include "engine/di/TypeName.hpp"
-#include "engine/physics/Physics2D.hpp"
+#include "engine/physics/components/Physics2D.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/sdk/AnalyticsRecorder.hpp"
 #include "features/daily/DailyModeTimer.hpp"

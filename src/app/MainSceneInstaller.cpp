@@ -22,7 +22,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/di/TypeName.hpp"
 #include "engine/input/Input.hpp"
-#include "engine/physics/Physics2D.hpp"
+#include "engine/physics/components/Physics2D.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/render/Renderer2D.hpp"
 #include "engine/render/TextRenderer.hpp"

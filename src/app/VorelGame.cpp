@@ -9,7 +9,7 @@
 #include "core/injection/Injectable.hpp"
 #include "engine/app/Time.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/physics/Physics2D.hpp"
+#include "engine/physics/components/Physics2D.hpp"
 #include "engine/render/Renderer2D.hpp"
 #include "engine/render/TextRenderer.hpp"
 #include "engine/render/components/Camera.hpp"

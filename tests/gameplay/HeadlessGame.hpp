@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/VorelGame.hpp"
+#include "core/common/VorelProduct.hpp"
 #include "core/injection/ContextService.hpp"
 #include "core/injection/SceneContext.hpp"
 #include "engine/app/Application.hpp"
@@ -50,6 +51,7 @@ public:
     explicit HeadlessGame(std::uint64_t seed = 1, bool waitForRun = true, std::filesystem::path dataFolder = {})
         : folder_(dataFolder.empty() ? MakeFolder() : dataFolder), ownsFolder_(dataFolder.empty()) {
         engine::EngineOptions options;
+        options.Product = VorelProduct();
         options.Line.Headless = true;
         options.Line.DataDir = folder_.string();
         options.Line.Seed = seed;

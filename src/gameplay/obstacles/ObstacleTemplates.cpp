@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/physics/CircleCollider2D.hpp"
-#include "engine/physics/Rigidbody2D.hpp"
-#include "engine/render/ProceduralArt.hpp"
+#include "core/art/ProceduralArt.hpp"
+#include "engine/physics/components/CircleCollider2D.hpp"
+#include "engine/physics/components/Rigidbody2D.hpp"
 #include "engine/render/components/ParticleSystem.hpp"
 #include "engine/render/components/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -29,8 +29,8 @@ constexpr int kChainSortingOrder = 40;
 constexpr int kCounterSortingOrder = 41;
 constexpr float kBurstLifetime = 0.6f;
 
-void AddIcon(engine::Renderer2D& renderer, engine::GameObject& object, engine::IconKind icon, float side, int order) {
-    engine::ProceduralArt art(renderer);
+void AddIcon(engine::Renderer2D& renderer, engine::GameObject& object, IconKind icon, float side, int order) {
+    ProceduralArt art(renderer);
     engine::Sprite sprite;
     sprite.texture = art.Icon(icon, static_cast<int>(side * kArtPixelsPerUnit));
     sprite.size = {side, side};
@@ -46,7 +46,7 @@ void AddCounterText(engine::Scene& scene, engine::Transform& parent) {
 // What every obstacle piece has: tag, layer, body, trigger circle, GamePiece (first,
 // so its Awake runs before the obstacle component's).
 engine::GameObject& BuildPieceBase(engine::Renderer2D& renderer, engine::Scene& scene, engine::Transform* parent,
-                                   const char* name, float radius, engine::IconKind icon) {
+                                   const char* name, float radius, IconKind icon) {
     engine::GameObject& object = scene.CreateGameObject(name, parent);
     object.SetTag("GamePiece");
     object.SetLayer(BoardTemplates::kGamePieceLayer);
@@ -65,14 +65,13 @@ engine::GameObject& BuildPieceBase(engine::Renderer2D& renderer, engine::Scene& 
 
 engine::GameObject& BuildLock(engine::Renderer2D& renderer, engine::Scene& scene, engine::Transform* parent) {
     engine::GameObject& object =
-        BuildPieceBase(renderer, scene, parent, "Lock", ObstacleTemplates::kLockRadius, engine::IconKind::Lock);
+        BuildPieceBase(renderer, scene, parent, "Lock", ObstacleTemplates::kLockRadius, IconKind::Lock);
     object.AddComponent<LockGamePiece>().IsTimeBased = false;
     return object;
 }
 
 engine::GameObject& BuildBlocking(engine::Renderer2D& renderer, engine::Scene& scene, engine::Transform* parent,
-                                  const char* name, float radius, engine::IconKind icon, ObstacleType type,
-                                  bool isTimeBased) {
+                                  const char* name, float radius, IconKind icon, ObstacleType type, bool isTimeBased) {
     engine::GameObject& object = BuildPieceBase(renderer, scene, parent, name, radius, icon);
     // The burst's own particles, set free when it bursts.
     engine::GameObject& burst = scene.CreateGameObject("Burst", &object.GetTransform());
@@ -100,7 +99,7 @@ engine::GameObject& BuildLocked(engine::Renderer2D& renderer, engine::Scene& sce
     engine::GameObject& object = scene.CreateGameObject("Locked", parent);
     object.AddComponent<LockedBehaviour>();
     engine::GameObject& chain = scene.CreateGameObject("LockSprite", &object.GetTransform());
-    AddIcon(renderer, chain, engine::IconKind::Lock, 0.6f, kChainSortingOrder);
+    AddIcon(renderer, chain, IconKind::Lock, 0.6f, kChainSortingOrder);
     AddCounterText(scene, object.GetTransform());
     return object;
 }
@@ -131,15 +130,14 @@ void RegisterObstacleTemplates(engine::SceneManager& scenes, GameDataSO& gameDat
     Register(scenes, T::kLock,
              [r](engine::Scene& s, engine::Transform* p) -> engine::GameObject& { return BuildLock(*r, s, p); });
     Register(scenes, T::kCrate, [r](engine::Scene& s, engine::Transform* p) -> engine::GameObject& {
-        return BuildBlocking(*r, s, p, "Crate", T::kCrateRadius, engine::IconKind::Crate, ObstacleType::Crate, false);
+        return BuildBlocking(*r, s, p, "Crate", T::kCrateRadius, IconKind::Crate, ObstacleType::Crate, false);
     });
     // The seesaw keeps the circle body of every piece; only its art and type differ.
     Register(scenes, T::kSeesaw, [r](engine::Scene& s, engine::Transform* p) -> engine::GameObject& {
-        return BuildBlocking(*r, s, p, "Seesaw", T::kSeesawRadius, engine::IconKind::Arrow, ObstacleType::Seesaw,
-                             false);
+        return BuildBlocking(*r, s, p, "Seesaw", T::kSeesawRadius, IconKind::Arrow, ObstacleType::Seesaw, false);
     });
     Register(scenes, T::kClock, [r](engine::Scene& s, engine::Transform* p) -> engine::GameObject& {
-        return BuildBlocking(*r, s, p, "Clock", T::kClockRadius, engine::IconKind::Clock, ObstacleType::Clock, true);
+        return BuildBlocking(*r, s, p, "Clock", T::kClockRadius, IconKind::Clock, ObstacleType::Clock, true);
     });
     Register(scenes, T::kLocked,
              [r](engine::Scene& s, engine::Transform* p) -> engine::GameObject& { return BuildLocked(*r, s, p); });
