@@ -78,53 +78,53 @@ std::optional<std::string_view> GameManager::CurrentSaveKey() const {
     }
 }
 
+bool GameManager::IsHeldPiece(const GamePiece& piece) const {
+    // The held piece before its drop is no part of the board; after the drop it is an ordinary piece.
+    return SpawnedGamePiece.Get() == &piece && !piece.IsReleased;
+}
+
+bool GameManager::IsMergeRunning() const {
+    if (!pendingMerges_.empty()) return true;
+    for (const auto& p : GamePieces) {
+        if (p && p->IsDying() && !IsHeldPiece(*p)) return true;
+    }
+    return false;
+}
+
+void GameManager::WriteLevelContent() {
+    const auto key = CurrentSaveKey();
+    if (!key) return;
+    LevelContentSaveData record;
+    for (const auto& p : GamePieces) {
+        if (!p || p->IsDying() || IsHeldPiece(*p)) continue;
+        // A piece a lock holds is not alive (it takes no part in merges) but is still the player's piece.
+        // Pieces waiting for a queued merge are not alive either; a save never runs while one is queued,
+        // unless the merges outlasted the wait, and then they are left out as their merge would remove them.
+        bool queued = false;
+        for (const auto& merge : pendingMerges_) {
+            for (const auto& m : merge) queued = queued || m.Get() == p.Get();
+        }
+        if (!p->IsAlive && queued) continue;
+        const engine::Vector3 at = p->GetTransform().Position();
+        record.GamePieceSaveData.push_back({p->TypeIndex, {at.x, at.y, 0.0f}});
+    }
+    record.Score = scoreService_->GetClassicScoreManager().CurrentScore();
+    saveService_->Set(*key, record);
+    if (*key == ClassicSaveKey && experienceService_) experienceService_->Save();
+    if (store_) WriteStoreAtEndOfFrameAsync(store_).Forget();
+}
+
 void GameManager::SaveLevelContent() {
     if (!CurrentSaveKey()) return;
-    engine::Ref<GameManager> self(*this);
-
-    // The held piece before its drop is no part of the board; after the drop it is an ordinary piece.
-    auto isHeld = [self](const GamePiece& piece) {
-        return self->SpawnedGamePiece.Get() == &piece && !piece.IsReleased;
-    };
-    auto mergeRunning = [self, isHeld] {
-        if (!self->pendingMerges_.empty()) return true;
-        for (const auto& p : self->GamePieces) {
-            if (p && p->IsDying() && !isHeld(*p)) return true;
-        }
-        return false;
-    };
-    auto write = [self, isHeld] {
-        GameManager& board = *self;
-        const auto key = board.CurrentSaveKey();
-        if (!key) return;
-        LevelContentSaveData record;
-        for (const auto& p : board.GamePieces) {
-            if (!p || p->IsDying() || isHeld(*p)) continue;
-            // A piece a lock holds is not alive (it takes no part in merges) but is still the player's piece.
-            // Pieces waiting for a queued merge are not alive either; a save never runs while one is queued,
-            // unless the merges outlasted the wait, and then they are left out as their merge would remove them.
-            bool queued = false;
-            for (const auto& merge : board.pendingMerges_) {
-                for (const auto& m : merge) queued = queued || m.Get() == p.Get();
-            }
-            if (!p->IsAlive && queued) continue;
-            const engine::Vector3 at = p->GetTransform().Position();
-            record.GamePieceSaveData.push_back({p->TypeIndex, {at.x, at.y, 0.0f}});
-        }
-        record.Score = board.scoreService_->GetClassicScoreManager().CurrentScore();
-        board.saveService_->Set(*key, record);
-        if (*key == ClassicSaveKey && board.experienceService_) board.experienceService_->Save();
-        if (board.store_) WriteStoreAtEndOfFrameAsync(board.store_).Forget();
-    };
-
-    if (!mergeRunning()) {
-        write();
+    if (!IsMergeRunning()) {
+        WriteLevelContent();
         return;
     }
+    engine::Ref<GameManager> self(*this);
     SaveWhenSettledAsync(
-        time_, [self, mergeRunning] { return !self || !mergeRunning(); },
-        [self, write] {
-            if (self) write();
+        time_, [self] { return !self || !self->IsMergeRunning(); },
+        [self] {
+            if (self) self->WriteLevelContent();
         },
         DestroyToken())
         .Forget();

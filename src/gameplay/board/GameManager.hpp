@@ -157,6 +157,11 @@ private:
     void RefreshAllGamePieces(const GameStateSignal& signal);
     void OnAddLife();
     std::optional<std::string_view> CurrentSaveKey() const;
+    // The board save's parts (BoardSave.cpp): the held piece is no part of the board, and a save waits
+    // for running merges.
+    bool IsHeldPiece(const GamePiece& piece) const;
+    bool IsMergeRunning() const;
+    void WriteLevelContent();
 
     GameArea* gameArea_ = nullptr;
     GameDataSO* gameData_ = nullptr;
