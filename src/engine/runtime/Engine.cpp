@@ -269,4 +269,8 @@ void Engine::OnApplicationQuit() {
     FlushPrefs();
 }
 
+std::size_t Engine::UnloadUnusedAssets() {
+    return renderer_->Textures().DropUnused();
+}
+
 }  // namespace engine
