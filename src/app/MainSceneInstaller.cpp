@@ -7,6 +7,7 @@
 #include "core/appservices/CameraService.hpp"
 #include "core/appservices/DesktopApplicationPlatform.hpp"
 #include "core/appservices/SceneService.hpp"
+#include "core/eventbus/EventBusInstaller.hpp"
 #include "core/haptics/HapticServiceInstaller.hpp"
 #include "core/injection/ContextService.hpp"
 #include "core/music/MusicComponent.hpp"
@@ -14,6 +15,7 @@
 #include "core/music/MusicServiceInstaller.hpp"
 #include "core/music/MusicType.hpp"
 #include "core/save/SaveService.hpp"
+#include "core/settings/VorelSettingsInstaller.hpp"
 #include "core/sound/SoundBank.hpp"
 #include "core/sound/SoundServiceInstaller.hpp"
 #include "core/sound/SoundSettingsData.hpp"
@@ -44,18 +46,17 @@
 #include "gameplay/data/GameSOInstaller.hpp"
 #include "gameplay/player/DataService.hpp"
 #include "ui/panels/ChangeUIStateSignal.hpp"
+#include "ui/panels/PanelLoadingScreen.hpp"
 #include "ui/panels/PanelService.hpp"
+#include "ui/widgets/LoadingPanelTemplate.hpp"
 
 namespace vorel {
 
 using engine::di::SignalBus;
 
-MainSceneInstaller::MainSceneInstaller(engine::Engine& engine, std::string gameSceneName,
-                                       VorelFrameworkSettings settings, CurrencySettings currencySettings)
-    : engine_(engine),
-      gameSceneName_(std::move(gameSceneName)),
-      settings_(std::move(settings)),
-      currencySettings_(std::move(currencySettings)) {}
+MainSceneInstaller::MainSceneInstaller(engine::Engine& engine, VorelFrameworkSettings settings,
+                                       CurrencySettings currencySettings)
+    : engine_(engine), settings_(std::move(settings)), currencySettings_(std::move(currencySettings)) {}
 
 MainSceneInstaller::~MainSceneInstaller() {
     ReleaseContainer();
@@ -63,6 +64,8 @@ MainSceneInstaller::~MainSceneInstaller() {
 
 void MainSceneInstaller::InstallBindings(engine::di::Container& c) {
     BindEngine(c);
+    // The services' settings objects, which their bindings below read.
+    c.Install<VorelSettingsInstaller>();
     // The framework's sound tuning (its record of the framework settings; defaults until remote values come).
     c.Bind<SoundSettingsData>().FromInstance(std::make_shared<SoundSettingsData>());
 
@@ -89,8 +92,15 @@ void MainSceneInstaller::InstallBindings(engine::di::Container& c) {
                                                     *k.Resolve<IApplicationPlatform>(), ApplicationService::Settings{});
     });
     Single<PanelService>(c).FromNew<SignalBus, engine::SceneManager>();
-    Single<SceneService>(c).FromMethod([gameScene = gameSceneName_](engine::di::Container& container) {
-        return std::make_shared<SceneService>(*container.Resolve<engine::SceneManager>(), gameScene);
+    // The scene service hides its loads behind the panel service's loading panel and asks the
+    // framework for the reload interstitial.
+    c.Bind<ILoadingScreen>().To<PanelLoadingScreen>().FromNew<PanelService>();
+    c.Bind<ISceneInterstitial>().To<SceneInterstitialStandIn>().FromMethod(
+        [this](engine::di::Container&) { return std::make_shared<SceneInterstitialStandIn>(settings_); });
+    Single<SceneService>(c).FromMethod([](engine::di::Container& k) {
+        return std::make_shared<SceneService>(*k.Resolve<SceneService::Settings>(), *k.Resolve<engine::SceneManager>(),
+                                              *k.Resolve<ILoadingScreen>(), *k.Resolve<ISceneInterstitial>(),
+                                              *k.Resolve<IApplicationPlatform>());
     });
     Single<DataService>(c).FromNew<IUserPrefs, GameDataSO, ContextService>();
     Single<CameraService>(c).FromMethod([](engine::di::Container& k) {
@@ -100,7 +110,7 @@ void MainSceneInstaller::InstallBindings(engine::di::Container& c) {
         // The engine draws the UI after every camera: there is no UI camera.
         engine::Camera* uiCamera =
             k.HasBinding<engine::Camera>("UICamera") ? k.Resolve<engine::Camera>("UICamera").get() : nullptr;
-        return std::make_shared<CameraService>(CameraService::Settings{}, uiCamera, sceneCamera,
+        return std::make_shared<CameraService>(*k.Resolve<CameraService::Settings>(), uiCamera, sceneCamera,
                                                *k.Resolve<engine::Time>());
     });
     c.Install<MusicServiceInstaller>();
@@ -114,6 +124,7 @@ void MainSceneInstaller::InstallBindings(engine::di::Container& c) {
     c.Bind<SaveService, IUserPrefs>().FromNew<engine::PlayerPrefs>().AsSingle();
     c.Install<SoundServiceInstaller>();
     c.Install<HapticServiceInstaller>();
+    c.Install<EventBusInstaller>();
     c.Install<DailyRewardInstaller>();
 
     if (auto context = c.TryResolve<ContextService>()) context->AddContainer(c);
@@ -137,6 +148,7 @@ void MainSceneInstaller::InstallBindings(engine::di::Container& c) {
         sortOrder += 10;
         c.Bind<engine::ui::Canvas>().FromInstance(canvas).WithId(id);
     }
+    LoadingPanelTemplate::Register(engine_.Scenes(), *c.Resolve<PanelService>(), engine_.Renderer());
 
     // The effects, a pool per name; they register with the sound service as the scene wakes.
     engine::GameObject& sounds = GetScene().CreateGameObject("Sounds", &GetTransform());
@@ -181,9 +193,9 @@ void MainSceneInstaller::BuildMusicObjects(engine::di::Container& c) {
 }
 
 void MainSceneInstaller::OnInitialized() {
-    // The main scene outlives every game scene, so the music plays on across reloads.
+    // The main scene outlives every game scene, so the music plays on across reloads. The scene
+    // service has started loading the game scene as it initialised.
     Container().Resolve<MusicService>()->Play(MusicType::Common::GamePlay);
-    Container().Resolve<SceneService>()->LoadGameScene(false);
 }
 
 ContextService* MainSceneInstaller::Context() const {

@@ -2,8 +2,8 @@
 // MainSceneInstaller: composes the main scene, which stays loaded for the whole
 // run of the app: declares the main-scope signals, binds the main services in
 // their fixed order, runs the services' installers, pushes its container onto
-// ContextService, binds the currencies, the panel factory and the four canvases,
-// and once the services have initialised loads the game scene beside it.
+// ContextService, binds the currencies, the panel factory and the four canvases;
+// the scene service loads the game scene beside it as the services initialise.
 
 #include <string>
 
@@ -27,8 +27,7 @@ public:
     static constexpr const char* kCanvasIds[] = {"MainSceneCanvas", "MenuCanvas", "PopupCanvas", "FeedbackCanvas"};
 
     // The engine outlives the scene; its services are bound here for every game object to receive.
-    MainSceneInstaller(engine::Engine& engine, std::string gameSceneName, VorelFrameworkSettings settings,
-                       CurrencySettings currencySettings = {});
+    MainSceneInstaller(engine::Engine& engine, VorelFrameworkSettings settings, CurrencySettings currencySettings = {});
     ~MainSceneInstaller() override;
 
     void InstallBindings(engine::di::Container& container) override;
@@ -36,7 +35,7 @@ public:
     GameDataSO& GameData() { return gameData_; }
 
 protected:
-    // The first load of the game scene.
+    // The music, once the services are up.
     void OnInitialized() override;
     ContextService* Context() const override;
 
@@ -45,7 +44,6 @@ private:
     void BuildMusicObjects(engine::di::Container& c);
 
     engine::Engine& engine_;
-    std::string gameSceneName_;
     VorelFrameworkSettings settings_;
     CurrencySettings currencySettings_;
     GameDataSO gameData_;

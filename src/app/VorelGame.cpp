@@ -113,8 +113,7 @@ void RegisterGame(engine::Engine& engine) {
         view.SetBackgroundColor(engine::Color::FromHex(0xFFE2B5));  // the backdrop's tone, under it
 
         engine::GameObject& root = scene.CreateGameObject("MainSceneContext");
-        auto& installer = root.AddComponent<MainSceneInstaller>(*owner, std::string(kGameSceneName),
-                                                                VorelFrameworkSettings::LoadBuiltIn());
+        auto& installer = root.AddComponent<MainSceneInstaller>(*owner, VorelFrameworkSettings::LoadBuiltIn());
         installer.Compose(nullptr);
         BoardTemplates::RegisterFruitTheme(owner->Scenes(), installer.GameData(), owner->Renderer());
         ComboText::RegisterTemplates(owner->Scenes(), owner->GetTime());

@@ -1,8 +1,9 @@
 #pragma once
 // HeadlessGame: the real game, composed headless for tests. It starts the engine
 // on the virtual clock (1/60 s a frame) with a temporary data folder and a seed,
-// registers the game and runs until the Classic run has begun and the board has
-// handed the player a held piece, so a test begins inside a deployed run. Tests link vorel_app (it pulls in the
+// registers the game and runs until the Classic run has begun, the board has
+// handed the player a held piece and the loading panel has gone, so a test begins
+// inside a deployed run that takes the player's fingers. Tests link vorel_app (it pulls in the
 // rest).
 //
 //   HeadlessGame game{/*seed*/ 7};
@@ -38,6 +39,7 @@
 #include "gameplay/contracts/GameStateHandler.hpp"
 #include "gameplay/flow/GameService.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
+#include "ui/panels/LoadingPanel.hpp"
 
 namespace vorel::testing {
 
@@ -61,7 +63,8 @@ public:
         if (waitForRun) {
             const bool started = RunUntil(
                 [this] {
-                    return IsBoardReady() && Flow().IsGamePlaying() && static_cast<bool>(Board().SpawnedGamePiece);
+                    return IsBoardReady() && Flow().IsGamePlaying() && static_cast<bool>(Board().SpawnedGamePiece) &&
+                           !IsLoadingScreenUp();
                 },
                 kStartLimitSeconds);
             EXPECT_TRUE(started) << "the game scene's board did not come up with a held piece";
@@ -93,6 +96,9 @@ public:
     }
     GameManager& Board() { return Resolve<GameManager>(); }
     GameService& Flow() { return Resolve<GameService>(); }
+
+    // A loading panel covers the screen (and takes every finger).
+    bool IsLoadingScreenUp() const { return engine_->Scenes().FindObjectOfType<LoadingPanel>(true) != nullptr; }
 
     // The game scene is open and its board reports ready.
     bool IsBoardReady() {

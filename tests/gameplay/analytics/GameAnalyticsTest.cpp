@@ -291,7 +291,9 @@ TEST(GameAnalytics, ADirectStartAfterAReloadReportsItsLevelStart) {
     game.Resolve<DataService>().OpenDirectGameData() = {true, GameMode::Classic};
     engine::di::Container* before = &game.GameContainer();
     game.Flow().QuitGame();
-    ASSERT_TRUE(game.RunUntil([&] { return &game.GameContainer() != before && game.Flow().IsGamePlaying(); }, 5.0));
+    // Between the old scene's unload and the new one's load only the main scene is up.
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return &game.GameContainer() != before && game.IsBoardReady() && game.Flow().IsGamePlaying(); }, 5.0));
 
     std::ifstream in(game.DataFolder() / "analytics.jsonl");
     std::vector<std::string> starts;
