@@ -43,13 +43,14 @@ TEST(MusicSwitch, IsStoredOnceAndSharedByBothScopes) {
     EXPECT_EQ(world.prefs->texts.at(std::string(vorel::SaveKeys::kIsMusicEnabled)), "true");
 
     std::vector<std::pair<char, bool>> heard;
-    mainMusic->AddMusicStatusListener([&](bool on) { heard.emplace_back('m', on); });
-    const int gameListener = gameMusic->AddMusicStatusListener([&](bool on) { heard.emplace_back('g', on); });
+    const auto mainListener =
+        mainMusic->OnMusicStatusChanged.AddListener([&](bool on) { heard.emplace_back('m', on); });
+    auto gameListener = gameMusic->OnMusicStatusChanged.AddListener([&](bool on) { heard.emplace_back('g', on); });
 
     gameMusic->SetIsMusicEnabled(false);
     EXPECT_EQ(world.prefs->texts.at(std::string(vorel::SaveKeys::kIsMusicEnabled)), "false");
     EXPECT_FALSE(mainMusic->IsMusicEnabled());
-    gameMusic->RemoveMusicStatusListener(gameListener);
+    gameListener.Reset();
     mainMusic->SetIsMusicEnabled(true);
     EXPECT_TRUE(gameMusic->IsMusicEnabled());
     EXPECT_EQ(heard, (std::vector<std::pair<char, bool>>{{'m', false}, {'g', false}, {'m', true}}));
