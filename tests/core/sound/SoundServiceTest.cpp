@@ -24,29 +24,14 @@
 #include "engine/di/Container.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "support/MemoryPrefs.hpp"
 
 namespace {
 
 using vorel::SoundComponent;
 using vorel::SoundService;
 
-class MemoryPrefs final : public vorel::IUserPrefs {
-public:
-    void DeleteSave() override { texts.clear(); }
-    std::string GetText(std::string_view key) override {
-        auto it = texts.find(std::string(key));
-        return it == texts.end() ? std::string() : it->second;
-    }
-    void SetText(std::string_view key, std::string_view jsonText) override {
-        texts[std::string(key)] = std::string(jsonText);
-    }
-    bool HasKey(std::string_view key) override { return texts.count(std::string(key)) > 0; }
-    bool DeleteKey(std::string_view key) override { return texts.erase(std::string(key)) > 0; }
-    std::map<std::string, std::string> texts;
-
-protected:
-    void Report(std::string_view) override {}
-};
+using vorel::testing::MemoryPrefs;
 
 std::shared_ptr<const engine::AudioClip> Clip(float seconds) {
     return engine::AudioClip::Create("clip", 1000, std::vector<float>(static_cast<size_t>(seconds * 1000), 0.1f));

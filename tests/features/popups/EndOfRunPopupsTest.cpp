@@ -17,9 +17,9 @@
 #include "features/popups/DelayedButton.hpp"
 #include "features/popups/FailPopupClassic.hpp"
 #include "features/popups/WinPopup.hpp"
-#include "gameplay/HeadlessGame.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
 #include "gameplay/scores/ScoreService.hpp"
+#include "support/HeadlessGame.hpp"
 #include "ui/buttons/BaseButton.hpp"
 #include "ui/panels/ChangeUIStateSignal.hpp"
 #include "ui/panels/PanelService.hpp"
@@ -169,9 +169,9 @@ TEST(FailPopupClassic, GivingUpDeletesTheBoardAndPlayAgainStartsAFreshRun) {
 // Giving up is final: a relaunch right after it, over the same stored data, starts a new run on
 // an empty board instead of restoring the lost one.
 TEST(FailPopupClassic, ARelaunchAfterGivingUpStartsOnAnEmptyBoard) {
-    const std::filesystem::path folder = HeadlessGame::MakeFolder();
+    const testing::TempFolder folder;
     {
-        HeadlessGame game{23, true, folder};
+        HeadlessGame game{23, HeadlessGame::Until::HeldPiece, folder.Path()};
         LoseTheRun(game);
         FailPopupClassic* popup = OpenFailPopup(game);
         ASSERT_NE(popup, nullptr);
@@ -180,7 +180,7 @@ TEST(FailPopupClassic, ARelaunchAfterGivingUpStartsOnAnEmptyBoard) {
         ASSERT_TRUE(game.RunUntil([&] { return Panels(game).IsVisible<WinPopup>(); }, 2));
     }  // the player leaves on the result popup
     {
-        HeadlessGame game{24, true, folder};
+        HeadlessGame game{24, HeadlessGame::Until::HeldPiece, folder.Path()};
         EXPECT_TRUE(game.Flow().IsGamePlaying());
         EXPECT_EQ(LandedPieces(game), 0);
         EXPECT_EQ(game.Resolve<ScoreService>().GetCurrentClassicScore(), 0);
@@ -188,8 +188,6 @@ TEST(FailPopupClassic, ARelaunchAfterGivingUpStartsOnAnEmptyBoard) {
         EXPECT_TRUE(game.Flow().IsGamePlaying()) << "the fresh run must not be lost at once";
         EXPECT_FALSE(Panels(game).WasShown<FailPopupClassic>());
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 }
 
 // ---- the look ------------------------------------------------------------------------------------

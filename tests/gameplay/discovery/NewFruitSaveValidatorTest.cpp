@@ -7,7 +7,6 @@
 #include <system_error>
 #include <vector>
 
-#include "../HeadlessGame.hpp"
 #include "core/save/IUserPrefs.hpp"
 #include "engine/di/SignalBus.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -21,21 +20,13 @@
 #include "gameplay/discovery/GamePieceValidation.hpp"
 #include "gameplay/discovery/NewFruitSaveValidator.hpp"
 #include "gameplay/player/DataService.hpp"
+#include "support/HeadlessGame.hpp"
 #include "ui/panels/PanelService.hpp"
 
 namespace vorel {
 namespace {
 
 using testing::HeadlessGame;
-
-// A data folder that outlives one game, so a second game is a relaunch over the same store.
-struct DataFolder {
-    std::filesystem::path path = HeadlessGame::MakeFolder();
-    ~DataFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
 
 // A validator of its own on the running game scene's services. By default it hears a bus of the test's
 // own, so only the signals a test fires reach it (and no validator the scene binds hears them); onGameBus
@@ -47,7 +38,7 @@ struct DiscoveryFixture {
     std::unique_ptr<NewFruitSaveValidator> validator;
 
     explicit DiscoveryFixture(const std::filesystem::path& folder = {}, bool onGameBus = false)
-        : game(5, true, folder) {
+        : game(5, HeadlessGame::Until::HeldPiece, folder) {
         ownBus.DeclareSignal<PieceCreatedByMergeSignal>();
         ownBus.DeclareSignal<MatchHappenedSignal>();
         bus = onGameBus ? &game.GameContainer().Bus() : &ownBus;
@@ -185,10 +176,11 @@ TEST(NewFruitSaveValidator, FirstLargestPieceOfTheDailyChallengeDoesNotUseUpTheC
 }
 
 TEST(NewFruitSaveValidator, DiscoveriesAndTheCongratulationSurviveARelaunch) {
-    DataFolder folder;
+    // A data folder that outlives one game, so the second game is a relaunch over the same store.
+    const testing::TempFolder folder;
     int classicCount = 0;
     {
-        DiscoveryFixture first(folder.path);
+        DiscoveryFixture first(folder.Path());
         first.Created(first.Piece(6));
         first.Created(first.Piece(first.Largest()));
         EXPECT_EQ(first.Shown("NewFruitPopup"), 1);
@@ -196,7 +188,7 @@ TEST(NewFruitSaveValidator, DiscoveriesAndTheCongratulationSurviveARelaunch) {
         classicCount = first.game.Resolve<DataService>().WatermelonScoreOnClassic();
         first.game.RunFrames(2);  // the store is written at the end of a frame
     }
-    DiscoveryFixture second(folder.path);
+    DiscoveryFixture second(folder.Path());
     EXPECT_TRUE(second.Found("_GamePiece__Fruit_6"));
     EXPECT_EQ(second.game.Resolve<DataService>().WatermelonScoreOnClassic(), classicCount);
     second.Created(second.Piece(6));

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "../HeadlessGame.hpp"
 #include "core/save/IUserPrefs.hpp"
 #include "core/save/SaveKeys.hpp"
 #include "engine/core/Log.hpp"
@@ -16,6 +15,7 @@
 #include "gameplay/contracts/GameModeSignal.hpp"
 #include "gameplay/contracts/GameStateSignal.hpp"
 #include "gameplay/player/DataService.hpp"
+#include "support/HeadlessGame.hpp"
 #include "ui/panels/PanelService.hpp"
 
 namespace vorel {
