@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <ios>
 #include <vector>
 
 #include "engine/physics/components/Physics2D.hpp"
@@ -301,10 +302,17 @@ std::uint64_t ScriptedRun(std::uint64_t seed) {
     return BoardHash(game);
 }
 
+// The board that ScriptedRun(11) ends on. A change that moves it (new tuning, another physics
+// setting, a different spawn draw) shows here even when both runs agree. When the change is
+// meant: run `test_gameplay_board --gtest_filter=BoardDeterminism.*`, copy the hash it prints
+// into this constant, and say in the commit why the board moved.
+constexpr std::uint64_t kScriptedBoardHash = 0x8bd5b1d88b511307ull;
+
 TEST(BoardDeterminism, SameSeedAndDropsGiveTheSameBoard) {
     const std::uint64_t first = ScriptedRun(11);
     const std::uint64_t second = ScriptedRun(11);
     EXPECT_EQ(first, second);
+    EXPECT_EQ(first, kScriptedBoardHash) << "the scripted board is now 0x" << std::hex << first << "ull";
 }
 
 }  // namespace
