@@ -92,8 +92,6 @@ public:
         return music;
     }
 
-    // One engine frame (1/60 s).
-    void Step() { headless_.RunFrames(1); }
     // Engine frames until seconds of real time have passed; game time moves by seconds × the time scale.
     void Run(double seconds) { headless_.RunFor(seconds); }
     void SetTimeScale(double scale) { headless_.SetTimeScale(scale); }
