@@ -23,7 +23,6 @@ namespace vorel {
 namespace {
 
 using testing::HeadlessGame;
-using testing::Held;
 using testing::Place;
 
 constexpr double kFrame = 1.0 / 60.0;

@@ -20,7 +20,6 @@ namespace vorel {
 namespace {
 
 using testing::HeadlessGame;
-using testing::Held;
 using testing::Place;
 
 double Now(HeadlessGame& game) {

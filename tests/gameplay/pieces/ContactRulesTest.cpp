@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/haptics/HapticService.hpp"
+#include "engine/app/HookHandle.hpp"
 #include "engine/physics/components/BoxCollider2D.hpp"
 #include "engine/physics/components/CircleCollider2D.hpp"
 #include "engine/physics/components/Rigidbody2D.hpp"
@@ -57,9 +58,10 @@ struct ContactFixture {
         const auto& played = game.Resolve<HapticService>().Played();
         return static_cast<int>(std::count(played.begin(), played.end(), HapticPresetType::SoftImpact));
     }
-    // Handled contacts of a piece: the special-piece hook runs for each one that passes the gates.
-    static void CountHandled(GamePiece& piece, int& count) {
-        piece.StartedTriggerHandleAction.Add([&count](engine::Collider2D&) { ++count; });
+    // Handled contacts of a piece, counted while the handle lives: the special-piece hook runs for each
+    // one that passes the gates.
+    [[nodiscard]] static engine::HookHandle CountHandled(GamePiece& piece, int& count) {
+        return piece.StartedTriggerHandleAction.AddListener([&count](engine::Collider2D&) { ++count; });
     }
 };
 
@@ -112,7 +114,7 @@ TEST(GamePieceContact, FirstTouchAndMergeRulesTable) {
         }
         if (partner) other = partner->Trigger();
         int handled = 0;
-        ContactFixture::CountHandled(piece, handled);
+        const engine::HookHandle counting = ContactFixture::CountHandled(piece, handled);
         f.game.Flow().SetCurrentGameState(c.state);
         const int touchesBefore = f.FirstTouches();
         const int impactsBefore = f.SoftImpacts();
@@ -191,11 +193,15 @@ TEST(GamePieceContact, FastHitHooksOnlyAboveTheThresholdSpeed) {
         hitter.IsTouchedAnotherGamePieceOrTheGround = true;
         int fastHits = 0;
         int fastCollisions = 0;
-        hitter.FastHitAnotherGamePieceAction.Add([&] { ++fastHits; });
-        hit.FastCollisionAction.Add([&] { ++fastCollisions; });
+        const engine::HookHandle hooks[] = {
+            hitter.FastHitAnotherGamePieceAction.AddListener([&] { ++fastHits; }),
+            hit.FastCollisionAction.AddListener([&] { ++fastCollisions; }),
+        };
         int wrong = 0;
-        hitter.FastCollisionAction.Add([&] { ++wrong; });
-        hit.FastHitAnotherGamePieceAction.Add([&] { ++wrong; });
+        const engine::HookHandle wrongHooks[] = {
+            hitter.FastCollisionAction.AddListener([&] { ++wrong; }),
+            hit.FastHitAnotherGamePieceAction.AddListener([&] { ++wrong; }),
+        };
         hitter.Body()->SetVelocity(c.velocity);
         hitter.GetGameObject().SendTriggerEnter2D(*hit.Trigger());
         EXPECT_EQ(fastHits, c.hooks);
@@ -213,7 +219,7 @@ TEST(GamePieceContact, AContactEndingOutsidePlayingStaysRecorded) {
         GamePiece& piece = f.Piece(2);
         GamePiece& other = f.Piece(4);
         int handled = 0;
-        ContactFixture::CountHandled(piece, handled);
+        const engine::HookHandle counting = ContactFixture::CountHandled(piece, handled);
         piece.GetGameObject().SendTriggerEnter2D(*other.Trigger());
         ASSERT_EQ(handled, 1);
 
