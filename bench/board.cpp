@@ -7,27 +7,23 @@
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
-#include <stdlib.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <map>
-#include <memory>
 #include <string>
 
-#include "app/VorelGame.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/runtime/Engine.hpp"
-#include "engine/scene/SceneManager.hpp"
 #include "gameplay/board/BoardTemplates.hpp"
 #include "gameplay/board/GameManager.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
+#include "support/HeadlessGame.hpp"
 
 namespace {
 
 using vorel::BoxLayout;
 using vorel::GameManager;
 using vorel::GamePiece;
+using vorel::testing::HeadlessGame;
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kColumns = 14;
@@ -37,45 +33,15 @@ engine::Vector2 PiecePosition(int i) {
     return {-4.0f + (i % kColumns) * 0.62f, BoxLayout::kFloorTop + 0.35f + (i / kColumns) * 0.62f};
 }
 
-// The game, started headless in a temporary folder, with its board ready.
-struct Game {
-    std::filesystem::path folder;
-    std::unique_ptr<engine::Engine> engine;
-    GameManager* board = nullptr;
-
-    explicit Game(std::uint64_t seed) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vorel-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        folder = pattern;
-        engine::EngineOptions options;
-        options.Line.Headless = true;
-        options.Line.DataDir = folder.string();
-        options.Line.Seed = seed;
-        options.Audio = engine::AudioOutput::None;
-        engine = std::make_unique<engine::Engine>(std::move(options));
-        vorel::RegisterGame(*engine);
-        engine->RunUntil(
-            [this] {
-                board = engine->Scenes().FindObjectOfType<GameManager>();
-                return board && board->IsActiveAndEnabled() && board->SpawnedGamePiece;
-            },
-            10);
-    }
-    ~Game() {
-        engine.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-};
-
 void BM_GameFrame(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     engine::Log::SetLevel(engine::LogLevel::Error);
-    Game game(3);
+    HeadlessGame game(3);
+    GameManager& board = game.Board();
     // Not alive: they pile and touch like pieces do, without merging away the count.
-    for (int i = 0; i < count; ++i) game.board->SpawnNewGamePiece(0, PiecePosition(i), true);
-    game.engine->App().RunFor(3.0);
-    for (auto _ : state) game.engine->RunFrames(1);
+    for (int i = 0; i < count; ++i) board.SpawnNewGamePiece(0, PiecePosition(i), true);
+    game.RunFor(3.0);
+    for (auto _ : state) game.RunFrames(1);
     state.counters["pieces"] = count;
     state.SetItemsProcessed(state.iterations());
 }
@@ -122,17 +88,8 @@ void BM_ScriptedDrops(benchmark::State& state) {
     const float xs[] = {-3.0f, 2.5f, 0.0f, -1.2f, 1.8f, -2.2f, 3.1f, 0.6f};
     std::int64_t drops = 0;
     for (auto _ : state) {
-        Game game(static_cast<std::uint64_t>(drops + 1));
-        for (int i = 0; i < 40; ++i) {
-            auto held = [&] {
-                GamePiece* p = game.board->SpawnedGamePiece.Get();
-                return p && !p->IsReleased && !p->IsDying() ? p : nullptr;
-            };
-            if (!game.engine->RunUntil([&] { return held() != nullptr; }, 3)) break;
-            game.board->TryMoveSpawnedGamePiece({xs[i % 8], 0, 0});
-            game.board->TryReleaseSpawnedGamePiece();
-            ++drops;
-        }
+        HeadlessGame game(static_cast<std::uint64_t>(drops + 1));
+        for (int i = 0; i < 40 && game.DropHeldAt(xs[i % 8], 3); ++i) ++drops;
     }
     state.counters["drops_per_s"] = benchmark::Counter(static_cast<double>(drops), benchmark::Counter::kIsRate);
 }

@@ -6,29 +6,22 @@
 // the first three give the record's and the store file's size in bytes.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <memory>
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <system_error>
 
-#include "app/VorelGame.hpp"
-#include "core/injection/ContextService.hpp"
-#include "core/injection/SceneContext.hpp"
 #include "core/save/IUserPrefs.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/json/Json.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "engine/scene/GameObject.hpp"
-#include "engine/scene/Scene.hpp"
-#include "engine/scene/SceneManager.hpp"
 #include "gameplay/board/GameManager.hpp"
 #include "gameplay/board/LevelContentSaveData.hpp"
-#include "gameplay/flow/GameService.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
+#include "support/HeadlessGame.hpp"
 
 namespace {
 
@@ -38,29 +31,14 @@ constexpr int kPieces = 100;
 class Game {
 public:
     Game() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vorel-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        folder_ = pattern;
         engine::Log::SetLevel(engine::LogLevel::Error);
-        engine::EngineOptions options;
-        options.Line.Headless = true;
-        options.Line.DataDir = folder_.string();
-        options.Line.Seed = 5;
-        options.Audio = engine::AudioOutput::None;
-        engine_ = std::make_unique<engine::Engine>(std::move(options));
-        vorel::RegisterGame(*engine_);
-        if (!engine_->RunUntil([this] { return Ready(); }, 10)) throw std::runtime_error("the board did not come up");
+        game_.emplace(5);
         FillBoard();
     }
-    ~Game() {
-        engine_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
 
-    engine::Engine& Engine() { return *engine_; }
-    vorel::GameManager& Board() { return *Top()->Resolve<vorel::GameManager>(); }
-    vorel::IUserPrefs& Store() { return *Top()->Resolve<vorel::IUserPrefs>(); }
+    engine::Engine& Engine() { return game_->Engine(); }
+    vorel::GameManager& Board() { return game_->Board(); }
+    vorel::IUserPrefs& Store() { return game_->Resolve<vorel::IUserPrefs>(); }
 
     // Ten rows of ten small pieces, the same every time.
     void FillBoard() {
@@ -78,31 +56,11 @@ public:
         }
         std::erase_if(board.GamePieces,
                       [&board](const auto& p) { return !p || p.Get() != board.SpawnedGamePiece.Get(); });
-        engine_->RunFrames(1);
+        game_->RunFrames(1);
     }
 
 private:
-    engine::di::Container* Top() {
-        engine::Scene* main = engine_->Scenes().GetSceneByName(vorel::kMainSceneName);
-        if (!main) return nullptr;
-        for (engine::GameObject* root : main->GetRootGameObjects()) {
-            if (auto* installer = root->GetComponent<vorel::SceneContext>()) {
-                if (!installer->IsComposed()) return nullptr;
-                auto context = installer->Container().TryResolve<vorel::ContextService>();
-                return context ? context->GetContainer() : nullptr;
-            }
-        }
-        return nullptr;
-    }
-    bool Ready() {
-        engine::di::Container* top = Top();
-        if (!top || !top->Parent()) return false;
-        auto flow = top->TryResolve<vorel::GameService>();
-        return flow && flow->IsBoardReady() && flow->IsGamePlaying() && static_cast<bool>(Board().SpawnedGamePiece);
-    }
-
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::Engine> engine_;
+    std::optional<vorel::testing::HeadlessGame> game_;  // made once the log is quiet
 };
 
 Game& Shared() {

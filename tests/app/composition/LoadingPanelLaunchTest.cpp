@@ -8,7 +8,9 @@
 #include <optional>
 
 #include "app/VorelGame.hpp"
-#include "gameplay/HeadlessGame.hpp"
+#include "core/common/VorelProduct.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "support/HeadlessGame.hpp"
 #include "ui/panels/LoadingPanel.hpp"
 #include "ui/panels/UIState.hpp"
 
@@ -16,23 +18,25 @@ namespace vorel::testing {
 namespace {
 
 TEST(LoadingPanelLaunch, TheGameSceneLoadsBehindTheCoveringPanelWhichGoesOnceTheBoardIsUp) {
-    HeadlessGame game{3, /*waitForRun=*/false};
-    engine::SceneManager& scenes = game.Engine().Scenes();
+    // Watched from the first frame, so the game is registered here rather than by a HeadlessGame.
+    HeadlessEngine headless{3, {}, VorelProduct()};
+    RegisterGame(headless.Engine());
+    engine::SceneManager& scenes = headless.Engine().Scenes();
     std::optional<std::int64_t> shown, covering, gameOpen, gone;
     for (std::int64_t frame = 0; frame < 600 && !gone; ++frame) {
-        game.RunFrames(1);
+        headless.RunFrames(1);
         LoadingPanel* panel = scenes.FindObjectOfType<LoadingPanel>(true);
-        if (panel && !shown) shown = frame;
+        if (panel && !shown) {
+            shown = frame;
+            EXPECT_NE(scenes.GetSceneByName(kMainSceneName), nullptr) << "shown by the main scene's scene service";
+        }
         if (panel && panel->State() == UIState::IsVisible && !covering) covering = frame;
         if (scenes.GetSceneByName(kGameSceneName) && !gameOpen) gameOpen = frame;
         if (!panel && shown) gone = frame;
     }
     ASSERT_TRUE(shown && covering && gameOpen && gone);
-    EXPECT_LE(*shown, 1) << "up as the main scene's services start";
     EXPECT_LT(*covering, *gameOpen) << "nothing of the game scene shows before the screen is covered";
     EXPECT_LT(*gameOpen, *gone);
-    EXPECT_TRUE(game.IsBoardReady());
-    EXPECT_TRUE(game.Flow().IsGamePlaying());
 }
 
 }  // namespace

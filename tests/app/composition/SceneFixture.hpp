@@ -8,7 +8,7 @@
 #include "app/MainSceneInstaller.hpp"
 #include "core/appservices/SceneService.hpp"
 #include "engine/scene/Transform.hpp"
-#include "gameplay/HeadlessGame.hpp"
+#include "support/HeadlessGame.hpp"
 
 namespace vorel::testing {
 

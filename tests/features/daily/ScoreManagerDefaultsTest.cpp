@@ -7,12 +7,12 @@
 #include <cmath>
 #include <limits>
 
-#include "MemoryPrefs.hpp"
 #include "engine/app/Time.hpp"
 #include "features/daily/DailyModeTimer.hpp"
 #include "features/daily/DailyScoreManager.hpp"
 #include "features/pvp/PvPScoreManager.hpp"
 #include "gameplay/contracts/GameStateHandler.hpp"
+#include "support/MemoryPrefs.hpp"
 
 namespace vorel::testing {
 namespace {

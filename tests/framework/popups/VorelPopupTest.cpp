@@ -11,7 +11,6 @@
 
 #include "engine/app/Time.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/TempFolder.hpp"
 #include "engine/di/Container.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/runtime/Engine.hpp"
@@ -26,6 +25,7 @@
 #include "framework/popups/VorelPopupHandler.hpp"
 #include "framework/popups/VorelPopupHandlerInstaller.hpp"
 #include "framework/popups/VorelPopupOnCloseSignal.hpp"
+#include "support/HeadlessEngine.hpp"
 
 namespace vorel {
 namespace {
@@ -84,11 +84,7 @@ P& BuildPopup(engine::Scene& scene, engine::Transform* parent, Shape shape) {
 class VorelPopups : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::EngineOptions options;
-        options.Line.Headless = true;
-        options.Line.DataDir = folder_.Path().string();
-        options.Audio = engine::AudioOutput::None;
-        engine_ = std::make_unique<engine::Engine>(std::move(options));
+        engine_ = &headless_.Engine();
         engine::Scene& scene = engine_->Scenes().CreateScene("Framework");
         Register<PopupA>("Popups/A", {});
         Register<PopupA>("Popups/ASecond", {});
@@ -125,7 +121,7 @@ protected:
     void TearDown() override {
         closes_.End();
         container_.Dispose();
-        engine_.reset();
+        headless_.Stop();
     }
 
     template <class P>
@@ -146,8 +142,8 @@ protected:
     void RunFor(double seconds) { engine_->App().RunFor(seconds); }
     double Now() const { return engine_->App().GetTime().CurrentTime(); }
 
-    testing_files::TempFolder folder_{"vorel-popups"};
-    std::unique_ptr<engine::Engine> engine_;
+    testing::HeadlessEngine headless_;
+    engine::Engine* engine_ = nullptr;
     engine::di::Container container_;
     VorelPopupHandler* handler_ = nullptr;
     engine::di::Subscription closes_;

@@ -29,13 +29,13 @@
 #include "engine/task/Task.hpp"
 #include "engine/task/Waits.hpp"
 #include "gameplay/board/LevelContentSaveData.hpp"
-#include "gameplay/save/GameRun.hpp"
 #include "gameplay/scores/ScoreService.hpp"
+#include "support/HeadlessGame.hpp"
 
 namespace vorel {
 namespace {
 
-using testing::GameRun;
+using testing::HeadlessGame;
 using testing::TempFolder;
 
 constexpr int kRounds = 12;
@@ -69,8 +69,7 @@ engine::Task<> RecordBoardsAsync(IUserPrefs* store, int fd) {
 [[noreturn]] void PlayUntilKilled(const std::filesystem::path& folder, const std::string& sideFile, std::uint64_t seed,
                                   long killAfterMicros) {
     try {
-        GameRun run(folder, seed);
-        if (!run.Started()) _exit(2);
+        HeadlessGame run(seed, HeadlessGame::Until::Deployed, folder);
         const int fd = open(sideFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
         if (fd < 0) _exit(3);
         // Held by the main scene's container, which outlives every game scene.
@@ -149,8 +148,7 @@ TEST(BoardSaveKill, AKilledRunComesBackAsALastSavedBoard) {
         if (!stored.empty()) {
             ASSERT_TRUE(engine::json::TryFromJsonText(stored, record)) << stored;
         }
-        GameRun relaunch(data, 1000 + round);
-        ASSERT_TRUE(relaunch.Started());
+        HeadlessGame relaunch(1000 + round, HeadlessGame::Until::Deployed, data);
         int alive = 0;
         for (const auto& p : relaunch.Board().GamePieces) alive += p && p.Get() != relaunch.Held() ? 1 : 0;
         EXPECT_EQ(alive, static_cast<int>(record.GamePieceSaveData.size()));
