@@ -2,9 +2,9 @@
 // HeadlessGame: the real game, composed headless, for tests and benchmarks. It
 // starts a HeadlessEngine (virtual clock of 1/60 s a frame, a seed, a data folder:
 // a temporary one unless the caller keeps one for a relaunch), registers the game
-// and runs until the Classic run is deployed and the loading panel has gone, so a
-// caller begins inside a playing run that takes the player's fingers. Link
-// vorel_app (it pulls in the rest).
+// and runs until the Classic run is deployed, so a caller begins inside a playing
+// run (by default with a held piece and the loading panel gone, so the run takes
+// the player's fingers). Link vorel_app (it pulls in the rest).
 //
 //   HeadlessGame game{/*seed*/ 7};
 //   auto& merges = game.Record<MatchHappenedSignal>();
@@ -51,7 +51,7 @@ public:
 
     // How far the start runs before the constructor returns.
     enum class Until {
-        HeldPiece,  // the run is playing and the board has handed the player a held piece
+        HeldPiece,  // the run is playing, the board has handed the player a held piece, the loading panel is gone
         Deployed,   // the run is playing on a deployed board (a restore included); no held piece yet
     };
 
@@ -62,8 +62,8 @@ public:
         RegisterGame(Engine());
         const bool started = RunUntil(
             [this, until] {
-                return IsBoardReady() && Flow().IsGamePlaying() && (until == Until::Deployed || Held() != nullptr) &&
-                       !IsLoadingScreenUp();
+                return IsBoardReady() && Flow().IsGamePlaying() &&
+                       (until == Until::Deployed || (Held() != nullptr && !IsLoadingScreenUp()));
             },
             kStartLimitSeconds);
         if (!started) {
