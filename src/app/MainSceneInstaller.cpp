@@ -36,6 +36,7 @@
 #include "features/daily/DailyGameManager.hpp"
 #include "features/dailyreward/DailyRewardInstaller.hpp"
 #include "features/leaderboard/LeaderboardService.hpp"
+#include "framework/settings/VorelFrameworkSettings.hpp"
 #include "gameplay/contracts/AddDailyLifeSignal.hpp"
 #include "gameplay/contracts/BoardSignals.hpp"
 #include "gameplay/contracts/GameStateHandler.hpp"
@@ -50,11 +51,11 @@ namespace vorel {
 
 using engine::di::SignalBus;
 
-MainSceneInstaller::MainSceneInstaller(engine::Engine& engine, std::string gameSceneName,
-                                       VorelFrameworkSettings settings, CurrencySettings currencySettings)
+MainSceneInstaller::MainSceneInstaller(engine::Engine& engine, std::string gameSceneName, ComposedHook onComposed,
+                                       CurrencySettings currencySettings)
     : engine_(engine),
       gameSceneName_(std::move(gameSceneName)),
-      settings_(std::move(settings)),
+      onComposed_(std::move(onComposed)),
       currencySettings_(std::move(currencySettings)) {}
 
 MainSceneInstaller::~MainSceneInstaller() {
@@ -62,12 +63,13 @@ MainSceneInstaller::~MainSceneInstaller() {
 }
 
 void MainSceneInstaller::InstallBindings(engine::di::Container& c) {
-    BindEngine(c);
-    // The framework's sound tuning (its record of the framework settings; defaults until remote values come).
-    c.Bind<SoundSettingsData>().FromInstance(std::make_shared<SoundSettingsData>());
+    // The framework scope's working copy, with the remote values start-up applied.
+    const VorelFrameworkSettings& settings = *c.Resolve<VorelFrameworkSettings>();
+    // The sound tuning as the settings hold it when the scene is composed (after start-up).
+    c.Bind<SoundSettingsData>().FromInstance(std::make_shared<SoundSettingsData>(settings.SoundSettings()));
 
     // The game data is parsed here: the main scene's DataService takes it, and every game scene shares it.
-    GameSOInstaller gameData(settings_, gameData_, spriteDatabase_, particleDatabase_, powerUpDatabase_, pvpDatabase_);
+    GameSOInstaller gameData(settings, gameData_, spriteDatabase_, particleDatabase_, powerUpDatabase_, pvpDatabase_);
     c.Install(gameData);
 
     // Every main-scope signal may fire with nobody listening.
@@ -84,9 +86,11 @@ void MainSceneInstaller::InstallBindings(engine::di::Container& c) {
     c.Bind<DesktopApplicationPlatform, IApplicationPlatform>().FromInstance(
         std::make_shared<DesktopApplicationPlatform>(engine_));
     Single<ApplicationService>(c).FromMethod([](engine::di::Container& k) {
-        return std::make_shared<ApplicationService>(*k.Resolve<engine::Application>(),
-                                                    *k.Resolve<engine::tween::TweenManager>(),
-                                                    *k.Resolve<IApplicationPlatform>(), ApplicationService::Settings{});
+        const auto& framework = *k.Resolve<VorelFrameworkSettings>();
+        return std::make_shared<ApplicationService>(
+            *k.Resolve<engine::Application>(), *k.Resolve<engine::tween::TweenManager>(),
+            *k.Resolve<IApplicationPlatform>(),
+            ApplicationService::Settings{framework.enableUnloadUnusedAsset, framework.enableGarbageCollection});
     });
     Single<PanelService>(c).FromNew<SignalBus, engine::SceneManager>();
     Single<SceneService>(c).FromMethod([gameScene = gameSceneName_](engine::di::Container& container) {
@@ -144,21 +148,6 @@ void MainSceneInstaller::InstallBindings(engine::di::Container& c) {
     BuildMusicObjects(c);
 }
 
-// The engine's services, owned by the engine and outliving every scene: game objects receive them
-// through the container, never from the engine itself.
-void MainSceneInstaller::BindEngine(engine::di::Container& c) {
-    c.Bind<engine::Application>().FromInstance(engine_.App());
-    c.Bind<engine::Time>().FromInstance(engine_.GetTime());
-    c.Bind<engine::SceneManager>().FromInstance(engine_.Scenes());
-    c.Bind<engine::Physics2D>().FromInstance(engine_.Physics());
-    c.Bind<engine::tween::TweenManager>().FromInstance(engine_.Tweens());
-    c.Bind<engine::Renderer2D>().FromInstance(engine_.Renderer());
-    c.Bind<engine::TextRenderer>().FromInstance(engine_.Text());
-    c.Bind<engine::Input>().FromInstance(engine_.Input());
-    c.Bind<engine::PlayerPrefs>().FromInstance(engine_.Prefs());
-    c.Bind<engine::AudioDevice>().FromInstance(engine_.Audio());
-}
-
 void MainSceneInstaller::BuildMusicObjects(engine::di::Container& c) {
     const auto& loops = SoundBank::Shared().MusicLoops();
     if (loops.empty()) return;
@@ -178,6 +167,10 @@ void MainSceneInstaller::BuildMusicObjects(engine::di::Container& c) {
         c.Inject(track.AddComponent<MusicComponent>(std::move(data)));
         track.SetActive(true);
     }
+}
+
+void MainSceneInstaller::OnComposed() {
+    if (onComposed_) onComposed_(*this);
 }
 
 void MainSceneInstaller::OnInitialized() {

@@ -52,6 +52,8 @@ public:
         : folder_(dataFolder.empty() ? MakeFolder() : dataFolder), ownsFolder_(dataFolder.empty()) {
         engine::EngineOptions options;
         options.Product = VorelProduct();
+        options.Version = std::string(kVorelVersion);
+        options.Identifier = std::string(kVorelIdentifier);
         options.Line.Headless = true;
         options.Line.DataDir = folder_.string();
         options.Line.Seed = seed;
