@@ -123,13 +123,14 @@ void RegisterFrameworkTemplates(engine::Engine& engine) {
                             });
 }
 
-void AddFrameworkInjector(engine::Scene& scene, engine::Engine& engine, const std::filesystem::path& settingsFile) {
+void AddFrameworkInjector(engine::Scene& scene, engine::Engine& engine, const std::filesystem::path& settingsFile,
+                          VorelFrameworkInstaller::Neighbours neighbours) {
     engine::GameObject& object = scene.CreateGameObject("VorelFrameworkInjector");
     object.AddComponent<VorelFrameworkInjector>();
     object.AddComponent<FrameworkEngineInstaller>(engine, settingsFile);
     object.AddComponent<VorelFrameworkInjectorInstaller>(std::string(kFrameworkHandlerTemplate),
                                                          std::string(kProgressionSdkTemplate));
-    object.AddComponent<VorelFrameworkInstaller>(ServerRequestHandler{}, FrameworkNeighbours());
+    object.AddComponent<VorelFrameworkInstaller>(ServerRequestHandler{}, std::move(neighbours));
     auto& popups = object.AddComponent<VorelPopupHandlerInstaller>();
     popups.popupHandlerSettings.popupTemplates.push_back(
         VorelPopupTemplate::Of<UpdatePopup>(std::string(kUpdatePopupTemplate)));

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "app/FrameworkNeighbours.hpp"
+
 namespace engine {
 class Engine;
 class Scene;
@@ -23,9 +25,10 @@ inline constexpr int kLoadingCanvasSortOrder = 500;
 void RegisterFrameworkTemplates(engine::Engine& engine);
 
 // The injector's object: the injector, then its installers in order: the engine's services (with
-// the run's settings file, if any), the injector installer, the framework installer and the
-// framework popups' installer.
-void AddFrameworkInjector(engine::Scene& scene, engine::Engine& engine, const std::filesystem::path& settingsFile);
+// the run's settings file, if any), the injector installer, the framework installer with the
+// neighbours' installers (the game's own unless a test gives others) and the framework popups'.
+void AddFrameworkInjector(engine::Scene& scene, engine::Engine& engine, const std::filesystem::path& settingsFile,
+                          VorelFrameworkInstaller::Neighbours neighbours = FrameworkNeighbours());
 
 // A finished game's splash: backdrop, logo, title, and the rounded bar with its fill and sweeping
 // highlight, on a canvas of its own whose group fades the whole screen; the handler loads

@@ -7,6 +7,7 @@
 //   button.Click();
 //   EXPECT_EQ(framework.analytics.events[0].Name, "button_clicked");
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -31,6 +32,11 @@ class FakeAnalytics final : public VorelAnalytics,
                             public ProgressionAnalyticsWrapper {
 public:
     std::vector<engine::AnalyticsEvent> events;
+    // When each event came, by `clock` (unscaled seconds, say) when a test sets one.
+    std::vector<double> eventTimes;
+    std::function<double()> clock;
+    // The vendor app's start; succeeds at once unless a test gives another.
+    std::function<engine::Task<bool>()> appInit;
     std::vector<std::string> calls;
     std::map<std::string, std::string> userProperties;
     std::vector<std::string> crashes;
@@ -38,14 +44,14 @@ public:
     void Init(bool consent, bool tracking) override {
         calls.push_back(std::string("Init ") + (consent ? "1" : "0") + (tracking ? "1" : "0"));
     }
-    void TrackEvent(std::string_view name) override { events.push_back({std::string(name), {}}); }
+    void TrackEvent(std::string_view name) override { Record({std::string(name), {}}); }
     void TrackEvent(std::string_view name, const AnalyticsParameters& parameters) override {
-        events.push_back({std::string(name), parameters});
+        Record({std::string(name), parameters});
     }
     void TrackLogProgress(std::string_view progress, int status) override {
-        events.push_back({std::string(kLogProgressEvent),
-                          {{std::string(kProgressNameParam), std::string(progress)},
-                           {std::string(kProgressStatusParam), std::int64_t{status}}}});
+        Record({std::string(kLogProgressEvent),
+                {{std::string(kProgressNameParam), std::string(progress)},
+                 {std::string(kProgressStatusParam), std::int64_t{status}}}});
     }
     void TrackProgression(std::string_view name, const ProgressionEvent&) override {
         calls.push_back("TrackProgression " + std::string(name));
@@ -80,10 +86,34 @@ public:
     ProgressionAnalyticsWrapper& ProgressionAnalytics() override { return *this; }
 
     std::string_view VendorName() const override { return "Beacon"; }
-    engine::Task<bool> Init() override { co_return true; }
+    engine::Task<bool> Init() override { return appInit ? appInit() : Succeed(); }
     void InitKeys(bool) override {}
     void SetCustomKey(std::string_view, std::string_view) override {}
     void PrepareProgressionAnalytics(std::string_view, std::string_view, std::string_view) override {}
+
+    // "step:status" of every log_progress event, in order.
+    std::vector<std::string> Progress() const {
+        std::vector<std::string> lines;
+        for (const auto& e : events) {
+            if (e.Name != kLogProgressEvent) continue;
+            lines.push_back(std::get<std::string>(e.Parameters[0].Value) + ":" +
+                            std::to_string(std::get<std::int64_t>(e.Parameters[1].Value)));
+        }
+        return lines;
+    }
+    // When the log_progress line "step:status" came; -1 when it did not.
+    double TimeOf(const std::string& line) const {
+        std::size_t i = 0;
+        for (const auto& e : events) {
+            if (e.Name == kLogProgressEvent && i < eventTimes.size() &&
+                std::get<std::string>(e.Parameters[0].Value) + ":" +
+                        std::to_string(std::get<std::int64_t>(e.Parameters[1].Value)) ==
+                    line)
+                return eventTimes[i];
+            ++i;
+        }
+        return -1;
+    }
 
     // The names of the recorded events, in order.
     std::vector<std::string> EventNames() const {
@@ -91,6 +121,13 @@ public:
         for (const auto& e : events) names.push_back(e.Name);
         return names;
     }
+
+private:
+    void Record(engine::AnalyticsEvent event) {
+        events.push_back(std::move(event));
+        eventTimes.push_back(clock ? clock() : 0.0);
+    }
+    static engine::Task<bool> Succeed() { co_return true; }
 };
 
 // An ad service that answers as it is told and records what it was asked, by name.
@@ -100,12 +137,15 @@ public:
     bool loaded = true;      // Has*, CanShowInterstitial
     bool showResult = true;  // what a show reports
     int interstitialCounter = 0;
+    // The ad start; succeeds at once unless a test gives another.
+    std::function<engine::Task<>()> init;
 
     void SetConsent(bool consent) override { calls.push_back(consent ? "SetConsent 1" : "SetConsent 0"); }
     engine::Task<> Init(engine::Transform&) override {
         calls.push_back("Init");
-        co_return;
+        return init ? init() : Done();
     }
+    static engine::Task<> Done() { co_return; }
     void OnApplicationPaused(bool paused) override { calls.push_back(paused ? "Paused" : "Resumed"); }
     void OnGameStarted() override { calls.push_back("OnGameStarted"); }
     void Dispose() override { calls.push_back("Dispose"); }

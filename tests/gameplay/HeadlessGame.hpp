@@ -47,8 +47,10 @@ public:
     static constexpr double kStartLimitSeconds = 10.0;
 
     // dataFolder: a folder of the caller's that outlives the game (a restart over the same
-    // stored values); empty makes a temporary one, removed with the fixture.
-    explicit HeadlessGame(std::uint64_t seed = 1, bool waitForRun = true, std::filesystem::path dataFolder = {})
+    // stored values); empty makes a temporary one, removed with the fixture. options: the game's
+    // (a settings file to run on, the scene to start at).
+    explicit HeadlessGame(std::uint64_t seed = 1, bool waitForRun = true, std::filesystem::path dataFolder = {},
+                          GameOptions gameOptions = {})
         : folder_(dataFolder.empty() ? MakeFolder() : dataFolder), ownsFolder_(dataFolder.empty()) {
         engine::EngineOptions options;
         options.Product = VorelProduct();
@@ -59,7 +61,7 @@ public:
         options.Line.Seed = seed;
         options.Audio = engine::AudioOutput::None;
         engine_ = std::make_unique<engine::Engine>(std::move(options));
-        RegisterGame(*engine_);
+        RegisterGame(*engine_, std::move(gameOptions));
         if (waitForRun) {
             const bool started = RunUntil(
                 [this] {

@@ -16,19 +16,18 @@
 namespace vorel {
 
 VorelFrameworkHandler& VorelFrameworkInjectorInstaller::Factory::Create() {
-    // Built under an inactive holder, so nothing wakes before the handler is injected.
-    engine::GameObject& holder = scenes_.PersistentScene().CreateGameObject("VorelFrameworkHandlerHolder");
-    holder.SetActive(false);
-    engine::GameObject& root = scenes_.Instantiate(handlerTemplate_, &holder.GetTransform());
+    // Filled from the framework container, not by the scenes' injection hook, before it wakes; its
+    // creation step then keeps it across scene loads.
+    engine::di::Container* container = &container_;
+    engine::GameObject& root =
+        scenes_.Instantiate(handlerTemplate_, nullptr, [container](engine::Component& component) {
+            if (auto* handler = dynamic_cast<VorelFrameworkHandler*>(&component)) handler->InjectFrom(*container);
+        });
     auto* handler = root.GetComponent<VorelFrameworkHandler>();
     if (!handler) {
-        scenes_.DestroyImmediate(holder);
+        scenes_.DestroyImmediate(root);
         throw std::logic_error("the template " + handlerTemplate_ + " has no VorelFrameworkHandler at its root");
     }
-    handler->InjectFrom(container_);
-    // A root of the persistent scene: it wakes here, its creation step first.
-    root.GetTransform().SetParent(nullptr, /*worldPositionStays=*/false);
-    scenes_.DestroyImmediate(holder);
     return *handler;
 }
 
