@@ -40,7 +40,7 @@ namespace {
 constexpr float kBarWidth = 700.0f;
 constexpr float kBarHeight = 76.0f;
 constexpr float kShineWidth = 120.0f;
-constexpr float kBarFromTop = 1480.0f;
+constexpr float kBarFromTop = -1480.0f;  // y up: below the top
 constexpr int kLogoPixels = 440;
 constexpr engine::Color kDim{0.12f, 0.07f, 0.03f, 0.7f};
 
@@ -80,29 +80,29 @@ engine::GameObject& BuildUpdatePopup(engine::Renderer2D& renderer, engine::Scene
     popup.background = shade;
 
     ProceduralArt art(renderer);
-    engine::GameObject& card = engine::ui::CreateFromTop("Content", root.GetTransform(), {0, 960}, {880, 760});
+    engine::GameObject& card = engine::ui::CreateFromTop("Content", root.GetTransform(), {0, -960}, {880, 760});
     auto& face = card.AddComponent<engine::ui::Image>();
     face.SetSprite(art.Panel(PanelStyle::CreamPanel()));
     face.SetType(engine::ui::ImageType::Sliced);
     popup.popupContent = card;
-    engine::ui::CreateLabel("Title", card.GetTransform(), {0, 110}, {800, 120}, 80, engine::Color::White(), 6,
+    engine::ui::CreateLabel("Title", card.GetTransform(), {0, -110}, {800, 120}, 80, engine::Color::White(), 6,
                             palette::kTextBrown)
         .SetText("UPDATE");
-    auto& message = engine::ui::CreateLabel("Message", card.GetTransform(), {0, 320}, {760, 260}, 46,
+    auto& message = engine::ui::CreateLabel("Message", card.GetTransform(), {0, -330}, {760, 260}, 46,
                                             palette::kTextBrown, 0, palette::kTextBrown);
     message.SetText("A new version of {0} ({1}) is out.\nUpdate it from {2} to keep playing.");
     popup.content = message;
     popup.storeText = VorelPlatformSpecificString("the App Store", "Google Play");
 
     engine::GameObject& buttonObject =
-        engine::ui::CreateFromTop("UpdateButton", card.GetTransform(), {0, 600}, {560, 160});
+        engine::ui::CreateFromTop("UpdateButton", card.GetTransform(), {0, -600}, {560, 160});
     auto& buttonFace = buttonObject.AddComponent<engine::ui::Image>();
     buttonFace.SetSprite(art.Panel(PanelStyle::OrangeButton()));
     buttonFace.SetType(engine::ui::ImageType::Sliced);
     auto& button = buttonObject.AddComponent<engine::ui::Button>();
     button.SetTargetGraphic(&buttonFace);
     button.SetTransition(engine::ui::Transition::Scale);
-    engine::ui::CreateLabel("Label", buttonObject.GetTransform(), {0, 70}, {520, 110}, 64, engine::Color::White(), 6,
+    engine::ui::CreateLabel("Label", buttonObject.GetTransform(), {0, -70}, {520, 110}, 64, engine::Color::White(), 6,
                             palette::kTextBrown)
         .SetText("UPDATE NOW");
     popup.updateButton = button;
@@ -153,13 +153,13 @@ void BuildLoadingScreen(engine::Scene& scene, engine::Engine& engine, std::strin
     // The logo: the largest fruit with two small ones at its sides, and the title under them.
     const FruitPieceTheme& fruit = FruitPieceTheme::Instance();
     const int largest = fruit.PieceCount() - 1;
-    Picture(engine::ui::CreateFromTop("Logo", screen.GetTransform(), {0, 640}, {kLogoPixels, kLogoPixels}),
+    Picture(engine::ui::CreateFromTop("Logo", screen.GetTransform(), {0, -640}, {kLogoPixels, kLogoPixels}),
             art.Piece(fruit, largest, kLogoPixels));
-    Picture(engine::ui::CreateFromTop("LogoLeft", screen.GetTransform(), {-270, 780}, {190, 190}),
+    Picture(engine::ui::CreateFromTop("LogoLeft", screen.GetTransform(), {-270, -780}, {190, 190}),
             art.Piece(fruit, 1, 190));
-    Picture(engine::ui::CreateFromTop("LogoRight", screen.GetTransform(), {270, 800}, {170, 170}),
+    Picture(engine::ui::CreateFromTop("LogoRight", screen.GetTransform(), {270, -800}, {170, 170}),
             art.Piece(fruit, 3, 170));
-    engine::ui::CreateLabel("Title", screen.GetTransform(), {0, 1010}, {1000, 180}, 140, engine::Color::White(), 10,
+    engine::ui::CreateLabel("Title", screen.GetTransform(), {0, -1010}, {1000, 180}, 140, engine::Color::White(), 10,
                             palette::kTextBrown)
         .SetText(engine.Options().Product.Name);
 
@@ -180,10 +180,10 @@ void BuildLoadingScreen(engine::Scene& scene, engine::Engine& engine, std::strin
     Rect(mask).Stretch();
     mask.AddComponent<engine::ui::RectMask2D>();
     engine::GameObject& shine =
-        engine::ui::CreateFromTop("Shine", mask.GetTransform(), {0, kBarHeight / 2}, {kShineWidth, kBarHeight});
+        engine::ui::CreateFromTop("Shine", mask.GetTransform(), {0, -kBarHeight / 2}, {kShineWidth, kBarHeight});
     Picture(shine, splash.BarShine(static_cast<int>(kShineWidth), static_cast<int>(kBarHeight)));
     shine.AddComponent<ProgressBarShineEffect>(engine.GetTime());
-    engine::ui::CreateLabel("Loading", screen.GetTransform(), {0, kBarFromTop + 110}, {600, 80}, 50,
+    engine::ui::CreateLabel("Loading", screen.GetTransform(), {0, kBarFromTop - 110}, {600, 80}, 50,
                             engine::Color::White(), 5, palette::kTextBrown)
         .SetText("Loading...");
 }

@@ -104,26 +104,15 @@ bool VorelVersionUtils::TryParsePiece(std::string_view piece, int& value) {
         negative = true;
         signed_ = true;
     }
-    // Leading: a currency sign and a sign, in either order.
-    for (int pass = 0; pass < 2; ++pass) {
-        if (TakePrefix(text, kCurrencySign)) {
-            TrimWhite(text);
-            continue;
-        }
-        if (!signed_ && TakeSign(text, negative, false)) {
-            signed_ = true;
-            TrimWhite(text);
-        }
-    }
-    // Trailing: a sign and a currency sign, in either order.
-    for (int pass = 0; pass < 2; ++pass) {
-        if (TakeSuffix(text, kCurrencySign)) {
-            TrimWhite(text);
-            continue;
-        }
-        if (!signed_ && TakeSign(text, negative, true)) {
-            signed_ = true;
-            TrimWhite(text);
+    // A currency sign and a sign, in either order, first at the front, then at the end.
+    for (const bool atEnd : {false, true}) {
+        for (int pass = 0; pass < 2; ++pass) {
+            if (atEnd ? TakeSuffix(text, kCurrencySign) : TakePrefix(text, kCurrencySign)) {
+                TrimWhite(text);
+            } else if (!signed_ && TakeSign(text, negative, atEnd)) {
+                signed_ = true;
+                TrimWhite(text);
+            }
         }
     }
     std::string digits;

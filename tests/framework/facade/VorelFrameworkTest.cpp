@@ -3,7 +3,6 @@
 // first-open day on a set clock.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "framework/FakeFramework.hpp"
+#include "framework/HeadlessEngine.hpp"
 #include "framework/facade/VorelFramework.hpp"
 
 namespace vorel {
@@ -204,24 +204,11 @@ TEST(VorelFramework, ResetForgetsTheHandlerSwitchesBannerAndListeners) {
 class FirstOpenTest : public ::testing::Test {
 protected:
     FirstOpenTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vorel-facade-XXXXXX").string();
-        folder_ = mkdtemp(pattern.data());
-        engine::EngineOptions options;
-        options.Line.Headless = true;
-        options.Line.DataDir = folder_.string();
-        options.Product.DataFolderName = "vorel-facade-test";
-        options.Audio = engine::AudioOutput::None;
-        engine_ = std::make_unique<engine::Engine>(std::move(options));
         framework_.prefs = &engine_->Prefs();
         framework_.clock = &engine_->WallClock();
     }
-    ~FirstOpenTest() override {
-        engine_.reset();
-        std::filesystem::remove_all(folder_);
-    }
 
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::Engine> engine_;
+    testing::HeadlessEngine engine_{"vorel-facade-test"};
     FakeFramework framework_;
 };
 

@@ -3,7 +3,6 @@
 // sweep, the sequence from the framework's start to the scene's own unload, and time scale 0.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -20,6 +19,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiFactory.hpp"
 #include "framework/FakeFramework.hpp"
+#include "framework/HeadlessEngine.hpp"
 #include "framework/loading/LoadingSceneHandler.hpp"
 #include "framework/loading/ProgressBar.hpp"
 #include "framework/loading/ProgressBarShineEffect.hpp"
@@ -32,14 +32,6 @@ constexpr double kFrame = 1.0 / 60;
 class LoadingSceneTest : public ::testing::Test {
 protected:
     LoadingSceneTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vorel-loading-XXXXXX").string();
-        folder_ = mkdtemp(pattern.data());
-        engine::EngineOptions options;
-        options.Line.Headless = true;
-        options.Line.DataDir = folder_.string();
-        options.Product.DataFolderName = "vorel-loading-test";
-        options.Audio = engine::AudioOutput::None;
-        engine_ = std::make_unique<engine::Engine>(std::move(options));
         framework.initialized = false;
         engine::SceneManager& scenes = engine_->Scenes();
         scenes.RegisterScene("Scenes/Loading", [this](engine::Scene& scene) { Build(scene); });
@@ -48,10 +40,6 @@ protected:
         // Loaded at the end of the first frame, started in the second.
         engine_->RunFrames(2);
     }
-    ~LoadingSceneTest() override {
-        engine_.reset();
-        std::filesystem::remove_all(folder_);
-    }
 
     // The loading screen's parts as the game's splash has them.
     void Build(engine::Scene& scene) {
@@ -59,13 +47,13 @@ protected:
         engine::GameObject& screen = engine::ui::CreateUiObject("LoadingScreen", canvas.GetTransform());
         group = &screen.AddComponent<engine::ui::CanvasGroup>();
         handler = &screen.AddComponent<LoadingSceneHandler>(engine_->GetTime(), "Next");
-        engine::GameObject& bar = engine::ui::CreateFromTop("Bar", screen.GetTransform(), {0, 1500}, {640, 70});
+        engine::GameObject& bar = engine::ui::CreateFromTop("Bar", screen.GetTransform(), {0, -1500}, {640, 70});
         progressBar = &bar.AddComponent<ProgressBar>(engine_->GetTime());
         fill = &engine::ui::CreateUiObject("Fill", bar.GetTransform()).AddComponent<engine::ui::Image>();
         fill->SetType(engine::ui::ImageType::Filled);
         fill->SetFillAmount(0);
         progressBar->filler = *fill;
-        engine::GameObject& shineObject = engine::ui::CreateFromTop("Shine", bar.GetTransform(), {0, 35}, {100, 70});
+        engine::GameObject& shineObject = engine::ui::CreateFromTop("Shine", bar.GetTransform(), {0, -35}, {100, 70});
         shine = shineObject.GetComponent<engine::ui::RectTransform>();
         shineObject.AddComponent<ProgressBarShineEffect>(engine_->GetTime());
     }
@@ -74,8 +62,7 @@ protected:
     engine::Scene* Loading() { return engine_->Scenes().GetSceneByName("Loading"); }
     engine::Scene* Next() { return engine_->Scenes().GetSceneByName("Next"); }
 
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::Engine> engine_;
+    testing::HeadlessEngine engine_{"vorel-loading-test"};
     testing::FakeFramework framework;
     engine::ui::CanvasGroup* group = nullptr;
     LoadingSceneHandler* handler = nullptr;

@@ -5,7 +5,6 @@
 // records each "log_progress" line with the unscaled second it came at.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -35,6 +34,7 @@
 #include "engine/scene/SceneManager.hpp"
 #include "engine/task/Waits.hpp"
 #include "framework/FakeFramework.hpp"
+#include "framework/HeadlessEngine.hpp"
 #include "framework/facade/VorelFramework.hpp"
 #include "framework/startup/VorelFrameworkHandler.hpp"
 
@@ -226,33 +226,27 @@ public:
 
     // settingsJson: the run's settings file (field names as keys); sceneName: the scene it starts in.
     explicit StartUpFixture(std::string settingsJson = "{}", std::string sceneName = kSceneName)
-        : folder_(MakeFolder()), sceneName_(std::move(sceneName)) {
+        : engine_("vorel-startup-test",
+                  [](engine::EngineOptions& options) {
+                      options.Product.Name = "Start-up Test";
+                      options.Version = "1.4.0";
+                      options.Identifier = "com.example.startup";
+                  }),
+          sceneName_(std::move(sceneName)) {
+        const std::filesystem::path settings = engine_.Folder() / "settings.json";
         std::string error;
-        if (!engine::WriteWholeFile((folder_ / "settings.json").string(), settingsJson, error))
-            throw std::runtime_error(error);
-        engine::EngineOptions options;
-        options.Line.Headless = true;
-        options.Line.DataDir = (folder_ / "data").string();
-        options.Product.Name = "Start-up Test";
-        options.Product.DataFolderName = "vorel-startup-test";
-        options.Version = "1.4.0";
-        options.Identifier = "com.example.startup";
-        options.Audio = engine::AudioOutput::None;
-        engine_ = std::make_unique<engine::Engine>(std::move(options));
+        if (!engine::WriteWholeFile(settings.string(), settingsJson, error)) throw std::runtime_error(error);
         engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { logLines.emplace_back(line); });
         analytics->clock = [this] { return engine_->GetTime().UnscaledTime(); };
-        RegisterFrameworkTemplates(*engine_);
-        engine::Engine* owner = engine_.get();
-        engine_->Scenes().RegisterScene("Scenes/" + sceneName_, [this, owner](engine::Scene& scene) {
-            AddFrameworkInjector(scene, *owner, folder_ / "settings.json", Neighbours());
+        RegisterFrameworkTemplates(engine_.Engine());
+        engine::Engine* owner = &engine_.Engine();
+        engine_->Scenes().RegisterScene("Scenes/" + sceneName_, [this, owner, settings](engine::Scene& scene) {
+            AddFrameworkInjector(scene, *owner, settings, Neighbours());
         });
     }
     ~StartUpFixture() {
         engine::Log::SetSink(nullptr);
-        engine_.reset();
         VorelFramework::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
 
     // Loads the scene and runs until start-up has ended (false past limitSeconds).
@@ -261,7 +255,7 @@ public:
         return engine_->RunUntil([this] { return Handler() && Handler()->IsInitialized(); }, limitSeconds);
     }
 
-    engine::Engine& Engine() { return *engine_; }
+    engine::Engine& Engine() { return engine_.Engine(); }
     VorelFrameworkHandler* Handler() {
         return dynamic_cast<VorelFrameworkHandler*>(VorelFramework::frameworkHandler());
     }
@@ -311,15 +305,8 @@ private:
         return n;
     }
 
-    static std::filesystem::path MakeFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vorel-startup-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        return pattern;
-    }
-
-    std::filesystem::path folder_;
+    HeadlessEngine engine_;
     std::string sceneName_;
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 }  // namespace vorel::testing
