@@ -38,6 +38,8 @@
 #include "features/daily/DailyGameManager.hpp"
 #include "features/dailyreward/DailyRewardInstaller.hpp"
 #include "features/leaderboard/LeaderboardService.hpp"
+#include "framework/facade/VorelFramework.hpp"
+#include "framework/settings/VorelFrameworkSettings.hpp"
 #include "gameplay/contracts/AddDailyLifeSignal.hpp"
 #include "gameplay/contracts/BoardSignals.hpp"
 #include "gameplay/contracts/GameStateHandler.hpp"
@@ -54,23 +56,43 @@ namespace vorel {
 
 using engine::di::SignalBus;
 
-MainSceneInstaller::MainSceneInstaller(engine::Engine& engine, VorelFrameworkSettings settings,
+namespace {
+
+// The reload interstitial through the framework's facade, on the working copy of its settings.
+class FacadeSceneInterstitial final : public ISceneInterstitial {
+public:
+    explicit FacadeSceneInterstitial(const VorelFrameworkSettings& settings) : settings_(settings) {}
+
+    bool HasAdOnGameSceneReload() const override { return settings_.HasAdOnGameSceneReload(); }
+    void ShowInterstitial(const std::string& placement, std::function<void()> completed) override {
+        VorelFramework::ShowInterstitial(
+            placement, [completed = std::move(completed)](bool) { completed(); }, {}, /*shouldCheckRating=*/true);
+    }
+
+private:
+    const VorelFrameworkSettings& settings_;
+};
+
+}  // namespace
+
+MainSceneInstaller::MainSceneInstaller(engine::Engine& engine, ComposedHook onComposed,
                                        CurrencySettings currencySettings)
-    : engine_(engine), settings_(std::move(settings)), currencySettings_(std::move(currencySettings)) {}
+    : engine_(engine), onComposed_(std::move(onComposed)), currencySettings_(std::move(currencySettings)) {}
 
 MainSceneInstaller::~MainSceneInstaller() {
     ReleaseContainer();
 }
 
 void MainSceneInstaller::InstallBindings(engine::di::Container& c) {
-    BindEngine(c);
     // The services' settings objects, which their bindings below read.
     c.Install<VorelSettingsInstaller>();
-    // The framework's sound tuning (its record of the framework settings; defaults until remote values come).
-    c.Bind<SoundSettingsData>().FromInstance(std::make_shared<SoundSettingsData>());
+    // The framework scope's working copy, with the remote values start-up applied.
+    const VorelFrameworkSettings& settings = *c.Resolve<VorelFrameworkSettings>();
+    // The sound tuning as the settings hold it when the scene is composed (after start-up).
+    c.Bind<SoundSettingsData>().FromInstance(std::make_shared<SoundSettingsData>(settings.SoundSettings()));
 
     // The game data is parsed here: the main scene's DataService takes it, and every game scene shares it.
-    GameSOInstaller gameData(settings_, gameData_, spriteDatabase_, particleDatabase_, powerUpDatabase_, pvpDatabase_);
+    GameSOInstaller gameData(settings, gameData_, spriteDatabase_, particleDatabase_, powerUpDatabase_, pvpDatabase_);
     c.Install(gameData);
 
     // Every main-scope signal may fire with nobody listening.
@@ -87,16 +109,19 @@ void MainSceneInstaller::InstallBindings(engine::di::Container& c) {
     c.Bind<DesktopApplicationPlatform, IApplicationPlatform>().FromInstance(
         std::make_shared<DesktopApplicationPlatform>(engine_));
     Single<ApplicationService>(c).FromMethod([](engine::di::Container& k) {
-        return std::make_shared<ApplicationService>(*k.Resolve<engine::Application>(),
-                                                    *k.Resolve<engine::tween::TweenManager>(),
-                                                    *k.Resolve<IApplicationPlatform>(), ApplicationService::Settings{});
+        const auto& framework = *k.Resolve<VorelFrameworkSettings>();
+        return std::make_shared<ApplicationService>(
+            *k.Resolve<engine::Application>(), *k.Resolve<engine::tween::TweenManager>(),
+            *k.Resolve<IApplicationPlatform>(),
+            ApplicationService::Settings{framework.enableUnloadUnusedAsset, framework.enableGarbageCollection});
     });
     Single<PanelService>(c).FromNew<SignalBus, engine::SceneManager>();
     // The scene service hides its loads behind the panel service's loading panel and asks the
     // framework for the reload interstitial.
     c.Bind<ILoadingScreen>().To<PanelLoadingScreen>().FromNew<PanelService>();
-    c.Bind<ISceneInterstitial>().To<SceneInterstitialStandIn>().FromMethod(
-        [this](engine::di::Container&) { return std::make_shared<SceneInterstitialStandIn>(settings_); });
+    c.Bind<ISceneInterstitial>().To<FacadeSceneInterstitial>().FromMethod([](engine::di::Container& k) {
+        return std::make_shared<FacadeSceneInterstitial>(*k.Resolve<VorelFrameworkSettings>());
+    });
     Single<SceneService>(c).FromMethod([](engine::di::Container& k) {
         return std::make_shared<SceneService>(*k.Resolve<SceneService::Settings>(), *k.Resolve<engine::SceneManager>(),
                                               *k.Resolve<ILoadingScreen>(), *k.Resolve<ISceneInterstitial>(),
@@ -156,21 +181,6 @@ void MainSceneInstaller::InstallBindings(engine::di::Container& c) {
     BuildMusicObjects(c);
 }
 
-// The engine's services, owned by the engine and outliving every scene: game objects receive them
-// through the container, never from the engine itself.
-void MainSceneInstaller::BindEngine(engine::di::Container& c) {
-    c.Bind<engine::Application>().FromInstance(engine_.App());
-    c.Bind<engine::Time>().FromInstance(engine_.GetTime());
-    c.Bind<engine::SceneManager>().FromInstance(engine_.Scenes());
-    c.Bind<engine::Physics2D>().FromInstance(engine_.Physics());
-    c.Bind<engine::tween::TweenManager>().FromInstance(engine_.Tweens());
-    c.Bind<engine::Renderer2D>().FromInstance(engine_.Renderer());
-    c.Bind<engine::TextRenderer>().FromInstance(engine_.Text());
-    c.Bind<engine::Input>().FromInstance(engine_.Input());
-    c.Bind<engine::PlayerPrefs>().FromInstance(engine_.Prefs());
-    c.Bind<engine::AudioDevice>().FromInstance(engine_.Audio());
-}
-
 void MainSceneInstaller::BuildMusicObjects(engine::di::Container& c) {
     const auto& loops = SoundBank::Shared().MusicLoops();
     if (loops.empty()) return;
@@ -190,6 +200,10 @@ void MainSceneInstaller::BuildMusicObjects(engine::di::Container& c) {
         c.Inject(track.AddComponent<MusicComponent>(std::move(data)));
         track.SetActive(true);
     }
+}
+
+void MainSceneInstaller::OnComposed() {
+    if (onComposed_) onComposed_(*this);
 }
 
 void MainSceneInstaller::OnInitialized() {

@@ -4,13 +4,8 @@
 // at its place in the composition, so the module that brings the real one replaces the
 // type here, not the composition. Nothing outside src/app may use them.
 
-#include <functional>
 #include <string>
 #include <vector>
-
-#include "core/appservices/ISceneInterstitial.hpp"
-#include "framework/settings/VorelFrameworkSettings.hpp"
-#include "gameplay/analytics/IAdPacing.hpp"
 
 namespace vorel {
 
@@ -23,28 +18,6 @@ class LevelService final {};       // the level sets and the level in play
 class NoInternetService final {};  // the no-internet check while playing
 class GiftService final {};        // the level-up theme gifts
 class TutorialService final {};    // the tutorials' hands and their canvas
-
-// What the ad service counts for interstitial pacing; nothing paces them yet.
-class AdPacingStandIn final : public IAdPacing {
-public:
-    void OnGameStarted() override {}
-    void IncreaseInterstitialCounter() override {}
-};
-
-// The reload interstitial until the framework's facade shows ads: the setting as the framework
-// reads it, and no ad, so the reload follows at once.
-class SceneInterstitialStandIn final : public ISceneInterstitial {
-public:
-    explicit SceneInterstitialStandIn(const VorelFrameworkSettings& settings) : settings_(settings) {}
-    bool HasAdOnGameSceneReload() const override { return settings_.HasAdOnGameSceneReload(); }
-    void ShowInterstitial(const std::string& placement, std::function<void()> completed) override {
-        (void)placement;
-        if (completed) completed();
-    }
-
-private:
-    const VorelFrameworkSettings& settings_;
-};
 
 // ---- Signals of the level service: declared in the game scene; nothing fires them yet --------
 struct LevelStartedSignal {

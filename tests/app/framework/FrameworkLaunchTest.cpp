@@ -1,0 +1,175 @@
+// The built game's launch from nothing: the loading scene brings the framework up and goes, the
+// main and game scenes run as children of the framework scope and read its one settings copy,
+// a restart builds the scope anew, a start in the main scene meets the version gate, and the
+// settings file's values and a button's press reach the running game.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/VorelGame.hpp"
+#include "app/composition/SceneFixture.hpp"
+#include "core/sound/SoundComponent.hpp"
+#include "core/sound/SoundService.hpp"
+#include "core/sound/SoundSettingsData.hpp"
+#include "core/sound/SoundType.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/os/Browser.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "engine/ui/Text.hpp"
+#include "framework/facade/VorelFramework.hpp"
+#include "framework/loading/LoadingSceneHandler.hpp"
+#include "framework/popups/VorelPopupHandler.hpp"
+#include "framework/settings/VorelFrameworkSettings.hpp"
+#include "framework/startup/UpdatePopup.hpp"
+#include "framework/startup/VorelFrameworkContext.hpp"
+#include "framework/startup/VorelFrameworkData.hpp"
+#include "framework/startup/VorelFrameworkHandler.hpp"
+#include "framework/startup/VorelFrameworkInjector.hpp"
+#include "gameplay/contracts/AudioSignal.hpp"
+#include "gameplay/sound/SoundManager.hpp"
+
+namespace vorel::testing {
+namespace {
+
+VorelFrameworkHandler* Handler() {
+    return dynamic_cast<VorelFrameworkHandler*>(VorelFramework::frameworkHandler());
+}
+
+std::vector<VorelFrameworkContext*> FrameworkScopes(HeadlessGame& game) {
+    return game.Engine().Scenes().FindObjectsOfType<VorelFrameworkContext>(/*includeInactive=*/true);
+}
+
+// The built-in settings with some fields changed, written to a file of the test's folder.
+std::filesystem::path EditedSettings(const std::filesystem::path& folder, const nlohmann::json& changes) {
+    std::ifstream in(VorelFrameworkSettings::BuiltInPath());
+    nlohmann::json settings = nlohmann::json::parse(in);
+    settings.merge_patch(changes);
+    const std::filesystem::path file = folder / "settings.json";
+    std::ofstream(file) << settings.dump();
+    return file;
+}
+
+TEST(FrameworkLaunch, FromNothingTheGameSceneComesUpTheLoadingSceneGoesAndTheFrameworkStays) {
+    HeadlessGame game{3};
+    engine::SceneManager& scenes = game.Engine().Scenes();
+    EXPECT_EQ(scenes.ScenePathByBuildIndex(0), "Scenes/LoadingScene");
+    EXPECT_EQ(scenes.GetSceneByName(kLoadingSceneName), nullptr);
+    EXPECT_TRUE(scenes.FindObjectsOfType<LoadingSceneHandler>(true).empty());
+    // One injector is left: the main scene's.
+    EXPECT_EQ(scenes.FindObjectsOfType<VorelFrameworkInjector>(true).size(), 1u);
+
+    ASSERT_NE(Handler(), nullptr);
+    EXPECT_TRUE(Handler()->IsInitialized());
+    EXPECT_EQ(&Handler()->GetScene(), &scenes.PersistentScene());
+    ASSERT_EQ(FrameworkScopes(game).size(), 1u);
+    engine::di::Container& framework = FrameworkScopes(game).front()->Container();
+    EXPECT_TRUE(framework.IsInitialized());
+    EXPECT_EQ(&Handler()->Container(), &framework);
+    // The main scene's scope is the framework's child, and every scope reads the one settings copy.
+    engine::di::Container& main = MainInstaller(game).Container();
+    EXPECT_EQ(main.Parent(), &framework);
+    EXPECT_EQ(game.GameContainer().Parent(), &main);
+    EXPECT_EQ(game.GameContainer().Resolve<VorelFrameworkSettings>().get(), &Handler()->FrameworkSettings());
+    EXPECT_EQ(&VorelFramework::Settings(), &Handler()->FrameworkSettings());
+}
+
+TEST(FrameworkLaunch, AFirstStartUpMakesTheUserKnownAndEachCountsASession) {
+    const std::filesystem::path folder = HeadlessGame::MakeFolder();
+    {
+        HeadlessGame game{4, true, folder};
+        EXPECT_FALSE(VorelFrameworkData::IsNewUser(game.Engine().Prefs()));
+        EXPECT_EQ(VorelFrameworkData::SessionCount(game.Engine().Prefs()), 1);
+        EXPECT_FALSE(game.Engine().Prefs().GetString(SaveKeys::kFirstOpenTime).empty());
+        EXPECT_EQ(VorelFramework::GetDayIndexAfterFirstOpen(), 0);
+    }
+    {
+        HeadlessGame game{4, true, folder};
+        EXPECT_EQ(VorelFrameworkData::SessionCount(game.Engine().Prefs()), 2);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(FrameworkLaunch, RestartLoadsTheFirstSceneAloneAndBuildsTheFrameworkScopeAnew) {
+    HeadlessGame game{5};
+    VorelFrameworkHandler* before = Handler();
+    engine::Ref<VorelFrameworkContext> oldScope = FrameworkScopes(game).front();
+    engine::di::Container* oldMain = &MainInstaller(game).Container();
+    int restarting = 0;
+    auto heard = before->OnBeforeRestart.AddListener([&] { ++restarting; });
+
+    before->Restart();
+    EXPECT_EQ(restarting, 1);
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            return !oldScope && Handler() && Handler()->IsInitialized() && game.IsBoardReady() &&
+                   &MainInstaller(game).Container() != oldMain && game.Board().SpawnedGamePiece;
+        },
+        20));
+    EXPECT_EQ(FrameworkScopes(game).size(), 1u) << "the old scope is gone";
+    EXPECT_EQ(MainInstaller(game).Container().Parent(), &Handler()->Container());
+    EXPECT_EQ(game.Engine().Scenes().GetSceneByName(kLoadingSceneName), nullptr);
+    EXPECT_EQ(VorelFrameworkData::SessionCount(game.Engine().Prefs()), 2);
+}
+
+TEST(FrameworkLaunch, TheVersionGateHoldsOnlyAStartInTheMainScene) {
+    const std::filesystem::path folder = HeadlessGame::MakeFolder();
+    const std::filesystem::path settings = EditedSettings(folder, {{"latestAppVersion", "9.0.0"}});
+    {
+        // A normal launch starts in the loading scene: no gate, a full start-up.
+        HeadlessGame game{6, true, folder / "normal", {settings}};
+        EXPECT_EQ(VorelFrameworkData::SessionCount(game.Engine().Prefs()), 1);
+        EXPECT_TRUE(Handler()->PopupHandler()->ActivePopups().empty());
+    }
+    {
+        HeadlessGame game{6, true, folder / "main", {settings, kMainSceneName}};
+        VorelFrameworkHandler& handler = *Handler();
+        ASSERT_TRUE(game.RunUntil([&] { return handler.IsInitialized(); }, 5));
+        ASSERT_EQ(handler.PopupHandler()->ActivePopups().size(), 1u);
+        auto* popup = dynamic_cast<UpdatePopup*>(handler.PopupHandler()->ActivePopups().front().Get());
+        ASSERT_NE(popup, nullptr);
+        EXPECT_FLOAT_EQ(handler.LoadingProgress().Value(), 0.7f);
+        EXPECT_EQ(handler.AdsService(), nullptr) << "no ads past the gate";
+        EXPECT_TRUE(VorelFrameworkData::IsNewUser(game.Engine().Prefs()));
+        EXPECT_EQ(VorelFrameworkData::SessionCount(game.Engine().Prefs()), 0);
+        // Its text names the product, the latest version and the store; its button opens the store.
+        game.RunFrames(2);
+        EXPECT_NE(popup->content->GetText().find("Vorel Merge"), std::string::npos) << popup->content->GetText();
+        EXPECT_NE(popup->content->GetText().find("9.0.0"), std::string::npos);
+        popup->UpdateApp();
+        const auto& opened = handler.Container().Resolve<engine::Browser>()->Opened();
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].url.rfind(std::string(UpdatePopup::kAppStorePage), 0), 0u) << opened[0].url;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(FrameworkLaunch, TheSettingsFilesSoundTuningReachesTheRunningGame) {
+    const std::filesystem::path folder = HeadlessGame::MakeFolder();
+    const std::filesystem::path settings =
+        EditedSettings(folder, {{"soundSettings", {{"mergePitchDiff", 0.3}, {"mergeItemSoundLevel", 0.5}}}});
+    HeadlessGame game{7, true, folder / "data", {settings}};
+    ASSERT_TRUE(ReloadGameScene(game));
+    game.RunFor(SoundManager::kFirstSoundPlayFix + 1.0);
+    auto& bus = game.GameContainer().Bus();
+    SoundManager& sounds = game.Resolve<SoundManager>();
+    bus.Fire(AudioSignal{AudioSignalType::Merge});
+    const float first = sounds.CurrentMergePitch();
+    game.RunFor(0.1);
+    bus.Fire(AudioSignal{AudioSignalType::Merge});
+    EXPECT_NEAR(sounds.CurrentMergePitch() - first, 0.3f, 1e-4f);
+    for (SoundComponent* c : game.Resolve<SoundService>().SoundList()) {
+        if (c->TrimmedName() == SoundType::Game::MergeItem && c->IsPlaying()) {
+            EXPECT_FLOAT_EQ(c->AudioSource()->Volume(), 0.5f);
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace vorel::testing
