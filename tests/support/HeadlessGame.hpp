@@ -66,9 +66,10 @@ public:
 
     // dataFolder: a folder of the caller's that outlives the game (a relaunch over the same
     // stored values); empty makes a temporary one, removed with the game. options: the game's (a
-    // settings file to run on, the scene to start at).
+    // settings file to run on, the scene to start at, the level content). setUp runs once the game
+    // is registered, before its first frame: a test's own templates and scenes go there.
     explicit HeadlessGame(std::uint64_t seed = 1, Until until = Until::HeldPiece, std::filesystem::path dataFolder = {},
-                          GameOptions options = {})
+                          GameOptions options = {}, const std::function<void(engine::Engine&)>& setUp = {})
         : headless_(seed, std::move(dataFolder), VorelProduct(),
                     [](engine::EngineOptions& engineOptions) {
                         engineOptions.Version = std::string(kVorelVersion);
@@ -76,6 +77,7 @@ public:
                     }),
           adCloser_(Engine().App().AddFrameHook(engine::FramePhase::Update, [this] { CloseEndedAd(); })) {
         RegisterGame(Engine(), std::move(options));
+        if (setUp) setUp(Engine());
         const bool started = RunUntil(
             [this, until] {
                 return IsBoardReady() && Flow().IsGamePlaying() &&
