@@ -185,4 +185,25 @@ TEST_F(Order, ComponentsMadeDuringAPassWaitForTheNextAndTakeTheirPlace) {
     EXPECT_EQ(Calls("Update"), (Journal{"first", "newFirst", "spawner", "newPlain", "newLast"}));
 }
 
+// Destroying many at once leaves gaps that are closed in one go; what comes next still takes its place.
+TEST_F(Order, AfterManyDestroysNewComponentsStillTakeTheirPlace) {
+    Scene& s = world.CreateScene("S");
+    s.CreateGameObject("first").AddComponent<First>("first", log);
+    std::vector<GameObject*> crowd;
+    for (int i = 0; i < 50; ++i) {
+        crowd.push_back(&s.CreateGameObject("crowd"));
+        crowd.back()->AddComponent<Probe>("plain", log);
+        crowd.back()->AddComponent<Last>("crowdLast", log);
+    }
+    s.CreateGameObject("last").AddComponent<Last>("last", log);
+    RunFrame(world);
+    for (GameObject* o : crowd) engine::Destroy(*o);
+    world.EndOfFrame();
+    s.CreateGameObject("early").AddComponent<Early>("early", log);
+    s.CreateGameObject("plain").AddComponent<Probe>("plain", log);
+    log.clear();
+    RunFrame(world);
+    EXPECT_EQ(Calls("Update"), (Journal{"first", "early", "plain", "last"}));
+}
+
 }  // namespace
