@@ -246,13 +246,15 @@ void PileRatios() {
         Bare asleepCopy(game);
         PileFigures asleep = TimePile(game, asleepCopy);
         asleep.asleep = game.AllAsleep();
-        std::printf("  %3d pieces (%3d on the board) awake : game %8.1f us/frame, bare %8.1f us/step, ratio %5.2fx"
-                    "  (goal <= 1.3x)\n",
-                    count, awake.pieces, awake.gameUs, awake.bareUs, awake.Ratio());
-        std::printf("  %3d pieces (%3d on the board) asleep: game %8.1f us/frame, bare %8.1f us/step, ratio %5.2fx"
-                    "  (goal <= 2x)%s\n",
-                    count, asleep.pieces, asleep.gameUs, asleep.bareUs, asleep.Ratio(),
-                    asleep.asleep ? "" : "  [the pile did not fall asleep]");
+        std::printf(
+            "  %3d pieces (%3d on the board) awake : game %8.1f us/frame, bare %8.1f us/step, ratio %5.2fx"
+            "  (goal <= 1.3x)\n",
+            count, awake.pieces, awake.gameUs, awake.bareUs, awake.Ratio());
+        std::printf(
+            "  %3d pieces (%3d on the board) asleep: game %8.1f us/frame, bare %8.1f us/step, ratio %5.2fx"
+            "  (goal <= 2x)%s\n",
+            count, asleep.pieces, asleep.gameUs, asleep.bareUs, asleep.Ratio(),
+            asleep.asleep ? "" : "  [the pile did not fall asleep]");
     }
 }
 
@@ -356,8 +358,8 @@ void Launches() {
             continue;
         }
         std::printf("launch to the first board frame, %s%s: median %.1f ms of %zu, best %.1f ms (goal <= %d ms)\n",
-                    windowed ? "windowed" : "headless", prefix.empty() ? "" : " (xvfb-run)", Median(runs),
-                    runs.size(), *std::min_element(runs.begin(), runs.end()), windowed ? 200 : 60);
+                    windowed ? "windowed" : "headless", prefix.empty() ? "" : " (xvfb-run)", Median(runs), runs.size(),
+                    *std::min_element(runs.begin(), runs.end()), windowed ? 200 : 60);
     }
 }
 
@@ -366,15 +368,17 @@ void Scripted() {
     double seconds = 0, p99 = 0, longest = 0;
     long rss = 0;
     size_t frames = 0;
-    if (std::sscanf(RunSelf("", "--scripted").c_str(), "drops %d seconds %lf peak_rss_kib %ld frames %zu p99_ms %lf max_ms %lf",
-                    &drops, &seconds, &rss, &frames, &p99, &longest) != 6 ||
+    if (std::sscanf(RunSelf("", "--scripted").c_str(),
+                    "drops %d seconds %lf peak_rss_kib %ld frames %zu p99_ms %lf max_ms %lf", &drops, &seconds, &rss,
+                    &frames, &p99, &longest) != 6 ||
         seconds <= 0) {
         std::printf("scripted run: failed\n");
         return;
     }
-    std::printf("scripted run, headless: %d drops in %.3f s, %.0f drops/s (goal >= 600); its %zu frames: p99 %.3f ms, "
-                "max %.3f ms\n",
-                drops, seconds, drops / seconds, frames, p99, longest);
+    std::printf(
+        "scripted run, headless: %d drops in %.3f s, %.0f drops/s (goal >= 600); its %zu frames: p99 %.3f ms, "
+        "max %.3f ms\n",
+        drops, seconds, drops / seconds, frames, p99, longest);
     std::printf("peak RSS at the end of the scripted run: %.1f MiB\n", static_cast<double>(rss) / 1024.0);
 }
 

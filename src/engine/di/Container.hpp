@@ -320,7 +320,8 @@ template <class C, class... Cs>
 void BindingBuilder<C, Cs...>::SetConcrete() {
     static_assert((std::is_convertible_v<C*, Cs*> && ...), "the concrete type must derive from every contract");
     record_.contracts.clear();
-    (record_.contracts.push_back({TypeKeyOf<Cs>(), [](const std::shared_ptr<void>& object) -> std::shared_ptr<void> {
+    (record_.contracts.push_back({TypeKeyOf<Cs>(),
+                                  [](const std::shared_ptr<void>& object) -> std::shared_ptr<void> {
                                       std::shared_ptr<Cs> contract = std::static_pointer_cast<C>(object);
                                       return contract;
                                   }}),

@@ -220,8 +220,7 @@ void PlayerPrefs::RemoveStaleTemporaryFiles(const std::string& folder) {
             // Ours: stale unless a store open in this process is writing it (then it is under that
             // store's prefix); else kill with no signal asks only whether the process exists (EPERM:
             // it does, as another user's).
-            stale = pid == ::getpid() ? !IsOpenStoresWrite(folder + "/" + name)
-                                      : ::kill(pid, 0) != 0 && errno == ESRCH;
+            stale = pid == ::getpid() ? !IsOpenStoresWrite(folder + "/" + name) : ::kill(pid, 0) != 0 && errno == ESRCH;
         }
         if (!stale) continue;
         // A temporary file is only ever a write that did not finish; the store

@@ -148,8 +148,8 @@ private:
     bool refusalLogged_ = false;
     std::string lastError_;
     bool lastWriteFailed_ = false;
-    std::uint64_t handedOver_ = 0;           // generation of the last handover
-    std::optional<double> handedOverAt_;     // its realtime, when Update made it
+    std::uint64_t handedOver_ = 0;        // generation of the last handover
+    std::optional<double> handedOverAt_;  // its realtime, when Update made it
 
     // Shared with the I/O thread, under mutex_.
     std::mutex mutex_;

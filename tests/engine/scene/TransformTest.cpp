@@ -126,8 +126,8 @@ TEST_F(Transforms, SubtreeVersionGrowsWithEveryChangeBelow) {
     };
     for (const Change& c : changes) {
         SCOPED_TRACE(c.name);
-        const auto topBefore = top.SubtreeVersion(), midBefore = mid.SubtreeVersion(),
-                   lowBefore = low.SubtreeVersion(), asideBefore = aside.SubtreeVersion();
+        const auto topBefore = top.SubtreeVersion(), midBefore = mid.SubtreeVersion(), lowBefore = low.SubtreeVersion(),
+                   asideBefore = aside.SubtreeVersion();
         c.make();
         EXPECT_EQ(low.SubtreeVersion() > lowBefore, c.low);
         EXPECT_EQ(mid.SubtreeVersion() > midBefore, c.mid);

@@ -230,8 +230,8 @@ TEST_F(LayoutTest, ALayoutRunsOnlyWhenSomethingInItChanged) {
     RectTransform& b = Child(column.GetTransform(), "b", {.prefW = 50, .prefH = 40});
     RectTransform& hidden = Child(column.GetTransform(), "hidden", {.prefW = 50, .prefH = 40});
     hidden.GetGameObject().SetActive(false);
-    auto& label = uitest::Box(column.GetTransform(), "label", {0, 0}, {10, 10}).GetGameObject().AddComponent<
-        engine::ui::Text>();
+    auto& label =
+        uitest::Box(column.GetTransform(), "label", {0, 0}, {10, 10}).GetGameObject().AddComponent<engine::ui::Text>();
     RectTransform& grandchild = uitest::Box(a.GetTransform(), "grandchild", {0, 0}, {10, 10});
     RectTransform& beside = Parent({100, 100});
     auto& besideCounter = beside.GetGameObject().AddComponent<RunCounter>();
@@ -256,13 +256,25 @@ TEST_F(LayoutTest, ALayoutRunsOnlyWhenSomethingInItChanged) {
         {"a child made", [&] { Child(column.GetTransform(), "late", {.prefW = 5, .prefH = 5}); }, true},
         {"a child destroyed", [&] { engine::DestroyImmediate(hidden.GetGameObject()); }, true},
         {"children re-ordered", [&] { b.GetTransform().SetAsFirstSibling(); }, true},
-        {"a child moved by hand", [&] { a.SetAnchoredPosition({300, 300}); }, true},
-        {"a grandchild resized", [&] { grandchild.SetSizeDelta({20, 20}); }, true},
+        {"a child moved by hand",
+         [&] {
+             a.SetAnchoredPosition({300, 300});
+         },
+         true},
+        {"a grandchild resized",
+         [&] {
+             grandchild.SetSizeDelta({20, 20});
+         },
+         true},
         {"a text set", [&] { label.SetText("longer words"); }, true},
         {"the same text again", [&] { label.SetText("longer words"); }, false},
         {"a text's colour", [&] { label.SetColor(engine::Color::Black()); }, false},
         {"the group's spacing", [&] { group.SetSpacing(6); }, true},
-        {"the holder resized", [&] { holder.SetSizeDelta({420, 600}); }, true},
+        {"the holder resized",
+         [&] {
+             holder.SetSizeDelta({420, 600});
+         },
+         true},
         {"a layout beside it changed", [&] { beside.GetTransform().GetChild(0).GetGameObject().SetActive(false); },
          false},
     };
