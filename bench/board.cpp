@@ -30,10 +30,10 @@
 #include <vector>
 
 #include "engine/core/Log.hpp"
-#include "engine/physics/CircleCollider2D.hpp"
-#include "engine/physics/Physics2D.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
-#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/physics/components/CircleCollider2D.hpp"
+#include "engine/physics/components/Physics2D.hpp"
+#include "engine/physics/components/Rigidbody2D.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "gameplay/board/BoardTemplates.hpp"

@@ -1,4 +1,4 @@
-// bench-deps: engine_runtime
+// bench-deps: engine_runtime core_art
 // The whole engine's frame, headless: an empty scene (the fixed cost of every
 // hook), and a scene of 200 sprites under one camera with drawing forced on
 // the software renderer (the cost of the render pass and of drawing them).
@@ -11,8 +11,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/art/FruitPieceTheme.hpp"
+#include "core/art/ProceduralArt.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/render/ProceduralArt.hpp"
 #include "engine/render/Renderer2D.hpp"
 #include "engine/render/components/Camera.hpp"
 #include "engine/render/components/SpriteRenderer.hpp"
@@ -58,12 +59,13 @@ void BM_TwoHundredSpritesDrawnFrame(benchmark::State& state) {
     engine::Engine e(Options(true));
     engine::Scene& scene = e.Scenes().CreateScene("Sprites");
     scene.CreateGameObject("Camera").AddComponent<engine::Camera>();
-    engine::ProceduralArt art(e.Renderer());
+    vorel::ProceduralArt art(e.Renderer());
     for (int i = 0; i < 200; ++i) {
         auto& o = scene.CreateGameObject("Sprite " + std::to_string(i));
         o.GetTransform().SetPosition({-4.0f + static_cast<float>(i % 20) * 0.42f, -4.5f + static_cast<float>(i / 20)});
         o.GetTransform().SetRotationZ(static_cast<float>(i * 17 % 360));
-        auto& sprite = o.AddComponent<engine::SpriteRenderer>(engine::Sprite{art.FruitPiece(i % 11, 64), {0.6f, 0.6f}});
+        auto& sprite = o.AddComponent<engine::SpriteRenderer>(
+            engine::Sprite{art.Piece(vorel::FruitPieceTheme::Instance(), i % 11, 64), {0.6f, 0.6f}});
         sprite.SetSortingOrder(i % 7);
     }
     e.RunFrames(10);

@@ -1,4 +1,4 @@
-// bench-deps: engine_render
+// bench-deps: engine_render core_art
 // The cost of one frame of 100 rotated sprites and 50 panel/label quads, on
 // the software renderer (off-screen, as headless runs draw) and, when a
 // display with a GPU renderer is present, on the accelerated one.
@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "core/art/FruitPieceTheme.hpp"
+#include "core/art/Palette.hpp"
+#include "core/art/ProceduralArt.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/render/Palette.hpp"
-#include "engine/render/ProceduralArt.hpp"
 #include "engine/render/Renderer2D.hpp"
 #include "engine/render/TextRenderer.hpp"
 
@@ -24,19 +25,19 @@ struct FrameScene {
     engine::NineSlice panel;
 
     explicit FrameScene(engine::Renderer2D& r) {
-        engine::ProceduralArt art(r);
+        vorel::ProceduralArt art(r);
         engine::TextRenderer text(r);
-        for (int i = 0; i < 11; ++i) pieces.push_back(art.FruitPiece(i, 40 + i * 8));
+        for (int i = 0; i < 11; ++i) pieces.push_back(art.Piece(vorel::FruitPieceTheme::Instance(), i, 40 + i * 8));
         for (int i = 0; i < 25; ++i) {
             labels.push_back(text.RenderLabel(
                 std::to_string(i * 137),
-                {26, engine::FontStyle::Bold, engine::Color::White(), 0, 3, engine::palette::kTextBrown}));
+                {26, engine::FontStyle::Bold, engine::Color::White(), 0, 3, vorel::palette::kTextBrown}));
         }
-        panel = art.Panel(engine::PanelStyle::CreamPanel());
+        panel = art.Panel(vorel::PanelStyle::CreamPanel());
     }
 
     void Draw(engine::Renderer2D& r, int frame) const {
-        r.BeginFrame(engine::palette::kSkyTop);
+        r.BeginFrame(vorel::palette::kSkyTop);
         for (int i = 0; i < 100; ++i) {
             const auto& t = pieces[i % pieces.size()];
             float x = 40.0f + (i % 10) * 50, y = 100.0f + (i / 10) * 80;

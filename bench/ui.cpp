@@ -1,4 +1,4 @@
-// bench-deps: engine_ui
+// bench-deps: engine_ui core_art
 // The cost of drawing a UI of 50 elements (sliced panels, icons, outlined
 // labels, a radial fill) per frame: on the software renderer off-screen, as
 // headless runs draw, and on the accelerated one when a display offers it.
@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Palette.hpp"
-#include "engine/render/ProceduralArt.hpp"
+#include "core/art/Palette.hpp"
+#include "core/art/ProceduralArt.hpp"
 #include "engine/render/Renderer2D.hpp"
 #include "engine/render/TextRenderer.hpp"
 #include "engine/scene/SceneManager.hpp"
@@ -24,6 +24,10 @@
 namespace {
 
 using namespace engine;
+using vorel::IconKind;
+using vorel::PanelStyle;
+using vorel::ProceduralArt;
+namespace palette = vorel::palette;
 
 // 10 rows of: a sliced button, an icon, an outlined label, a plain label and a (radial) fill.
 void BuildUi(Scene& scene, ProceduralArt& art) {

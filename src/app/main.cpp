@@ -1,9 +1,11 @@
-// The game's entry: parses the command line, makes the engine, registers the
-// game and runs it from the main scene.
+// The game's entry: parses the command line, makes the engine with the game's names,
+// registers the game and runs it from the main scene.
 
 #include <cstdio>
 #include <exception>
+#include <utility>
 
+#include "core/common/VorelProduct.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "gameplay/scene/VorelGame.hpp"
@@ -15,7 +17,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        engine::Engine engine(parsed.Options);
+        engine::EngineOptions options;
+        options.Line = parsed.Options;
+        options.Product = vorel::VorelProduct();
+        engine::Engine engine(std::move(options));
         vorel::RegisterGame(engine);
         return engine.Run();
     } catch (const std::exception& e) {

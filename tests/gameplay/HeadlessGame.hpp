@@ -21,6 +21,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/common/VorelProduct.hpp"
 #include "core/composition/ContextService.hpp"
 #include "core/composition/SceneContext.hpp"
 #include "engine/app/Application.hpp"
@@ -49,6 +50,7 @@ public:
     explicit HeadlessGame(std::uint64_t seed = 1, bool waitForRun = true, std::filesystem::path dataFolder = {})
         : folder_(dataFolder.empty() ? MakeFolder() : dataFolder), ownsFolder_(dataFolder.empty()) {
         engine::EngineOptions options;
+        options.Product = VorelProduct();
         options.Line.Headless = true;
         options.Line.DataDir = folder_.string();
         options.Line.Seed = seed;

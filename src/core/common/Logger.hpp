@@ -1,34 +1,15 @@
 #pragma once
 // Logger: the standard game setup's logger; lines read "[QMT/{tag}]: {message}".
 
-#include <string>
-#include <string_view>
-
 #include "core/common/LogChannel.hpp"
 
 namespace vorel {
 
 using LogLevel = LogChannelLevel;
 
-class Logger {
-public:
-    static constexpr const char* TAG = "QMT";
-
-    // Called with (tag, message) for every line, whatever the level; empty by default.
-    static inline LogChannel::Hook OnLog;
-
-    static void Log(std::string_view tag, std::string_view message);
-    static void LogW(std::string_view tag, std::string_view message);
-    static void LogE(std::string_view tag, std::string_view message);
-    static std::string Format(std::string_view tag, std::string_view message);
-
-    // Sets NONE (every line passes) whatever level it is given: start-up calls it
-    // once with the settings' level, and the game has always logged fully after it.
-    static void SetLogLevel(LogLevel level);
-    static LogLevel GetLogLevel();
-
-private:
-    static LogChannel& Channel();
+struct LoggerPrefix {
+    static constexpr const char* kTag = "QMT";
 };
+using Logger = PrefixedLog<LoggerPrefix>;
 
 }  // namespace vorel

@@ -1,6 +1,6 @@
 #include "core/objecthelpers/Rigidbody2DExtensions.hpp"
 
-#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/physics/components/Rigidbody2D.hpp"
 #include "engine/scene/Transform.hpp"
 
 namespace vorel {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "core/audioart/SoundSet.hpp"
 #include "core/sound/SoundComponent.hpp"
 #include "core/sound/SoundComponentHandler.hpp"
 #include "core/sound/SoundType.hpp"
-#include "engine/audio/SoundSet.hpp"
 #include "engine/audio/Synth.hpp"
 #include "engine/di/Container.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -25,7 +25,7 @@ float Hz(int midi) {
     return engine::Synth::NoteHz(midi);
 }
 
-// The interface and board sounds the engine's set has no voice for; in the set's key
+// The interface and board sounds the sound set has no voice for; in the set's key
 // (C major pentatonic) so they sit with the rest.
 std::vector<std::shared_ptr<const engine::AudioClip>> ExtraEffects(const engine::Synth& synth) {
     std::vector<std::shared_ptr<const engine::AudioClip>> extra;
@@ -67,8 +67,8 @@ const SoundBank& SoundBank::Shared() {
 
 SoundBank::SoundBank() {
     const engine::Synth synth;
-    const engine::SoundSet set = engine::SoundSet::Make(synth);
-    // Each effect name gets its own voice: the engine's set where one fits the moment.
+    const SoundSet set = SoundSet::Make(synth);
+    // Each effect name gets its own voice: the sound set's where one fits the moment.
     const std::pair<std::string_view, const char*> fromSet[] = {
         {SoundType::Game::MergeItem, "merge"},       {SoundType::Game::ReleaseItem, "drop"},
         {SoundType::Game::LastItemMerge, "pop"},     {SoundType::Common::ButtonTap, "click"},

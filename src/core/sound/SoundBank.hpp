@@ -27,7 +27,7 @@ public:
     // The clip of that effect name, or null when the name is not one of SoundType.
     std::shared_ptr<const engine::AudioClip> Clip(std::string_view name) const;
     const std::map<std::string, std::shared_ptr<const engine::AudioClip>, std::less<>>& Clips() const { return clips_; }
-    // The engine set's calm music loops, made with the effects.
+    // The sound set's calm music loops, made with the effects.
     const std::vector<std::shared_ptr<const engine::AudioClip>>& MusicLoops() const { return musicLoops_; }
 
     // Under parent: one object per effect name with a pool handler over an inactive template

@@ -3,6 +3,8 @@
 // game effect and how fast quick merges climb in pitch. Read afresh at every use, so
 // a remote override reaches the next sound.
 
+#include "engine/json/Record.hpp"
+
 namespace vorel {
 
 struct SoundSettingsData {
@@ -14,5 +16,7 @@ struct SoundSettingsData {
     float mergePitchDiff = 0.1f;
     float mergePitchThreshold = 0.2f;
 };
+ENGINE_JSON_RECORD(SoundSettingsData, releaseItemSoundLevel, firstTouchSoundLevel, mergeItemSoundLevel,
+                   lastItemMergeSoundLevel, mergePitchDiff, mergePitchThreshold)
 
 }  // namespace vorel

@@ -81,9 +81,10 @@ const char* ToString(FramePhase phase) {
 // ---------------------------------------------------------------------------
 // Life
 
-Application::Application(CommandLine options) : options_(std::move(options)) {
+Application::Application(CommandLine options, ProductInfo product)
+    : options_(std::move(options)), product_(std::move(product)) {
     if (current) throw std::logic_error("only one Application may exist at a time");
-    dataFolder_ = DataFolder::Prepare(options_.DataDir);
+    dataFolder_ = DataFolder::Prepare(options_.DataDir, product_.DataFolderName);
     Log::SetFile((dataFolder_ / DataFolder::kLogFile).string());
     // Before anything of the folder is read: a second game must leave it exactly as it is.
     lock_ = DataFolderLock::Acquire(dataFolder_);

@@ -24,6 +24,7 @@
 #include "engine/app/CommandLine.hpp"
 #include "engine/app/DataFolderLock.hpp"
 #include "engine/app/HookHandle.hpp"
+#include "engine/app/ProductInfo.hpp"
 #include "engine/app/Time.hpp"
 #include "engine/app/WallClock.hpp"
 #include "engine/task/Scheduler.hpp"
@@ -50,15 +51,16 @@ public:
     static constexpr double kHeadlessFrameTime = 1.0 / 60.0;
     static constexpr int kDefaultMaxFixedSteps = 5;
 
-    // Prepares the data folder and the log file in it, locks the folder for
-    // this game (see DataFolderLock), seeds Random::Global() (from --seed,
-    // else from the clock; the seed is logged), and becomes
-    // Application::Current() and its scheduler Scheduler::Current(). Only one
-    // Application may exist at a time (std::logic_error otherwise). Throws
-    // DataFolderInUse when another game runs on the folder; nothing in the
-    // folder was read or changed then, and the log file stays set, so the
-    // caller's report of it reaches the folder's log as well.
-    explicit Application(CommandLine options = {});
+    // Prepares the data folder (--data-dir, else the product's folder name) and
+    // the log file in it, locks the folder for this game (see DataFolderLock),
+    // seeds Random::Global() (from --seed, else from the clock; the seed is
+    // logged), and becomes Application::Current() and its scheduler
+    // Scheduler::Current(). Only one Application may exist at a time
+    // (std::logic_error otherwise). Throws DataFolderInUse when another game
+    // runs on the folder; nothing in the folder was read or changed then, and
+    // the log file stays set, so the caller's report of it reaches the folder's
+    // log as well.
+    explicit Application(CommandLine options = {}, ProductInfo product = {});
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -68,6 +70,7 @@ public:
 
     bool IsHeadless() const { return options_.Headless; }
     const CommandLine& Options() const { return options_; }
+    const ProductInfo& Product() const { return product_; }
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
     Time& GetTime() { return time_; }
     const Time& GetTime() const { return time_; }
@@ -120,6 +123,7 @@ private:
     double NextUnscaledDelta();
 
     CommandLine options_;
+    ProductInfo product_;
     std::filesystem::path dataFolder_;
     std::optional<DataFolderLock> lock_;
     Time time_;

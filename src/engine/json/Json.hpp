@@ -6,8 +6,8 @@
 //
 // Supported: bool, integers, enumerations, float, double, std::string (and
 // anything that converts to std::string_view, for writing), engine::DateTime,
-// std::optional<T>, std::shared_ptr<T>, std::vector<T>, records declared with
-// VOREL_JSON_RECORD, and types with a JsonTraits<T> specialisation.
+// std::optional<T>, std::shared_ptr<T>, std::vector<T>, records listed with
+// ENGINE_JSON_RECORD (Record.hpp), and types with a JsonTraits<T> specialisation.
 
 #include <cstdint>
 #include <limits>
@@ -21,6 +21,7 @@
 
 #include "engine/json/DateTime.hpp"
 #include "engine/json/JsonParse.hpp"
+#include "engine/json/Record.hpp"
 
 namespace engine::json {
 
@@ -53,16 +54,6 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
-
-struct NullVisitor {
-    template <class F>
-    void operator()(const char*, F&&) const {}
-};
-
-template <class T>
-concept Record = requires(T& t) {
-    VorelJsonVisit(t, NullVisitor{});
-};
 
 template <class T>
 concept HasTraits = requires(const T& c, T& m, Value& v, const Value& cv) {
@@ -105,13 +96,13 @@ void Write(const T& value, Value& out) {
             Write(element, item);
             out.push_back(std::move(item));
         }
-    } else if constexpr (detail::Record<T>) {
+    } else if constexpr (ListedRecord<T>) {
         out = Value::object();
-        VorelJsonVisit(value, [&out](const char* name, const auto& field) { Write(field, out[name]); });
+        VisitFields<T>([&](const char* name, auto member, const auto&...) { Write(value.*member, out[name]); });
     } else if constexpr (detail::HasTraits<T>) {
         JsonTraits<T>::Write(value, out);
     } else {
-        static_assert(detail::kAlwaysFalse<T>, "no JSON form for this type: declare it with VOREL_JSON_RECORD");
+        static_assert(detail::kAlwaysFalse<T>, "no JSON form for this type: list it with ENGINE_JSON_RECORD");
     }
 }
 
@@ -190,21 +181,25 @@ bool Read(const Value& in, T& out) {
         }
         out = std::move(result);
         return true;
-    } else if constexpr (detail::Record<T>) {
+    } else if constexpr (ListedRecord<T>) {
         // A missing field keeps its initial value and an unknown one is
         // ignored, so a record that gained or lost a field still reads.
         if (!in.is_object()) return false;
         bool ok = true;
-        VorelJsonVisit(out, [&](const char* name, auto& field) {
+        VisitFields<T>([&](const char* name, auto member, const auto&... options) {
             if (!ok) return;
-            const auto it = in.find(name);
-            if (it != in.end()) ok = Read(*it, field);
+            auto it = in.find(name);
+            if (it == in.end()) {
+                const std::string_view second = SecondName(options...);
+                if (!second.empty()) it = in.find(std::string(second));
+            }
+            if (it != in.end()) ok = Read(*it, out.*member);
         });
         return ok;
     } else if constexpr (detail::HasTraits<T>) {
         return JsonTraits<T>::Read(in, out);
     } else {
-        static_assert(detail::kAlwaysFalse<T>, "no JSON form for this type: declare it with VOREL_JSON_RECORD");
+        static_assert(detail::kAlwaysFalse<T>, "no JSON form for this type: list it with ENGINE_JSON_RECORD");
     }
 }
 
@@ -230,37 +225,3 @@ bool TryFromJsonText(std::string_view text, T& out) {
 }
 
 }  // namespace engine::json
-
-// Lists a record's fields once, in declaration order, for its JSON form:
-//   struct ExperienceData { int Level = 0; int Progress = 0; };
-//   VOREL_JSON_RECORD(ExperienceData, Level, Progress)
-// Use it at namespace scope in the record's own namespace (it is found by
-// argument-dependent lookup).
-#define VOREL_JSON_RECORD(Type, ...)                                     \
-    template <class VorelVisitor>                                        \
-    inline void VorelJsonVisit(const Type& self, VorelVisitor&& visit) { \
-        VOREL_JSON_FOR_EACH_(VOREL_JSON_VISIT_FIELD_, __VA_ARGS__)       \
-    }                                                                    \
-    template <class VorelVisitor>                                        \
-    inline void VorelJsonVisit(Type& self, VorelVisitor&& visit) {       \
-        VOREL_JSON_FOR_EACH_(VOREL_JSON_VISIT_FIELD_, __VA_ARGS__)       \
-    }
-
-#define VOREL_JSON_VISIT_FIELD_(field) visit(#field, self.field);
-
-// Applies a macro to each argument (up to 256 of them) with __VA_OPT__
-// recursion, which needs no table of per-count macros.
-#define VOREL_JSON_PARENS_ ()
-#define VOREL_JSON_EXPAND_(...) \
-    VOREL_JSON_EXPAND4_(VOREL_JSON_EXPAND4_(VOREL_JSON_EXPAND4_(VOREL_JSON_EXPAND4_(__VA_ARGS__))))
-#define VOREL_JSON_EXPAND4_(...) \
-    VOREL_JSON_EXPAND3_(VOREL_JSON_EXPAND3_(VOREL_JSON_EXPAND3_(VOREL_JSON_EXPAND3_(__VA_ARGS__))))
-#define VOREL_JSON_EXPAND3_(...) \
-    VOREL_JSON_EXPAND2_(VOREL_JSON_EXPAND2_(VOREL_JSON_EXPAND2_(VOREL_JSON_EXPAND2_(__VA_ARGS__))))
-#define VOREL_JSON_EXPAND2_(...) \
-    VOREL_JSON_EXPAND1_(VOREL_JSON_EXPAND1_(VOREL_JSON_EXPAND1_(VOREL_JSON_EXPAND1_(__VA_ARGS__))))
-#define VOREL_JSON_EXPAND1_(...) __VA_ARGS__
-#define VOREL_JSON_FOR_EACH_(macro, ...) __VA_OPT__(VOREL_JSON_EXPAND_(VOREL_JSON_FOR_EACH_HELPER_(macro, __VA_ARGS__)))
-#define VOREL_JSON_FOR_EACH_HELPER_(macro, a1, ...) \
-    macro(a1) __VA_OPT__(VOREL_JSON_FOR_EACH_AGAIN_ VOREL_JSON_PARENS_(macro, __VA_ARGS__))
-#define VOREL_JSON_FOR_EACH_AGAIN_() VOREL_JSON_FOR_EACH_HELPER_

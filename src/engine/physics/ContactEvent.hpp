@@ -2,6 +2,7 @@
 // One contact event as seen from one of its two shapes.
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Math.hpp"
 #include "engine/physics/PhysicsBody.hpp"
@@ -22,6 +23,14 @@ struct ContactEvent {
     PhysicsShape other;
     PhysicsBody selfBody;
     PhysicsBody otherBody;
+    // The shapes' user data as the event is delivered; 0 for a shape that is gone.
+    std::uintptr_t selfUserData = 0;
+    std::uintptr_t otherUserData = 0;
+    // This delivery, for PhysicsWorld::FillCurrentContact.
+    std::uint64_t serial = 0;
+    // A solid stay to a handler that takes stays' detail on request: pointCount is set, points, normal and
+    // relativeVelocity are not (PhysicsWorld::FillCurrentContact gives them).
+    bool detailPending = false;
     // Enter and Stay of solid contacts only.
     int pointCount = 0;
     std::array<Vector2, 2> points{};

@@ -16,7 +16,7 @@ constexpr float kMinMass = 0.0001f;
 // Every accessor goes through the slot table, so a stale handle reaches nothing.
 // Every setter first has the world compute the contact points it still owes (BeforeChange): they must be those of
 // the world as the step left it.
-#define VOREL_BODY_RECORD(fallback)                                              \
+#define ENGINE_BODY_RECORD(fallback)                                             \
     BodyRecord* r = world_ ? world_->impl_->Body(index_, generation_) : nullptr; \
     if (!r) return fallback;                                                     \
     b2Body* b = r->body;                                                         \
@@ -27,7 +27,7 @@ bool PhysicsBody::IsValid() const {
 }
 
 BodyType PhysicsBody::Type() const {
-    VOREL_BODY_RECORD(BodyType::Static);
+    ENGINE_BODY_RECORD(BodyType::Static);
     switch (b->GetType()) {
         case b2_dynamicBody:
             return BodyType::Dynamic;
@@ -39,7 +39,7 @@ BodyType PhysicsBody::Type() const {
 }
 
 void PhysicsBody::SetType(BodyType type) {
-    VOREL_BODY_RECORD();
+    ENGINE_BODY_RECORD();
     world_->impl_->BeforeChange();
     b2BodyType t = type == BodyType::Dynamic     ? b2_dynamicBody
                    : type == BodyType::Kinematic ? b2_kinematicBody
@@ -50,117 +50,117 @@ void PhysicsBody::SetType(BodyType type) {
 }
 
 bool PhysicsBody::Simulated() const {
-    VOREL_BODY_RECORD(false);
+    ENGINE_BODY_RECORD(false);
     return b->IsEnabled();
 }
 
 void PhysicsBody::SetSimulated(bool on) {
-    VOREL_BODY_RECORD();
+    ENGINE_BODY_RECORD();
     world_->impl_->BeforeChange();
     b->SetEnabled(on);
 }
 
 Vector2 PhysicsBody::Position() const {
-    VOREL_BODY_RECORD(Vector2{});
+    ENGINE_BODY_RECORD(Vector2{});
     return FromB2(b->GetPosition());
 }
 
 float PhysicsBody::Rotation() const {
-    VOREL_BODY_RECORD(0.0f);
+    ENGINE_BODY_RECORD(0.0f);
     return b->GetAngle() * math::kRad2Deg;
 }
 
 void PhysicsBody::SetPosition(Vector2 position) {
-    VOREL_BODY_RECORD();
+    ENGINE_BODY_RECORD();
     world_->impl_->BeforeChange();
     b->SetTransform(ToB2(position), b->GetAngle());
 }
 
 void PhysicsBody::SetRotation(float degrees) {
-    VOREL_BODY_RECORD();
+    ENGINE_BODY_RECORD();
     world_->impl_->BeforeChange();
     b->SetTransform(b->GetPosition(), degrees * math::kDeg2Rad);
 }
 
 void PhysicsBody::SetTransform(Vector2 position, float degrees) {
-    VOREL_BODY_RECORD();
+    ENGINE_BODY_RECORD();
     world_->impl_->BeforeChange();
     b->SetTransform(ToB2(position), degrees * math::kDeg2Rad);
 }
 
 Vector2 PhysicsBody::WorldCenterOfMass() const {
-    VOREL_BODY_RECORD(Vector2{});
+    ENGINE_BODY_RECORD(Vector2{});
     return FromB2(b->GetWorldCenter());
 }
 
 Vector2 PhysicsBody::Velocity() const {
-    VOREL_BODY_RECORD(Vector2{});
+    ENGINE_BODY_RECORD(Vector2{});
     return FromB2(b->GetLinearVelocity());
 }
 
 void PhysicsBody::SetVelocity(Vector2 velocity) {
-    VOREL_BODY_RECORD();
+    ENGINE_BODY_RECORD();
     world_->impl_->BeforeChange();
     b->SetLinearVelocity(ToB2(velocity));
 }
 
 float PhysicsBody::AngularVelocity() const {
-    VOREL_BODY_RECORD(0.0f);
+    ENGINE_BODY_RECORD(0.0f);
     return b->GetAngularVelocity() * math::kRad2Deg;
 }
 
 void PhysicsBody::SetAngularVelocity(float degreesPerSecond) {
-    VOREL_BODY_RECORD();
+    ENGINE_BODY_RECORD();
     world_->impl_->BeforeChange();
     b->SetAngularVelocity(degreesPerSecond * math::kDeg2Rad);
 }
 
 Vector2 PhysicsBody::VelocityAtPoint(Vector2 worldPoint) const {
-    VOREL_BODY_RECORD(Vector2{});
+    ENGINE_BODY_RECORD(Vector2{});
     return FromB2(b->GetLinearVelocityFromWorldPoint(ToB2(worldPoint)));
 }
 
 float PhysicsBody::GravityScale() const {
-    VOREL_BODY_RECORD(0.0f);
+    ENGINE_BODY_RECORD(0.0f);
     return b->GetGravityScale();
 }
 
 void PhysicsBody::SetGravityScale(float scale) {
-    VOREL_BODY_RECORD();
+    ENGINE_BODY_RECORD();
     world_->impl_->BeforeChange();
     b->SetGravityScale(scale);
     b->SetAwake(true);
 }
 
 float PhysicsBody::LinearDrag() const {
-    VOREL_BODY_RECORD(0.0f);
+    ENGINE_BODY_RECORD(0.0f);
     return b->GetLinearDamping();
 }
 
 void PhysicsBody::SetLinearDrag(float drag) {
-    VOREL_BODY_RECORD();
+    ENGINE_BODY_RECORD();
     world_->impl_->BeforeChange();
     b->SetLinearDamping(std::max(0.0f, drag));
 }
 
 float PhysicsBody::AngularDrag() const {
-    VOREL_BODY_RECORD(0.0f);
+    ENGINE_BODY_RECORD(0.0f);
     return b->GetAngularDamping();
 }
 
 void PhysicsBody::SetAngularDrag(float drag) {
-    VOREL_BODY_RECORD();
+    ENGINE_BODY_RECORD();
     world_->impl_->BeforeChange();
     b->SetAngularDamping(std::max(0.0f, drag));
 }
 
 bool PhysicsBody::FreezeRotation() const {
-    VOREL_BODY_RECORD(false);
+    ENGINE_BODY_RECORD(false);
     return b->IsFixedRotation();
 }
 
 void PhysicsBody::SetFreezeRotation(bool on) {
-    VOREL_BODY_RECORD();
+    ENGINE_BODY_RECORD();
     world_->impl_->BeforeChange();
     if (b->IsFixedRotation() == on) return;
     b->SetFixedRotation(on);  // Box2D recomputes the mass from densities here
@@ -168,35 +168,35 @@ void PhysicsBody::SetFreezeRotation(bool on) {
 }
 
 bool PhysicsBody::IsBullet() const {
-    VOREL_BODY_RECORD(false);
+    ENGINE_BODY_RECORD(false);
     return b->IsBullet();
 }
 
 void PhysicsBody::SetBullet(bool on) {
-    VOREL_BODY_RECORD();
+    ENGINE_BODY_RECORD();
     world_->impl_->BeforeChange();
     b->SetBullet(on);
 }
 
 bool PhysicsBody::AutoMass() const {
-    VOREL_BODY_RECORD(false);
+    ENGINE_BODY_RECORD(false);
     return r->autoMass;
 }
 
 void PhysicsBody::SetAutoMass(bool on) {
-    VOREL_BODY_RECORD();
+    ENGINE_BODY_RECORD();
     world_->impl_->BeforeChange();
     r->autoMass = on;
     world_->impl_->ApplyMass(*r);
 }
 
 float PhysicsBody::Mass() const {
-    VOREL_BODY_RECORD(0.0f);
+    ENGINE_BODY_RECORD(0.0f);
     return b->GetType() == b2_dynamicBody ? b->GetMass() : 0.0f;
 }
 
 void PhysicsBody::SetMass(float mass) {
-    VOREL_BODY_RECORD();
+    ENGINE_BODY_RECORD();
     world_->impl_->BeforeChange();
     r->autoMass = false;
     r->mass = std::max(kMinMass, mass);
@@ -204,7 +204,7 @@ void PhysicsBody::SetMass(float mass) {
 }
 
 void PhysicsBody::AddForce(Vector2 force, ForceMode mode) {
-    VOREL_BODY_RECORD();
+    ENGINE_BODY_RECORD();
     world_->impl_->BeforeChange();
     if (mode == ForceMode::Impulse)
         b->ApplyLinearImpulseToCenter(ToB2(force), true);
@@ -213,7 +213,7 @@ void PhysicsBody::AddForce(Vector2 force, ForceMode mode) {
 }
 
 void PhysicsBody::AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMode mode) {
-    VOREL_BODY_RECORD();
+    ENGINE_BODY_RECORD();
     world_->impl_->BeforeChange();
     if (mode == ForceMode::Impulse)
         b->ApplyLinearImpulse(ToB2(force), ToB2(worldPoint), true);
@@ -222,7 +222,7 @@ void PhysicsBody::AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMod
 }
 
 void PhysicsBody::AddTorque(float torque, ForceMode mode) {
-    VOREL_BODY_RECORD();
+    ENGINE_BODY_RECORD();
     world_->impl_->BeforeChange();
     if (mode == ForceMode::Impulse)
         b->ApplyAngularImpulse(torque, true);
@@ -231,44 +231,44 @@ void PhysicsBody::AddTorque(float torque, ForceMode mode) {
 }
 
 bool PhysicsBody::IsAwake() const {
-    VOREL_BODY_RECORD(false);
+    ENGINE_BODY_RECORD(false);
     return b->IsAwake();
 }
 
 void PhysicsBody::WakeUp() {
-    VOREL_BODY_RECORD();
+    ENGINE_BODY_RECORD();
     world_->impl_->BeforeChange();
     b->SetAwake(true);
 }
 
 void PhysicsBody::Sleep() {
-    VOREL_BODY_RECORD();
+    ENGINE_BODY_RECORD();
     world_->impl_->BeforeChange();
     b->SetAwake(false);
 }
 
 bool PhysicsBody::SleepingAllowed() const {
-    VOREL_BODY_RECORD(false);
+    ENGINE_BODY_RECORD(false);
     return b->IsSleepingAllowed();
 }
 
 void PhysicsBody::SetSleepingAllowed(bool on) {
-    VOREL_BODY_RECORD();
+    ENGINE_BODY_RECORD();
     world_->impl_->BeforeChange();
     b->SetSleepingAllowed(on);
 }
 
 std::uintptr_t PhysicsBody::UserData() const {
-    VOREL_BODY_RECORD(0);
+    ENGINE_BODY_RECORD(0);
     return r->userData;
 }
 
 void PhysicsBody::SetUserData(std::uintptr_t data) {
-    VOREL_BODY_RECORD();
+    ENGINE_BODY_RECORD();
     world_->impl_->BeforeChange();
     r->userData = data;
 }
 
-#undef VOREL_BODY_RECORD
+#undef ENGINE_BODY_RECORD
 
 }  // namespace engine

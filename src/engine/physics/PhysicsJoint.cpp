@@ -9,7 +9,7 @@ namespace engine {
 
 using namespace physics_detail;
 
-#define VOREL_JOINT_RECORD(fallback)                                               \
+#define ENGINE_JOINT_RECORD(fallback)                                              \
     JointRecord* r = world_ ? world_->impl_->Joint(index_, generation_) : nullptr; \
     if (!r) return fallback
 
@@ -18,27 +18,27 @@ bool PhysicsJoint::IsValid() const {
 }
 
 JointKind PhysicsJoint::Kind() const {
-    VOREL_JOINT_RECORD(JointKind::Spring);
+    ENGINE_JOINT_RECORD(JointKind::Spring);
     return r->def.kind;
 }
 
 PhysicsBody PhysicsJoint::BodyA() const {
-    VOREL_JOINT_RECORD(PhysicsBody{});
+    ENGINE_JOINT_RECORD(PhysicsBody{});
     return r->def.bodyA;
 }
 
 PhysicsBody PhysicsJoint::BodyB() const {
-    VOREL_JOINT_RECORD(PhysicsBody{});
+    ENGINE_JOINT_RECORD(PhysicsBody{});
     return r->def.bodyB;
 }
 
 float PhysicsJoint::Distance() const {
-    VOREL_JOINT_RECORD(0.0f);
+    ENGINE_JOINT_RECORD(0.0f);
     return r->def.distance;
 }
 
 void PhysicsJoint::SetDistance(float distance) {
-    VOREL_JOINT_RECORD();
+    ENGINE_JOINT_RECORD();
     if (r->def.kind != JointKind::Spring && r->def.kind != JointKind::Distance) return;
     r->def.distance = distance;
     auto* j = static_cast<b2DistanceJoint*>(r->joint);
@@ -54,35 +54,35 @@ void PhysicsJoint::SetDistance(float distance) {
 }
 
 float PhysicsJoint::Frequency() const {
-    VOREL_JOINT_RECORD(0.0f);
+    ENGINE_JOINT_RECORD(0.0f);
     return r->def.frequency;
 }
 
 void PhysicsJoint::SetFrequency(float hertz) {
-    VOREL_JOINT_RECORD();
+    ENGINE_JOINT_RECORD();
     r->def.frequency = std::max(0.0f, hertz);
     r->appliedFrequency = -1;
 }
 
 float PhysicsJoint::DampingRatio() const {
-    VOREL_JOINT_RECORD(0.0f);
+    ENGINE_JOINT_RECORD(0.0f);
     return r->def.dampingRatio;
 }
 
 void PhysicsJoint::SetDampingRatio(float ratio) {
-    VOREL_JOINT_RECORD();
+    ENGINE_JOINT_RECORD();
     r->def.dampingRatio = std::max(0.0f, ratio);
     r->appliedFrequency = -1;
 }
 
 float PhysicsJoint::Angle() const {
-    VOREL_JOINT_RECORD(0.0f);
+    ENGINE_JOINT_RECORD(0.0f);
     if (r->def.kind != JointKind::Hinge) return 0.0f;
     return static_cast<b2RevoluteJoint*>(r->joint)->GetJointAngle() * math::kRad2Deg;
 }
 
 void PhysicsJoint::SetMotor(bool on, float speedDegreesPerSecond, float maxTorque) {
-    VOREL_JOINT_RECORD();
+    ENGINE_JOINT_RECORD();
     if (r->def.kind != JointKind::Hinge) return;
     r->def.useMotor = on;
     r->def.motorSpeed = speedDegreesPerSecond;
@@ -96,7 +96,7 @@ void PhysicsJoint::SetMotor(bool on, float speedDegreesPerSecond, float maxTorqu
 }
 
 void PhysicsJoint::SetLimits(bool on, float lowerDegrees, float upperDegrees) {
-    VOREL_JOINT_RECORD();
+    ENGINE_JOINT_RECORD();
     if (r->def.kind != JointKind::Hinge) return;
     r->def.useLimits = on;
     r->def.lowerAngle = std::min(lowerDegrees, upperDegrees);
@@ -106,6 +106,6 @@ void PhysicsJoint::SetLimits(bool on, float lowerDegrees, float upperDegrees) {
     j->SetLimits(r->def.lowerAngle * math::kDeg2Rad, r->def.upperAngle * math::kDeg2Rad);
 }
 
-#undef VOREL_JOINT_RECORD
+#undef ENGINE_JOINT_RECORD
 
 }  // namespace engine

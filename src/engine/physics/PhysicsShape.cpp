@@ -177,7 +177,7 @@ bool BuildShapes(const ShapeGeometry& g, std::vector<BuiltShape>& out) {
 
 // Every setter first has the world compute the contact points it still owes (BeforeChange): they must be those of
 // the world as the step left it.
-#define VOREL_SHAPE_RECORD(fallback)                                               \
+#define ENGINE_SHAPE_RECORD(fallback)                                              \
     ShapeRecord* s = world_ ? world_->impl_->Shape(index_, generation_) : nullptr; \
     if (!s) return fallback
 
@@ -186,35 +186,35 @@ bool PhysicsShape::IsValid() const {
 }
 
 PhysicsBody PhysicsShape::Body() const {
-    VOREL_SHAPE_RECORD(PhysicsBody{});
+    ENGINE_SHAPE_RECORD(PhysicsBody{});
     return PhysicsBody(world_, s->body, world_->impl_->bodies[s->body].generation);
 }
 
 const ShapeGeometry& PhysicsShape::Geometry() const {
     static const ShapeGeometry kNone;
-    VOREL_SHAPE_RECORD(kNone);
+    ENGINE_SHAPE_RECORD(kNone);
     return s->def.geometry;
 }
 
 void PhysicsShape::SetGeometry(const ShapeGeometry& geometry) {
-    VOREL_SHAPE_RECORD();
+    ENGINE_SHAPE_RECORD();
     world_->impl_->BeforeChange();
     if (s->def.geometry == geometry) return;
     world_->impl_->SetGeometry(index_, geometry);
 }
 
 bool PhysicsShape::IsActive() const {
-    VOREL_SHAPE_RECORD(false);
+    ENGINE_SHAPE_RECORD(false);
     return !s->fixtures.empty();
 }
 
 bool PhysicsShape::IsTrigger() const {
-    VOREL_SHAPE_RECORD(false);
+    ENGINE_SHAPE_RECORD(false);
     return s->def.isTrigger;
 }
 
 void PhysicsShape::SetTrigger(bool on) {
-    VOREL_SHAPE_RECORD();
+    ENGINE_SHAPE_RECORD();
     world_->impl_->BeforeChange();
     if (s->def.isTrigger == on) return;
     s->def.isTrigger = on;
@@ -224,12 +224,12 @@ void PhysicsShape::SetTrigger(bool on) {
 }
 
 PhysicsMaterial PhysicsShape::Material() const {
-    VOREL_SHAPE_RECORD(PhysicsMaterial{});
+    ENGINE_SHAPE_RECORD(PhysicsMaterial{});
     return s->def.material;
 }
 
 void PhysicsShape::SetMaterial(PhysicsMaterial material) {
-    VOREL_SHAPE_RECORD();
+    ENGINE_SHAPE_RECORD();
     world_->impl_->BeforeChange();
     if (s->def.material == material) return;
     s->def.material = material;
@@ -237,12 +237,12 @@ void PhysicsShape::SetMaterial(PhysicsMaterial material) {
 }
 
 float PhysicsShape::Density() const {
-    VOREL_SHAPE_RECORD(0.0f);
+    ENGINE_SHAPE_RECORD(0.0f);
     return s->def.density;
 }
 
 void PhysicsShape::SetDensity(float density) {
-    VOREL_SHAPE_RECORD();
+    ENGINE_SHAPE_RECORD();
     world_->impl_->BeforeChange();
     s->def.density = std::max(0.0f, density);
     for (b2Fixture* f : s->fixtures) f->SetDensity(s->def.density);
@@ -250,12 +250,12 @@ void PhysicsShape::SetDensity(float density) {
 }
 
 int PhysicsShape::Layer() const {
-    VOREL_SHAPE_RECORD(0);
+    ENGINE_SHAPE_RECORD(0);
     return s->def.layer;
 }
 
 void PhysicsShape::SetLayer(int layer) {
-    VOREL_SHAPE_RECORD();
+    ENGINE_SHAPE_RECORD();
     world_->impl_->BeforeChange();
     if (!CollisionLayers::IsValid(layer) || s->def.layer == layer) return;
     s->def.layer = layer;
@@ -263,12 +263,12 @@ void PhysicsShape::SetLayer(int layer) {
 }
 
 std::int16_t PhysicsShape::CollisionGroup() const {
-    VOREL_SHAPE_RECORD(0);
+    ENGINE_SHAPE_RECORD(0);
     return s->def.collisionGroup;
 }
 
 void PhysicsShape::SetCollisionGroup(std::int16_t group) {
-    VOREL_SHAPE_RECORD();
+    ENGINE_SHAPE_RECORD();
     world_->impl_->BeforeChange();
     if (s->def.collisionGroup == group) return;
     s->def.collisionGroup = group;
@@ -276,12 +276,12 @@ void PhysicsShape::SetCollisionGroup(std::int16_t group) {
 }
 
 bool PhysicsShape::Enabled() const {
-    VOREL_SHAPE_RECORD(false);
+    ENGINE_SHAPE_RECORD(false);
     return s->def.enabled;
 }
 
 void PhysicsShape::SetEnabled(bool on) {
-    VOREL_SHAPE_RECORD();
+    ENGINE_SHAPE_RECORD();
     world_->impl_->BeforeChange();
     if (s->def.enabled == on) return;
     s->def.enabled = on;
@@ -294,22 +294,22 @@ void PhysicsShape::SetEnabled(bool on) {
 }
 
 bool PhysicsShape::ContainsPoint(Vector2 worldPoint) const {
-    VOREL_SHAPE_RECORD(false);
+    ENGINE_SHAPE_RECORD(false);
     return std::any_of(s->fixtures.begin(), s->fixtures.end(),
                        [&](const b2Fixture* f) { return f->TestPoint(ToB2(worldPoint)); });
 }
 
 std::uintptr_t PhysicsShape::UserData() const {
-    VOREL_SHAPE_RECORD(0);
+    ENGINE_SHAPE_RECORD(0);
     return s->def.userData;
 }
 
 void PhysicsShape::SetUserData(std::uintptr_t data) {
-    VOREL_SHAPE_RECORD();
+    ENGINE_SHAPE_RECORD();
     world_->impl_->BeforeChange();
     s->def.userData = data;
 }
 
-#undef VOREL_SHAPE_RECORD
+#undef ENGINE_SHAPE_RECORD
 
 }  // namespace engine

@@ -69,6 +69,10 @@ bool PhysicsWorld::Impl::SideAlive(const ContactSide& side) const {
            shapes[side.shape].generation == side.shapeGeneration;
 }
 
+std::uintptr_t PhysicsWorld::Impl::ShapeUserData(const ContactSide& side) const {
+    return SideAlive(side) ? shapes[side.shape].def.userData : 0;
+}
+
 ContactSide PhysicsWorld::Impl::SideOf(b2Fixture* fixture) const {
     ContactSide side;
     side.shape = SlotOf(fixture->GetUserData().pointer);
@@ -373,13 +377,16 @@ void PhysicsWorld::Impl::Deliver(PendingContact& e, bool fromA) {
     ev.other = PhysicsShape(&owner, other.shape, other.shapeGeneration);
     ev.selfBody = PhysicsBody(&owner, self.body, self.bodyGeneration);
     ev.otherBody = PhysicsBody(&owner, other.body, other.bodyGeneration);
+    ev.selfUserData = ShapeUserData(self);
+    ev.otherUserData = ShapeUserData(other);
+    ev.detailPending = e.lazy != nullptr;
     ev.pointCount = e.pointCount;
     for (int i = 0; i < e.pointCount; ++i) ev.points[i] = FromB2(e.points[i]);
     float sign = fromA ? -1.0f : 1.0f;  // Box2D's normal runs from A to B; ours from the other toward self
     ev.normal = FromB2(e.normal) * sign;
     ev.relativeVelocity = FromB2(e.relativeVelocity) * -sign;
     currentFromA = fromA;
-    ++currentSerial;
+    ev.serial = ++currentSerial;
     handler(ev);
 }
 
@@ -461,8 +468,22 @@ void PhysicsWorld::SetStepHooks(std::function<void()> beforeStep, std::function<
     impl_->afterStep = std::move(afterStep);
 }
 
-void PhysicsWorld::SetContactHandler(ContactHandler handler) {
-    impl_->SetHandler(std::move(handler), false);
+void PhysicsWorld::SetContactHandler(ContactHandler handler, StayDetail stays) {
+    impl_->SetHandler(std::move(handler), stays == StayDetail::OnRequest);
+}
+
+bool PhysicsWorld::FillCurrentContact(std::uint64_t serial, ContactEvent& out) const {
+    Impl& m = *impl_;
+    // Asked after its own delivery (a copy kept too long): nothing is left to compute it from.
+    if (!m.current || m.currentSerial != serial) return false;
+    Impl::Resolve(*m.current);
+    const PendingContact& e = *m.current;
+    const float sign = m.currentFromA ? -1.0f : 1.0f;  // Box2D's normal runs from A to B; ours toward the receiver
+    out.pointCount = e.pointCount;
+    for (int i = 0; i < e.pointCount; ++i) out.points[i] = FromB2(e.points[i]);
+    out.normal = FromB2(e.normal) * sign;
+    out.relativeVelocity = FromB2(e.relativeVelocity) * -sign;
+    return true;
 }
 
 void PhysicsWorld::Impl::SetHandler(ContactHandler h, bool lazy) {

@@ -84,7 +84,14 @@ public:
     // Receives every event twice, once from each side (self and other swapped), after the step. Enter and Stay
     // reach a side only while both shapes exist; Exit reaches each side that still exists.
     using ContactHandler = std::function<void(const ContactEvent&)>;
-    void SetContactHandler(ContactHandler handler);
+    // How the handler gets a solid stay's points, normal and relative velocity: in the event, or on request while
+    // the event is being delivered. Every resting pair stays every step and most receivers never look at the
+    // points, so a handler that reads few of them asks.
+    enum class StayDetail { InEvent = 0, OnRequest = 1 };
+    void SetContactHandler(ContactHandler handler, StayDetail stays = StayDetail::InEvent);
+    // The points, normal and relative velocity of the event with this serial (ContactEvent::serial), as its
+    // receiver sees them, into `out`; only while that event is being delivered (false after, nothing written).
+    bool FillCurrentContact(std::uint64_t serial, ContactEvent& out) const;
     // Dispatches what is queued (exits of shapes destroyed outside a step); Simulate calls it itself.
     void DispatchContacts();
 
@@ -107,7 +114,6 @@ private:
     friend class PhysicsBody;
     friend class PhysicsShape;
     friend class PhysicsJoint;
-    friend class Physics2D;  // its handler reads stays' points lazily
 
     // Layers first: the Impl reads them from Box2D's contact filter.
     CollisionLayers layers_;

@@ -96,8 +96,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     ContactHandler handler;
     ContactHandler nextHandler;  // set during a dispatch, taken between events
     bool handlerChanged = false;
-    // The handler is Physics2D's, which reads a stay's points only when a component asks (Collision2D); any
-    // other handler gets every event complete.
+    // The handler takes a stay's points on request (StayDetail::OnRequest); else every event comes complete.
     bool handlerLazy = false, nextHandlerLazy = false;
     // Lazy stays wait in the queue from `next` on, and in `current` (the event being delivered) while set.
     bool lazyStays = false;
@@ -114,6 +113,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     physics_detail::ShapeRecord* Shape(std::uint32_t index, std::uint32_t generation);
     physics_detail::JointRecord* Joint(std::uint32_t index, std::uint32_t generation);
     bool SideAlive(const physics_detail::ContactSide& side) const;
+    // The side's shape's user data; 0 once the shape is gone.
+    std::uintptr_t ShapeUserData(const physics_detail::ContactSide& side) const;
 
     void ApplyMass(physics_detail::BodyRecord& body);
     void CreateFixtures(std::uint32_t shapeIndex);

@@ -17,10 +17,9 @@
 namespace engine {
 namespace {
 
-// File layout: {"format":"vorel-prefs","version":1,"values":{key:{kind:value}}}
+// File layout: {"format":<settings.format>,"version":1,"values":{key:{kind:value}}}
 // with kind "int", "float" or "text". The one-member object keeps each value's
 // kind explicit, so an int never reads back as a float or the reverse.
-constexpr std::string_view kFormat = "vorel-prefs";
 constexpr int kVersion = 1;
 constexpr const char* kInt = "int";
 constexpr const char* kFloat = "float";
@@ -240,7 +239,8 @@ std::string PlayerPrefs::Load(const std::string& text) {
     std::string problem;
     const nlohmann::json root = json::Parse<nlohmann::json>(text, &problem);
     if (root.is_discarded()) return problem;
-    if (!root.is_object() || !root.contains("format") || root.at("format") != kFormat) return "it is not a prefs store";
+    if (!root.is_object() || !root.contains("format") || root.at("format") != settings_.format)
+        return "it is not a prefs store";
     if (!root.contains("version") || root.at("version") != kVersion) return "its version is unknown";
     if (!root.contains("values") || !root.at("values").is_object()) return "it has no values";
     const nlohmann::json& values = root.at("values");
@@ -379,7 +379,7 @@ std::string PlayerPrefs::WriteDurably(const Entries& values) {
     }
     std::string text;
     try {
-        text = Json{{"format", kFormat}, {"version", kVersion}, {"values", std::move(members)}}.dump();
+        text = Json{{"format", settings_.format}, {"version", kVersion}, {"values", std::move(members)}}.dump();
     } catch (const Json::exception& error) {
         return std::string("cannot encode the store: ") + error.what();
     }

@@ -50,6 +50,8 @@ namespace engine {
 struct PlayerPrefsSettings {
     std::string folder;  // the data folder; made when missing
     std::string fileName = "prefs.json";
+    // Written into the file and checked on read: a file of another format is not a store.
+    std::string format = "player-prefs";
     double flushIntervalSeconds = 1.0;  // longest a change waits in memory before Update writes it
     // A hundred times what the game stores, and a store of this size opens in
     // milliseconds (bench_prefs): past them a store is taken as hostile.

@@ -57,4 +57,40 @@ void RoundedRectPath(cairo_t* cr, double x, double y, double width, double heigh
     cairo_close_path(cr);
 }
 
+void CirclePath(cairo_t* cr, double x, double y, double radius) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x, y, radius, 0, 2 * M_PI);
+}
+
+void EllipsePath(cairo_t* cr, double x, double y, double radiusX, double radiusY, double angle) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    cairo_scale(cr, radiusX, radiusY);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}
+
+void StarPath(cairo_t* cr, double x, double y, double outerRadius, double innerRadius) {
+    cairo_new_sub_path(cr);
+    for (int i = 0; i < 10; ++i) {
+        const double a = -M_PI / 2 + i * M_PI / 5, r = (i % 2) ? innerRadius : outerRadius;
+        cairo_line_to(cr, x + r * std::cos(a), y + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+}
+
+void StrokeWith(cairo_t* cr, Color color, double width) {
+    SetSource(cr, color);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+void FillAndStroke(cairo_t* cr, Color fill, Color line, double width) {
+    SetSource(cr, fill);
+    cairo_fill_preserve(cr);
+    StrokeWith(cr, line, width);
+}
+
 }  // namespace engine

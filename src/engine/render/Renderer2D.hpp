@@ -27,8 +27,8 @@ struct RendererOptions {
     int width = 540;        // window (or surface) size in pixels
     int height = 960;
     float aspect = 540.0f / 960.0f;  // the letterboxed logical area's width / height
-    std::string title = "Vorel Merge";
-    bool allowAccelerated = true;  // false: the software renderer even with a GPU
+    std::string title;               // the window's; the game gives it
+    bool allowAccelerated = true;    // false: the software renderer even with a GPU
     bool vsync = true;
     bool drawHeadless = false;  // headless: draw every frame, not only for screenshots
 };

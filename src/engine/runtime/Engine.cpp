@@ -9,7 +9,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/net/HttpClient.hpp"
-#include "engine/physics/Physics2D.hpp"
+#include "engine/physics/components/Physics2D.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/render/Renderer2D.hpp"
 #include "engine/render/TextRenderer.hpp"
@@ -51,13 +51,14 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     if (current) throw std::logic_error("only one Engine may exist at a time");
     const CommandLine& line = options_.Line;
 
-    app_ = std::make_unique<Application>(line);
+    app_ = std::make_unique<Application>(line, options_.Product);
 
     RendererOptions ro;
     ro.headless = line.Headless;
     ro.width = options_.Width;
     ro.height = options_.Height;
     ro.drawHeadless = options_.DrawHeadless;
+    ro.title = options_.Product.WindowTitle.empty() ? options_.Product.Name : options_.Product.WindowTitle;
     renderer_ = Renderer2D::Create(ro);
     if (!renderer_) throw std::runtime_error("no renderer: see the log for why the window could not be made");
     text_ = std::make_unique<TextRenderer>(*renderer_);
@@ -71,6 +72,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 
     PlayerPrefsSettings ps;
     ps.folder = app_->DataFolder().string();
+    if (!options_.Product.PrefsFormat.empty()) ps.format = options_.Product.PrefsFormat;
     prefs_ = std::make_unique<PlayerPrefs>(ps);
 
     http_ = std::make_unique<HttpClient>();

@@ -26,6 +26,7 @@
 #include "engine/app/Application.hpp"
 #include "engine/app/CommandLine.hpp"
 #include "engine/app/HookHandle.hpp"
+#include "engine/app/ProductInfo.hpp"
 #include "engine/audio/AudioDevice.hpp"
 
 namespace engine {
@@ -50,6 +51,8 @@ class EventSystem;
 // How the engine starts.
 struct EngineOptions {
     CommandLine Line;
+    // The game's names: data folder, window title, store format (see ProductInfo).
+    ProductInfo Product;
     // Default: the system's output windowed, none headless; tests ask for Loopback.
     std::optional<AudioOutput> Audio;
     // Headless: draw every frame (benchmarks of drawing), not only screenshots.

@@ -35,7 +35,7 @@ public:
 
     // Unique for the whole run, never reused.
     int GetInstanceID() const { return instanceId_; }
-    // The demangled dynamic type, for logs ("vorel::GamePiece").
+    // The demangled dynamic type, for logs ("game::Player").
     std::string ClassName() const;
     // True once destroyed: Refs read null from then on. The memory of a
     // destroyed object is kept until the end of the frame, so this may be

@@ -10,6 +10,6 @@ struct ExperienceSaveData {
     int Level = 0;     // levels completed
     int Progress = 0;  // points toward the next level
 };
-VOREL_JSON_RECORD(ExperienceSaveData, Level, Progress)
+ENGINE_JSON_RECORD(ExperienceSaveData, Level, Progress)
 
 }  // namespace vorel

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/render/Palette.hpp"
-#include "engine/render/ProceduralArt.hpp"
+#include "core/art/Palette.hpp"
+#include "core/art/ProceduralArt.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
@@ -48,7 +48,7 @@ engine::GameObject& Place(const char* name, engine::Transform& parent, engine::V
 
 engine::ui::Text& Label(const char* name, engine::Transform& parent, engine::Vector2 fromTop, engine::Vector2 size,
                         int fontSize, engine::Color color, float outline) {
-    return engine::ui::CreateLabel(name, parent, fromTop, size, fontSize, color, outline, engine::palette::kTextBrown);
+    return engine::ui::CreateLabel(name, parent, fromTop, size, fontSize, color, outline, palette::kTextBrown);
 }
 
 TextController& ControlledLabel(const char* name, engine::Transform& parent, engine::Vector2 fromTop,
@@ -57,19 +57,19 @@ TextController& ControlledLabel(const char* name, engine::Transform& parent, eng
     return text.GetGameObject().AddComponent<TextController>();
 }
 
-void SetPanelArt(engine::ui::Image& image, const engine::PanelStyle& style) {
+void SetPanelArt(engine::ui::Image& image, const PanelStyle& style) {
     if (auto* e = engine::Engine::TryCurrent()) {
-        engine::ProceduralArt art(e->Renderer());
+        ProceduralArt art(e->Renderer());
         image.SetSprite(art.Panel(style));
         image.SetType(engine::ui::ImageType::Sliced);
     }
 }
 
 engine::ui::Image& Icon(const char* name, engine::Transform& parent, engine::Vector2 fromTop, float side,
-                        engine::IconKind kind) {
+                        IconKind kind) {
     auto& image = Place(name, parent, fromTop, {side, side}).AddComponent<engine::ui::Image>();
     if (auto* e = engine::Engine::TryCurrent()) {
-        engine::ProceduralArt art(e->Renderer());
+        ProceduralArt art(e->Renderer());
         image.SetSprite(art.Icon(kind, static_cast<int>(side)));
     }
     image.SetPreserveAspect(true);
@@ -80,7 +80,7 @@ engine::ui::Image& Icon(const char* name, engine::Transform& parent, engine::Vec
 // A raised button with a white outlined label; B is the game's button behaviour on it.
 template <class B>
 B& MakeButton(const char* name, engine::Transform& parent, engine::Vector2 fromTop, engine::Vector2 size,
-              const engine::PanelStyle& style, const char* label, int fontSize) {
+              const PanelStyle& style, const char* label, int fontSize) {
     engine::GameObject& object = Place(name, parent, fromTop, size);
     // The group lets a delayed button hide itself, and a plain one costs nothing.
     object.AddComponent<engine::ui::CanvasGroup>();
@@ -131,7 +131,7 @@ Card<P> BuildCard(engine::Scene& scene, engine::Transform* parent, const char* n
     rect.SetAnchoredPosition({0, 60});
     rect.SetSizeDelta({kCardWidth, cardHeight});
     auto& card = window.AddComponent<engine::ui::Image>();
-    SetPanelArt(card, engine::PanelStyle::CreamPanel());
+    SetPanelArt(card, PanelStyle::CreamPanel());
     card.SetRaycastTarget(true);
     auto& grow = window.AddComponent<ScalePanelExtension>();
     auto& growSettings = grow.GetSettings();
@@ -144,7 +144,7 @@ Card<P> BuildCard(engine::Scene& scene, engine::Transform* parent, const char* n
 
     engine::GameObject& banner = Place("Banner", window.GetTransform(), {0, 0}, {kCardWidth - 140, kBannerHeight});
     auto& bannerImage = banner.AddComponent<engine::ui::Image>();
-    SetPanelArt(bannerImage, engine::PanelStyle::OrangeButton());
+    SetPanelArt(bannerImage, PanelStyle::OrangeButton());
     bannerImage.SetRaycastTarget(false);
     Label("Title", banner.GetTransform(), {0, -kBannerHeight * 0.46f}, {kCardWidth - 180, kBannerHeight * 0.7f}, 82,
           engine::Color::White(), 8)
@@ -157,26 +157,25 @@ Card<P> BuildCard(engine::Scene& scene, engine::Transform* parent, const char* n
 
 // The score block: "SCORE", the run's score large, and the best beside a trophy.
 void BuildScores(engine::Transform& window, engine::Ref<TextController>& score, engine::Ref<TextController>& best) {
-    Label("ScoreTitle", window, {0, -170}, {500, 70}, 50, engine::palette::kTextBrown, 0).SetText("SCORE");
+    Label("ScoreTitle", window, {0, -170}, {500, 70}, 50, palette::kTextBrown, 0).SetText("SCORE");
     score = &ControlledLabel("Score", window, {0, -290}, {760, 160}, 136, engine::Color::White(), 9);
     engine::GameObject& bestRow = Place("BestRow", window, {0, -440}, {520, 100});
     auto& rowImage = bestRow.AddComponent<engine::ui::Image>();
     // A darker inset behind the best score, as the score panel's trophy corner reads.
-    rowImage.SetColor(engine::palette::kCreamLip);
+    rowImage.SetColor(palette::kCreamLip);
     rowImage.SetRaycastTarget(false);
     if (auto* e = engine::Engine::TryCurrent()) {
-        engine::ProceduralArt art(e->Renderer());
-        engine::PanelStyle inset = engine::PanelStyle::CreamPanel();
-        inset.fill = engine::palette::kCreamLip;
-        inset.lip = engine::palette::kCreamRim;
+        ProceduralArt art(e->Renderer());
+        PanelStyle inset = PanelStyle::CreamPanel();
+        inset.fill = palette::kCreamLip;
+        inset.lip = palette::kCreamRim;
         inset.dropShadow = false;
         rowImage.SetSprite(art.Panel(inset));
         rowImage.SetType(engine::ui::ImageType::Sliced);
         rowImage.SetColor(engine::Color::White());
     }
-    Icon("Trophy", bestRow.GetTransform(), {-190, -50}, 76, engine::IconKind::Trophy);
-    Label("BestTitle", bestRow.GetTransform(), {-60, -50}, {160, 70}, 44, engine::palette::kTextBrown, 0)
-        .SetText("BEST");
+    Icon("Trophy", bestRow.GetTransform(), {-190, -50}, 76, IconKind::Trophy);
+    Label("BestTitle", bestRow.GetTransform(), {-60, -50}, {160, 70}, 44, palette::kTextBrown, 0).SetText("BEST");
     auto& bestText =
         ControlledLabel("Best", bestRow.GetTransform(), {110, -50}, {220, 80}, 56, engine::Color::White(), 5);
     bestText.GetComponent<engine::ui::Text>()->SetAlignment(engine::ui::TextAnchor::MiddleLeft);
@@ -190,7 +189,7 @@ engine::GameObject& BuildFailPopupClassic(engine::Scene& scene, engine::Transfor
     BuildScores(*card.window, popup.textScore, popup.textHighScore);
     popup.buttonGiveUp =
         &MakeButton<DelayedButton>("GiveUpButton", *card.window, {0, -640}, {kButtonWidth, kButtonHeight},
-                                   engine::PanelStyle::OrangeButton(), "CONTINUE", 70);
+                                   PanelStyle::OrangeButton(), "CONTINUE", 70);
     return popup.GetGameObject();
 }
 
@@ -200,9 +199,9 @@ engine::GameObject& BuildWinPopup(engine::Scene& scene, engine::Transform* paren
     BuildScores(*card.window, popup.textScore, popup.textHighScore);
     popup.buttonPlayAgain =
         &MakeButton<DefaultButton>("PlayAgainButton", *card.window, {0, -640}, {kButtonWidth, kButtonHeight},
-                                   engine::PanelStyle::OrangeButton(), "PLAY AGAIN", 70);
+                                   PanelStyle::OrangeButton(), "PLAY AGAIN", 70);
     popup.buttonNoThanks = &MakeButton<DelayedButton>("NoThanksButton", *card.window, {0, -830}, {420, 120},
-                                                      engine::PanelStyle::TealButton(), "No thanks", 50);
+                                                      PanelStyle::TealButton(), "No thanks", 50);
     return popup.GetGameObject();
 }
 

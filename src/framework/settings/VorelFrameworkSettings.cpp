@@ -2,8 +2,9 @@
 
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <set>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Files.hpp"
 #include "engine/core/Log.hpp"
@@ -51,39 +52,6 @@ std::optional<VorelLogLevel> ReadLogLevel(const json& v) {
     return std::nullopt;
 }
 
-bool ReadScalar(const SettingsField& field, const json& v, VorelFrameworkSettings& s) {
-    return std::visit(
-        [&](auto member) -> bool {
-            using T = std::remove_reference_t<decltype(s.*member)>;
-            if constexpr (std::is_same_v<T, bool>) {
-                if (!v.is_boolean()) return false;
-                s.*member = v.get<bool>();
-            } else if constexpr (std::is_same_v<T, int>) {
-                if (!v.is_number_integer()) return false;
-                const auto n = v.get<std::int64_t>();
-                if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return false;
-                s.*member = static_cast<int>(n);
-            } else if constexpr (std::is_same_v<T, float>) {
-                if (!v.is_number()) return false;
-                s.*member = v.get<float>();
-            } else if constexpr (std::is_same_v<T, std::string>) {
-                if (v.is_string()) {
-                    s.*member = v.get<std::string>();
-                } else if (field.IsJsonText && (v.is_object() || v.is_array())) {
-                    s.*member = v.dump();
-                } else {
-                    return false;
-                }
-            } else {
-                const auto value = ReadAuthorization(v);
-                if (!value) return false;
-                s.*member = *value;
-            }
-            return true;
-        },
-        field.Field);
-}
-
 bool ReadPair(const json& v, VorelPlatformSpecificString& out) {
     if (!v.is_object()) return false;
     std::string iOS = out.ValueFor(engine::RuntimePlatform::IPhonePlayer);
@@ -100,118 +68,71 @@ bool ReadPair(const json& v, VorelPlatformSpecificString& out) {
     return true;
 }
 
-template <class T, class ReadOne>
-bool ReadList(const json& v, std::vector<T>& out, ReadOne readOne) {
-    if (!v.is_array()) return false;
-    std::vector<T> items;
-    for (const auto& entry : v) {
-        T item{};
-        if (!readOne(entry, item)) return false;
-        items.push_back(std::move(item));
-    }
-    out = std::move(items);
-    return true;
-}
+template <class T>
+struct IsList : std::false_type {};
+template <class T>
+struct IsList<std::vector<T>> : std::true_type {};
 
-bool ReadText(const json& v, std::string& out) {
-    if (!v.is_string()) return false;
-    out = v.get<std::string>();
-    return true;
-}
-
-template <class Event>
-bool ReadEvent(const json& v, const char* indexKey, int Event::*index, Event& out) {
-    if (!v.is_object()) return false;
-    const auto at = v.find(indexKey);
-    if (at != v.end()) {
-        if (!at->is_number_integer()) return false;
-        out.*index = at->get<int>();
-    }
-    const auto id = v.find("eventId");
-    return id == v.end() || ReadPair(*id, out.eventId);
-}
-
-// The fields that are not plain scalars; false when the value has the wrong shape.
-bool ReadComposite(std::string_view key, const json& v, VorelFrameworkSettings& s) {
-    if (key == "mediationAdUnits") {
-        if (!v.is_object()) return false;
-        AdUnitDetails units = s.mediationAdUnits;
-        for (auto [name, pair] : {std::pair{"BannerAdUnit", &units.BannerAdUnit},
-                                  std::pair{"InterstitialAdUnit", &units.InterstitialAdUnit},
-                                  std::pair{"RewardedVideoAdUnit", &units.RewardedVideoAdUnit}}) {
-            const auto it = v.find(name);
-            if (it != v.end() && !ReadPair(*it, *pair)) return false;
+// One value of the file into a field of its listed kind; false (the field untouched
+// where it matters: lists and records are read whole or not at all) when it does not fit.
+template <class T, class... Options>
+bool ReadSetting(const json& v, T& out, const Options&...) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!v.is_boolean()) return false;
+        out = v.get<bool>();
+    } else if constexpr (std::is_same_v<T, int>) {
+        if (!v.is_number_integer()) return false;
+        const auto n = v.get<std::int64_t>();
+        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return false;
+        out = static_cast<int>(n);
+    } else if constexpr (std::is_same_v<T, float>) {
+        if (!v.is_number()) return false;
+        out = v.get<float>();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (v.is_string()) {
+            out = v.get<std::string>();
+        } else if (engine::json::kHasOption<JsonObjectText, Options...> && (v.is_object() || v.is_array())) {
+            out = v.dump();
+        } else {
+            return false;
         }
-        s.mediationAdUnits = std::move(units);
-        return true;
-    }
-    if (key == "ProgressionAnalyticsKeys") {
-        if (!v.is_object()) return false;
-        auto keys = s.ProgressionAnalyticsKeys;
-        if (const auto it = v.find("GameKey"); it != v.end() && !ReadPair(*it, keys.GameKey)) return false;
-        if (const auto it = v.find("SecretKey"); it != v.end() && !ReadPair(*it, keys.SecretKey)) return false;
-        s.ProgressionAnalyticsKeys = std::move(keys);
-        return true;
-    }
-    if (key == "DefaultUserProperties") {
-        return ReadList(v, s.DefaultUserProperties, [](const json& e, UserPropertyData& out) {
-            const auto it = e.is_object() ? e.find("UserPropertyKey") : e.end();
-            return e.is_object() && it != e.end() && ReadText(*it, out.UserPropertyKey);
-        });
-    }
-    if (key == "alternateIconPaths") return ReadList(v, s.alternateIconPaths, ReadText);
-    if (key == "alternateIconNames") return ReadList(v, s.alternateIconNames, ReadText);
-    if (key == "portfolioAdUnits") return ReadList(v, s.portfolioAdUnits, ReadPair);
-    if (key == "AdNetworkApplicationIdentifier") return ReadPair(v, s.AdNetworkApplicationIdentifier);
-    if (key == "LogLevel") {
+    } else if constexpr (std::is_same_v<T, AuthorizationTypeEnum>) {
+        const auto value = ReadAuthorization(v);
+        if (!value) return false;
+        out = *value;
+    } else if constexpr (std::is_same_v<T, VorelLogLevel>) {
         const auto level = ReadLogLevel(v);
-        if (level) s.LogLevel = *level;
-        return level.has_value();
-    }
-    if (key == "ReachLevelEvents") {
-        return ReadList(v, s.ReachLevelEvents, [](const json& e, ReachLevelEvent& out) {
-            return ReadEvent(e, "levelIndex", &ReachLevelEvent::levelIndex, out);
-        });
-    }
-    if (key == "ReachDayEvents") {
-        return ReadList(v, s.ReachDayEvents, [](const json& e, ReachDayEvent& out) {
-            return ReadEvent(e, "dayIndex", &ReachDayEvent::dayIndex, out);
-        });
-    }
-    if (key == "DebugOverrideValues") {
-        return ReadList(v, s.DebugOverrideValues, [](const json& e, ConfigDetails& out) {
-            if (!e.is_object()) return false;
-            const auto k = e.find("Key");
-            const auto val = e.find("Value");
-            return k != e.end() && val != e.end() && ReadText(*k, out.Key) && ReadText(*val, out.Value);
-        });
-    }
-    return false;
-}
-
-bool IsCompositeKey(std::string_view key) {
-    static const std::set<std::string_view> kKeys = {"mediationAdUnits",
-                                                     "ProgressionAnalyticsKeys",
-                                                     "DefaultUserProperties",
-                                                     "alternateIconPaths",
-                                                     "alternateIconNames",
-                                                     "portfolioAdUnits",
-                                                     "AdNetworkApplicationIdentifier",
-                                                     "LogLevel",
-                                                     "ReachLevelEvents",
-                                                     "ReachDayEvents",
-                                                     "DebugOverrideValues"};
-    return kKeys.contains(key);
-}
-
-void ReadFloatMember(const json& root, const char* key, float& out, bool& ok) {
-    const auto it = root.find(key);
-    if (it == root.end()) return;
-    if (it->is_number()) {
-        out = it->get<float>();
+        if (!level) return false;
+        out = *level;
+    } else if constexpr (std::is_same_v<T, VorelPlatformSpecificString>) {
+        return ReadPair(v, out);
+    } else if constexpr (IsList<T>::value) {
+        if (!v.is_array()) return false;
+        T items;
+        for (const auto& entry : v) {
+            typename T::value_type item{};
+            if (!ReadSetting(entry, item)) return false;
+            items.push_back(std::move(item));
+        }
+        out = std::move(items);
     } else {
-        ok = false;
+        // A nested record: members over what it holds, each optional unless Required.
+        if (!v.is_object()) return false;
+        T read = out;
+        bool ok = true;
+        engine::json::VisitFields<T>([&](const char* name, auto member, const auto&... options) {
+            if (!ok) return;
+            const auto it = v.find(name);
+            if (it == v.end()) {
+                ok = !engine::json::kHasOption<Required, decltype(options)...>;
+            } else {
+                ok = ReadSetting(*it, read.*member, options...);
+            }
+        });
+        if (!ok) return false;
+        out = std::move(read);
     }
+    return true;
 }
 
 }  // namespace
@@ -231,22 +152,15 @@ std::optional<VorelFrameworkSettings> VorelFrameworkSettings::FromJsonText(std::
         return std::nullopt;
     }
     VorelFrameworkSettings s;
-    const auto& fields = ScalarSettingsFields();
     for (const auto& [key, value] : root.items()) {
         if (value.is_null()) continue;
         bool known = false;
         bool ok = true;
-        for (const auto& field : fields) {
-            if (field.Name == key) {
-                known = true;
-                ok = ReadScalar(field, value, s);
-                break;
-            }
-        }
-        if (!known && IsCompositeKey(key)) {
+        engine::json::VisitFields<VorelFrameworkSettings>([&](const char* name, auto member, const auto&... options) {
+            if (known || key != name) return;
             known = true;
-            ok = ReadComposite(key, value, s);
-        }
+            ok = ReadSetting(value, s.*member, options...);
+        });
         if (!known) {
             engine::Log::Warning(std::string(kTag) + ": unknown field " + key + " ignored");
         } else if (!ok) {
@@ -276,12 +190,15 @@ SoundSettingsData VorelFrameworkSettings::SoundSettings() const {
     const auto root = json::parse(soundSettings, nullptr, /*allow_exceptions=*/false);
     bool ok = !root.is_discarded() && root.is_object();
     if (ok) {
-        ReadFloatMember(root, "releaseItemSoundLevel", data.releaseItemSoundLevel, ok);
-        ReadFloatMember(root, "firstTouchSoundLevel", data.firstTouchSoundLevel, ok);
-        ReadFloatMember(root, "mergeItemSoundLevel", data.mergeItemSoundLevel, ok);
-        ReadFloatMember(root, "lastItemMergeSoundLevel", data.lastItemMergeSoundLevel, ok);
-        ReadFloatMember(root, "mergePitchDiff", data.mergePitchDiff, ok);
-        ReadFloatMember(root, "mergePitchThreshold", data.mergePitchThreshold, ok);
+        engine::json::VisitFields<SoundSettingsData>([&](const char* name, auto member, const auto&...) {
+            const auto it = root.find(name);
+            if (it == root.end()) return;
+            if (it->is_number()) {
+                data.*member = it->get<float>();
+            } else {
+                ok = false;
+            }
+        });
     }
     // A bad text must not stop the sounds: the fields that read keep their value, the rest their default.
     if (!ok) engine::Log::Warning(std::string(kTag) + ": soundSettings is not a valid sound record; defaults used");
@@ -295,15 +212,11 @@ std::string VorelFrameworkSettings::GradleVersion() const {
 void VorelFrameworkSettings::SetSoundSettings(const SoundSettingsData& data) {
     engine::Log::Info("Data injected to Framework Settings.");
     // Written by hand in the shortest form that reads back the same, so the text stays stable.
-    auto member = [](const char* name, float value) {
-        return "\"" + std::string(name) + "\":" + config_text::FormatFloat(value);
-    };
-    soundSettings = "{" + member("releaseItemSoundLevel", data.releaseItemSoundLevel) + "," +
-                    member("firstTouchSoundLevel", data.firstTouchSoundLevel) + "," +
-                    member("mergeItemSoundLevel", data.mergeItemSoundLevel) + "," +
-                    member("lastItemMergeSoundLevel", data.lastItemMergeSoundLevel) + "," +
-                    member("mergePitchDiff", data.mergePitchDiff) + "," +
-                    member("mergePitchThreshold", data.mergePitchThreshold) + "}";
+    std::string text;
+    engine::json::VisitFields<SoundSettingsData>([&](const char* name, auto member, const auto&...) {
+        text += (text.empty() ? "{\"" : ",\"") + std::string(name) + "\":" + config_text::FormatFloat(data.*member);
+    });
+    soundSettings = text + "}";
 }
 
 std::vector<ReachLevelEvent> VorelFrameworkSettings::ToReachLevelEvents(const ReachLevelEventsData& data) {

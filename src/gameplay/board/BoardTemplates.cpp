@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
-#include "engine/physics/BoxCollider2D.hpp"
-#include "engine/physics/CircleCollider2D.hpp"
-#include "engine/physics/Physics2D.hpp"
-#include "engine/physics/Rigidbody2D.hpp"
-#include "engine/render/Palette.hpp"
-#include "engine/render/ProceduralArt.hpp"
+#include "core/art/Palette.hpp"
+#include "core/art/ProceduralArt.hpp"
+#include "engine/physics/components/BoxCollider2D.hpp"
+#include "engine/physics/components/CircleCollider2D.hpp"
+#include "engine/physics/components/Physics2D.hpp"
+#include "engine/physics/components/Rigidbody2D.hpp"
 #include "engine/render/components/ParticleSystem.hpp"
 #include "engine/render/components/SpriteRenderer.hpp"
 #include "engine/runtime/Engine.hpp"
@@ -37,7 +37,13 @@ engine::Renderer2D* RunningRenderer() {
     return e ? &e->Renderer() : nullptr;
 }
 
+// The look of the fruit collection's pieces.
+const PieceTheme& FruitArt() {
+    return *SpriteDatabase::GetPieceTheme(GamePieceCollectionType::Fruit);
+}
+
 engine::GameObject& BuildPiece(engine::Scene& scene, engine::Transform* parent, int index) {
+    const PieceTheme& theme = FruitArt();
     const float radius = kFruitRadii[static_cast<std::size_t>(index)];
     auto& object = scene.CreateGameObject(BoardTemplates::FruitTemplateName(index).substr(6), parent);
     object.SetTag("GamePiece");
@@ -55,16 +61,16 @@ engine::GameObject& BuildPiece(engine::Scene& scene, engine::Transform* parent, 
     auto& piece = object.AddComponent<GamePiece>();
     GamePiece::TemplateValues values;
     values.GamePieceType = GamePieceCollectionType::Fruit;
-    values.gamePieceName = engine::palette::kFruitNames[static_cast<std::size_t>(index)];
-    values.pieceColor = engine::palette::kFruit[static_cast<std::size_t>(index)];
+    values.gamePieceName = std::string(theme.PieceName(index));
+    values.pieceColor = theme.PieceColor(index);
     piece.SetTemplateValues(values);
     if (auto* renderer = RunningRenderer()) {
         // The art puts the body in kPieceBodyFraction of its side: size the sprite
         // so that body matches the collider.
-        const float side = 2.0f * radius / engine::ProceduralArt::kPieceBodyFraction;
-        engine::ProceduralArt art(*renderer);
+        const float side = 2.0f * radius / kPieceBodyFraction;
+        ProceduralArt art(*renderer);
         engine::Sprite sprite;
-        sprite.texture = art.FruitPiece(index, static_cast<int>(side * kArtPixelsPerUnit));
+        sprite.texture = art.Piece(theme, index, static_cast<int>(side * kArtPixelsPerUnit));
         sprite.size = {side, side};
         auto& sr = object.AddComponent<engine::SpriteRenderer>(std::move(sprite));
         sr.SetSortingOrder(10 + index);
@@ -74,16 +80,16 @@ engine::GameObject& BuildPiece(engine::Scene& scene, engine::Transform* parent, 
         faceSprite.SetSortingOrder(10 + index);
         auto& face = faceObject.AddComponent<FaceController>();
         const int px = static_cast<int>(side * kArtPixelsPerUnit);
-        auto faceOf = [&](FacialExpression type, engine::FaceExpression art) {
+        auto faceOf = [&](FacialExpression type, FaceExpression expression) {
             engine::Sprite s;
-            s.texture = engine::ProceduralArt(*renderer).Face(art, px);
+            s.texture = art.Face(expression, px);
             s.size = {side, side};
             face.Catalog.Faces.push_back({type, std::move(s)});
         };
-        faceOf(FacialExpression::Normal, engine::FaceExpression::Idle);
-        faceOf(FacialExpression::Normal2, engine::FaceExpression::Blink);
-        faceOf(FacialExpression::Happy, engine::FaceExpression::Happy);
-        faceOf(FacialExpression::Angry, engine::FaceExpression::Angry);
+        faceOf(FacialExpression::Normal, FaceExpression::Idle);
+        faceOf(FacialExpression::Normal2, FaceExpression::Blink);
+        faceOf(FacialExpression::Happy, FaceExpression::Happy);
+        faceOf(FacialExpression::Angry, FaceExpression::Angry);
     }
     return object;
 }
@@ -130,8 +136,8 @@ engine::GameObject& BuildPopEffect(engine::Scene& scene, engine::Transform* pare
     confetti.startSize = 0.45f;
     confetti.endSize = 0.1f;
     confetti.gravity = {0, -9.0f};
-    const engine::Color colours[] = {engine::palette::kGold, engine::palette::kRed, engine::palette::kGreen,
-                                     engine::palette::kOrange, engine::Color::White()};
+    const engine::Color colours[] = {palette::kGold, palette::kRed, palette::kGreen, palette::kOrange,
+                                     engine::Color::White()};
     const char* names[] = {"Gold", "Red", "Green", "Orange", "White"};
     for (int i = 0; i < 5; ++i) {
         confetti.startColor = colours[i];
@@ -161,7 +167,7 @@ void BoardTemplates::ConfigureLayers(engine::Physics2D& physics) {
 std::string BoardTemplates::FruitTemplateName(int index) {
     char prefix[8];
     std::snprintf(prefix, sizeof prefix, "%02d_", index);
-    return "Fruit/" + std::string(prefix) + engine::palette::kFruitNames[static_cast<std::size_t>(index)];
+    return "Fruit/" + std::string(prefix) + std::string(FruitArt().PieceName(index));
 }
 
 void BoardTemplates::RegisterFruitTheme(engine::SceneManager& scenes, GameDataSO& gameData) {

@@ -1,2 +1,2 @@
-set(MODULE_DEPS engine_core engine_app engine_task engine_scene engine_physics engine_di engine_reactive engine_json gameplay_pieces gameplay_data gameplay_flow gameplay_scores gameplay_player core_haptics core_save features_experience features_daily)
+set(MODULE_DEPS engine_core core_art engine_app engine_task engine_scene engine_physics engine_di engine_reactive engine_json gameplay_pieces gameplay_data gameplay_flow gameplay_scores gameplay_player core_haptics core_save features_experience features_daily)
 list(APPEND MODULE_DEPS engine_render engine_runtime)

@@ -2,22 +2,24 @@
 
 #include <stdexcept>
 
+#include "core/art/FruitPieceTheme.hpp"
+
 namespace vorel {
 
-engine::IconKind SpriteDatabase::GetObstacleSprite(ObstacleType type) {
+IconKind SpriteDatabase::GetObstacleSprite(ObstacleType type) {
     switch (type) {
         case ObstacleType::Crate:
-            return engine::IconKind::Crate;
+            return IconKind::Crate;
         case ObstacleType::Lock:
-            return engine::IconKind::Lock;
+            return IconKind::Lock;
         case ObstacleType::Seesaw:
-            return engine::IconKind::Arrow;
+            return IconKind::Arrow;
         case ObstacleType::Bomb:
-            return engine::IconKind::Bomb;
+            return IconKind::Bomb;
         case ObstacleType::Worm:
-            return engine::IconKind::Heart;
+            return IconKind::Heart;
         case ObstacleType::Clock:
-            return engine::IconKind::Clock;
+            return IconKind::Clock;
     }
     throw std::out_of_range("type");
 }
@@ -34,6 +36,15 @@ GamePieceCollectionType SpriteDatabase::GetThemeSpriteByIndex(int index) {
             return GamePieceCollectionType::MilkyWay;
         default:
             throw std::out_of_range("index");
+    }
+}
+
+const PieceTheme* SpriteDatabase::GetPieceTheme(GamePieceCollectionType type) {
+    switch (type) {
+        case GamePieceCollectionType::Fruit:
+            return &FruitPieceTheme::Instance();
+        default:
+            return nullptr;
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/render/ProceduralArt.hpp"
+#include "core/art/ProceduralArt.hpp"
 #include "gameplay/data/GameEnums.hpp"
 
 namespace vorel {
@@ -13,9 +13,11 @@ namespace vorel {
 // The obstacle and theme pictures.
 struct SpriteDatabase {
     // The icon drawn for an obstacle; throws std::out_of_range ("type") for another value.
-    static engine::IconKind GetObstacleSprite(ObstacleType type);
+    static IconKind GetObstacleSprite(ObstacleType type);
     // 0 fruit, 1 pizza, 2 emoji, 3 milky way; throws std::out_of_range ("index") otherwise.
     static GamePieceCollectionType GetThemeSpriteByIndex(int index);
+    // How a collection's pieces are drawn; null for a collection that has no art yet.
+    static const PieceTheme* GetPieceTheme(GamePieceCollectionType type);
 };
 
 // The particle templates.
@@ -29,7 +31,7 @@ struct ParticleDatabase {
 // One power-up record of the catalogue.
 struct PowerUpData {
     std::string Name;
-    engine::IconKind Sprite = engine::IconKind::Star;
+    IconKind Sprite = IconKind::Star;
     std::string Placement;  // ad placement of its rewarded video
 };
 

@@ -23,6 +23,6 @@ struct PowerUpRight {
         prefs.Set(GetKeyForPowerUp(right.powerUpName), right);
     }
 };
-VOREL_JSON_RECORD(PowerUpRight, powerUpName, lastRight)
+ENGINE_JSON_RECORD(PowerUpRight, powerUpName, lastRight)
 
 }  // namespace vorel

@@ -1,11 +1,12 @@
 #pragma once
 // The game settings records parsed from the framework settings' JSON texts.
 // Fields carry their JSON key names; none has a default of its own (a missing
-// key leaves zero). VisitFields lists the keys (and second names) once for the
-// reader and the writer of SettingsReader.hpp.
+// key leaves zero). Each record's listing gives the keys (and second names)
+// once, for the reader and the writer of SettingsReader.hpp.
 
 #include <vector>
 
+#include "engine/json/Record.hpp"
 #include "gameplay/data/GameEnums.hpp"
 
 namespace vorel {
@@ -32,31 +33,12 @@ struct GameSettingsData {
     int shopStatus = 0;
     bool giftThemeStatus = false;
     int themeGiftInterval = 0;
-
-    template <class Self, class V>
-    static void VisitFields(Self& s, V&& v) {
-        v("ItemDropSpeedFactor", s.ItemDropSpeedFactor);
-        v("DropLineIndicator", s.DropLineIndicator);
-        v("SwipeSpeedFactor", s.SwipeSpeedFactor);
-        v("TapSpeedFactor", s.TapSpeedFactor);
-        v("IsOffsetMovement", s.IsOffsetMovement);
-        v("PositionDirectSet", s.PositionDirectSet);
-        v("ScaleFactor", s.ScaleFactor);
-        v("GravityFactor", s.GravityFactor);
-        v("Probabilities", s.Probabilities);
-        v("SoftBodyBounciness", s.SoftBodyBounciness);
-        v("PausePhysics", s.PausePhysics);
-        v("PowerUpExpirationDuration", s.PowerUpExpirationDuration);
-        v("PowerUpCooldownDuration", s.PowerUpCooldownDuration);
-        v("freePowerUpRight", s.freePowerUpRight);
-        v("IsExperienceSystemActive", s.IsExperienceSystemActive);
-        v("comboMultiplierFactor", s.comboMultiplierFactor);
-        v("powerUpRefillAmount", s.powerUpRefillAmount);
-        v("shopStatus", s.shopStatus);
-        v("giftThemeStatus", s.giftThemeStatus);
-        v("themeGiftInterval", s.themeGiftInterval);
-    }
 };
+ENGINE_JSON_RECORD(GameSettingsData, ItemDropSpeedFactor, DropLineIndicator, SwipeSpeedFactor, TapSpeedFactor,
+                   IsOffsetMovement, PositionDirectSet, ScaleFactor, GravityFactor, Probabilities, SoftBodyBounciness,
+                   PausePhysics, PowerUpExpirationDuration, PowerUpCooldownDuration, freePowerUpRight,
+                   IsExperienceSystemActive, comboMultiplierFactor, powerUpRefillAmount, shopStatus, giftThemeStatus,
+                   themeGiftInterval)
 
 // Physics of pieces.
 struct RigidbodyData {
@@ -66,60 +48,31 @@ struct RigidbodyData {
     float RigidbodyLinearDrag = 0;
     float RigidbodyMass = 0;
     float ShrinkAndExpandDuration = 0;
-
-    template <class Self, class V>
-    static void VisitFields(Self& s, V&& v) {
-        v("IsSoftBody", s.IsSoftBody);
-        v("RigidbodyGravity", s.RigidbodyGravity);
-        v("RigidbodyAngularDrag", s.RigidbodyAngularDrag);
-        v("RigidbodyLinearDrag", s.RigidbodyLinearDrag);
-        v("RigidbodyMass", s.RigidbodyMass);
-        v("ShrinkAndExpandDuration", s.ShrinkAndExpandDuration);
-    }
 };
+ENGINE_JSON_RECORD(RigidbodyData, IsSoftBody, RigidbodyGravity, RigidbodyAngularDrag, RigidbodyLinearDrag,
+                   RigidbodyMass, ShrinkAndExpandDuration)
 
 // The theme in play.
 struct ThemeData {
     GamePieceCollectionType collectionType = GamePieceCollectionType::Emoji;
-
-    template <class Self, class V>
-    static void VisitFields(Self& s, V&& v) {
-        v("collectionType", s.collectionType);
-    }
 };
+ENGINE_JSON_RECORD(ThemeData, collectionType)
 
 // The shake power-up.
 struct ShakeData {
     float SoftBodyForce = 0, SoftBodyAngle = 0, SoftBodyDuration = 0;
     float RigidBodyForce = 0, RigidBodyAngle = 0, RigidBodyDuration = 0;
     bool IsTornado = false;
-
-    template <class Self, class V>
-    static void VisitFields(Self& s, V&& v) {
-        v("SoftBodyForce", s.SoftBodyForce);
-        v("SoftBodyAngle", s.SoftBodyAngle);
-        v("SoftBodyDuration", s.SoftBodyDuration);
-        v("RigidBodyForce", s.RigidBodyForce);
-        v("RigidBodyAngle", s.RigidBodyAngle);
-        v("RigidBodyDuration", s.RigidBodyDuration);
-        v("IsTornado", s.IsTornado);
-    }
 };
+ENGINE_JSON_RECORD(ShakeData, SoftBodyForce, SoftBodyAngle, SoftBodyDuration, RigidBodyForce, RigidBodyAngle,
+                   RigidBodyDuration, IsTornado)
 
 // The inner bodies and springs of a soft-body piece.
 struct JointSettingsData {
     float mass = 0, linearDrag = 0, angularDrag = 0, gravityScale = 0;
     float dampingRatio = 0;
-
-    template <class Self, class V>
-    static void VisitFields(Self& s, V&& v) {
-        v("mass", s.mass);
-        v("linearDrag", s.linearDrag);
-        v("angularDrag", s.angularDrag);
-        v("gravityScale", s.gravityScale);
-        v("dampingRatio", s.dampingRatio);
-    }
 };
+ENGINE_JSON_RECORD(JointSettingsData, mass, linearDrag, angularDrag, gravityScale, dampingRatio)
 
 // One simulated-opponent profile.
 struct EnemyData {
@@ -127,18 +80,9 @@ struct EnemyData {
     float MoveCooldown = 0, MoveCooldownRandomnessFactor = 0;
     float ProgressValue = 0, ProgressRandomnessFactor = 0;
     float ScoreValue = 0, ScoreRandomnessFactor = 0;
-
-    template <class Self, class V>
-    static void VisitFields(Self& s, V&& v) {
-        v("EnemyDifficulty", s.EnemyDifficulty);
-        v("MoveCooldown", s.MoveCooldown);
-        v("MoveCooldownRandomnessFactor", s.MoveCooldownRandomnessFactor);
-        v("ProgressValue", s.ProgressValue);
-        v("ProgressRandomnessFactor", s.ProgressRandomnessFactor);
-        v("ScoreValue", s.ScoreValue);
-        v("ScoreRandomnessFactor", s.ScoreRandomnessFactor);
-    }
 };
+ENGINE_JSON_RECORD(EnemyData, EnemyDifficulty, MoveCooldown, MoveCooldownRandomnessFactor, ProgressValue,
+                   ProgressRandomnessFactor, ScoreValue, ScoreRandomnessFactor)
 
 // PvP against the simulated opponent.
 struct PvpData {
@@ -152,21 +96,10 @@ struct PvpData {
     bool SetInitialSceneAsPvp = false;
     int MinObstacleDuration = 0;
     int MaxObstacleDuration = 0;
-
-    template <class Self, class V>
-    static void VisitFields(Self& s, V&& v) {
-        v("EnemyData", s.EnemyData);
-        v("PvpType", s.PvpType);
-        v("EnemyDifficulty", s.EnemyDifficulty);
-        v("Duration", s.Duration);
-        v("PvpActive", s.PvpActive);
-        v("TargetScoreForObstacle", s.TargetScoreForObstacle);
-        v("IsRewarded", s.IsRewarded);
-        v("SetInitialSceneAsPvp", s.SetInitialSceneAsPvp);
-        v("MinObstacleDuration", s.MinObstacleDuration, "minLockDuration");
-        v("MaxObstacleDuration", s.MaxObstacleDuration, "maxLockDuration");
-    }
 };
+ENGINE_JSON_RECORD(PvpData, EnemyData, PvpType, EnemyDifficulty, Duration, PvpActive, TargetScoreForObstacle,
+                   IsRewarded, SetInitialSceneAsPvp, (MinObstacleDuration, "minLockDuration"),
+                   (MaxObstacleDuration, "maxLockDuration"))
 
 // Obstacles in Classic.
 struct SpecialData {
@@ -180,21 +113,10 @@ struct SpecialData {
     bool MoreThanOneObstacle = false;
     int MinimumMoveCountBeforeSpawn = 0;
     int MinimumLockableTypeIndex = 0;
-
-    template <class Self, class V>
-    static void VisitFields(Self& s, V&& v) {
-        v("ActiveObstacleType", s.ActiveObstacleType);
-        v("ObstacleProbability", s.ObstacleProbability);
-        v("ExactObstacleAfterMove", s.ExactObstacleAfterMove);
-        v("StopObstacle", s.StopObstacle);
-        v("MinLock", s.MinLock, "minLife");
-        v("MaxLock", s.MaxLock, "maxLife");
-        v("SpawnType", s.SpawnType);
-        v("MoreThanOneObstacle", s.MoreThanOneObstacle);
-        v("MinimumMoveCountBeforeSpawn", s.MinimumMoveCountBeforeSpawn);
-        v("MinimumLockableTypeIndex", s.MinimumLockableTypeIndex);
-    }
 };
+ENGINE_JSON_RECORD(SpecialData, ActiveObstacleType, ObstacleProbability, ExactObstacleAfterMove, StopObstacle,
+                   (MinLock, "minLife"), (MaxLock, "maxLife"), SpawnType, MoreThanOneObstacle,
+                   MinimumMoveCountBeforeSpawn, MinimumLockableTypeIndex)
 
 // Experience needed per level.
 struct ExperienceData {
@@ -202,12 +124,8 @@ struct ExperienceData {
 
     // The entry at levelIndex clamped into the table; 0 for an empty table.
     int GetRequiredExperience(int levelIndex) const;
-
-    template <class Self, class V>
-    static void VisitFields(Self& s, V&& v) {
-        v("ExperienceRequiredForLevels", s.ExperienceRequiredForLevels);
-    }
 };
+ENGINE_JSON_RECORD(ExperienceData, ExperienceRequiredForLevels)
 
 // The head-start power-up.
 struct HeadStartData {
@@ -216,15 +134,7 @@ struct HeadStartData {
     int MaxTypeIndex = 0;
     int Count = 0;
     float SpawnDelay = 0;
-
-    template <class Self, class V>
-    static void VisitFields(Self& s, V&& v) {
-        v("IsActive", s.IsActive);
-        v("MinTypeIndex", s.MinTypeIndex);
-        v("MaxTypeIndex", s.MaxTypeIndex);
-        v("Count", s.Count);
-        v("SpawnDelay", s.SpawnDelay, "spawnDuration");
-    }
 };
+ENGINE_JSON_RECORD(HeadStartData, IsActive, MinTypeIndex, MaxTypeIndex, Count, (SpawnDelay, "spawnDuration"))
 
 }  // namespace vorel

@@ -2,7 +2,8 @@
 // SettingsReader / SettingsWriter: the lenient JSON form of the game settings
 // records. Keys match field names without regard to case, a missing key leaves
 // the field at zero, unknown keys are ignored, enumerations read from their
-// number or name, and a field may accept a second key name.
+// number or name, and a field may accept a second key name. Records are the
+// ones listed with ENGINE_JSON_RECORD; a field's text option is its second name.
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -10,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/json/Record.hpp"
 #include "gameplay/data/GameEnums.hpp"
 
 namespace vorel {
@@ -19,6 +21,14 @@ class SettingsReader {
 public:
     // `record` names the record in log lines.
     SettingsReader(const nlohmann::json& object, std::string_view record) : object_(object), record_(record) {}
+
+    // Every listed field of `record`, by the rules above.
+    template <class R>
+    void ReadRecord(R& record) {
+        engine::json::VisitFields<R>([&](const char* name, auto member, const auto&... options) {
+            (*this)(name, record.*member, engine::json::SecondName(options...));
+        });
+    }
 
     void operator()(std::string_view name, bool& out, std::string_view alias = {});
     void operator()(std::string_view name, int& out, std::string_view alias = {});
@@ -50,8 +60,7 @@ public:
         for (const auto& item : *v) {
             R record{};
             if (item.is_object()) {
-                SettingsReader nested(item, record_);
-                R::VisitFields(record, nested);
+                SettingsReader(item, record_).ReadRecord(record);
             } else {
                 Mismatch(name);
             }
@@ -75,8 +84,15 @@ class SettingsWriter {
 public:
     explicit SettingsWriter(nlohmann::ordered_json& object) : object_(object) {}
 
+    // Every listed field of `record` under its first name.
+    template <class R>
+    void WriteRecord(const R& record) {
+        engine::json::VisitFields<R>(
+            [&](const char* name, auto member, const auto&...) { (*this)(name, record.*member); });
+    }
+
     template <class T>
-    void operator()(std::string_view name, const T& value, std::string_view = {}) {
+    void operator()(std::string_view name, const T& value) {
         if constexpr (std::is_enum_v<T>) {
             object_[std::string(name)] = static_cast<int>(value);
         } else if constexpr (std::is_arithmetic_v<T>) {
@@ -87,8 +103,7 @@ public:
             auto list = nlohmann::ordered_json::array();
             for (const auto& item : value) {
                 nlohmann::ordered_json nested = nlohmann::ordered_json::object();
-                SettingsWriter w(nested);
-                std::remove_cvref_t<decltype(item)>::VisitFields(item, w);
+                SettingsWriter(nested).WriteRecord(item);
                 list.push_back(std::move(nested));
             }
             object_[std::string(name)] = std::move(list);
@@ -110,8 +125,7 @@ bool ParseSettingsRecord(std::string_view text, std::string_view recordName, R& 
     nlohmann::json object;
     if (!ParseSettingsObject(text, recordName, object)) return false;
     R parsed{};
-    SettingsReader reader(object, recordName);
-    R::VisitFields(parsed, reader);
+    SettingsReader(object, recordName).ReadRecord(parsed);
     record = std::move(parsed);
     return true;
 }
@@ -120,8 +134,7 @@ bool ParseSettingsRecord(std::string_view text, std::string_view recordName, R& 
 template <class R>
 std::string SettingsRecordToJson(const R& record) {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    SettingsWriter writer(object);
-    R::VisitFields(record, writer);
+    SettingsWriter(object).WriteRecord(record);
     return object.dump();
 }
 

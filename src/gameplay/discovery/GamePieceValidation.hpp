@@ -11,6 +11,6 @@ struct GamePieceValidation {
 
     static GamePieceValidation GetDefault() { return {false}; }
 };
-VOREL_JSON_RECORD(GamePieceValidation, hasFound)
+ENGINE_JSON_RECORD(GamePieceValidation, hasFound)
 
 }  // namespace vorel

@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/render/Palette.hpp"
-#include "engine/render/ProceduralArt.hpp"
+#include "core/art/FruitPieceTheme.hpp"
+#include "core/art/Palette.hpp"
+#include "core/art/ProceduralArt.hpp"
 #include "engine/render/components/SpriteRenderer.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -37,7 +38,7 @@ engine::GameObject& Place(const char* name, engine::Transform& parent, engine::V
 
 engine::ui::Text& Label(const char* name, engine::Transform& parent, engine::Vector2 fromTop, engine::Vector2 size,
                         int fontSize, engine::Color color, float outline) {
-    return engine::ui::CreateLabel(name, parent, fromTop, size, fontSize, color, outline, engine::palette::kTextBrown);
+    return engine::ui::CreateLabel(name, parent, fromTop, size, fontSize, color, outline, palette::kTextBrown);
 }
 
 engine::Sprite PieceSprite(engine::Texture texture, float side) {
@@ -52,25 +53,26 @@ void SetPreviewPicture(NextGamePieceUI& preview, int typeIndex) {
     auto* e = engine::Engine::TryCurrent();
     auto* body = preview.GetComponent<engine::SpriteRenderer>();
     if (!e || !body) return;
-    engine::ProceduralArt art(e->Renderer());
-    const float side = GameHud::kPreviewBodyDiameter / engine::ProceduralArt::kPieceBodyFraction;
+    ProceduralArt art(e->Renderer());
+    const float side = GameHud::kPreviewBodyDiameter / ProceduralArt::kPieceBodyFraction;
     const int px = static_cast<int>(side * kArtPixelsPerUnit);
-    const bool fruit = typeIndex >= 0 && typeIndex < static_cast<int>(engine::palette::kFruitCount);
+    const PieceTheme& theme = FruitPieceTheme::Instance();
+    const bool fruit = typeIndex >= 0 && typeIndex < theme.PieceCount();
     engine::SpriteRenderer* face = nullptr;
     if (preview.GetTransform().ChildCount() > 0)
         face = preview.GetTransform().GetChild(0).GetComponent<engine::SpriteRenderer>();
     if (fruit) {
-        body->SetSprite(PieceSprite(art.FruitPiece(typeIndex, px), side));
+        body->SetSprite(PieceSprite(art.Piece(theme, typeIndex, px), side));
         if (face) {
-            face->SetSprite(PieceSprite(art.Face(engine::FaceExpression::Idle, px), side));
+            face->SetSprite(PieceSprite(art.Face(FaceExpression::Idle, px), side));
             face->SetEnabled(true);
         }
         return;
     }
-    const engine::IconKind icon = typeIndex == TypeIndexConstants::Lock      ? engine::IconKind::Lock
-                                  : typeIndex == TypeIndexConstants::Clock   ? engine::IconKind::Clock
-                                  : typeIndex == TypeIndexConstants::Rainbow ? engine::IconKind::Star
-                                                                             : engine::IconKind::Crate;
+    const IconKind icon = typeIndex == TypeIndexConstants::Lock      ? IconKind::Lock
+                          : typeIndex == TypeIndexConstants::Clock   ? IconKind::Clock
+                          : typeIndex == TypeIndexConstants::Rainbow ? IconKind::Star
+                                                                     : IconKind::Crate;
     body->SetSprite(PieceSprite(art.Icon(icon, px), GameHud::kPreviewBodyDiameter));
     if (face) face->SetEnabled(false);
 }
@@ -83,18 +85,18 @@ void BuildScorePanel(engine::Scene& scene) {
     auto& hud = panel.AddComponent<ScoreHud>();
     if (e) {
         auto& image = panel.AddComponent<engine::ui::Image>();
-        engine::ProceduralArt art(e->Renderer());
-        image.SetSprite(art.Panel(engine::PanelStyle::CreamPanel()));
+        ProceduralArt art(e->Renderer());
+        image.SetSprite(art.Panel(PanelStyle::CreamPanel()));
         image.SetType(engine::ui::ImageType::Sliced);
         image.SetRaycastTarget(false);
         auto& trophy = Place("Trophy", panel.GetTransform(), {390, -80}, {84, 84}).AddComponent<engine::ui::Image>();
-        trophy.SetSprite(art.Icon(engine::IconKind::Trophy, 84));
+        trophy.SetSprite(art.Icon(IconKind::Trophy, 84));
         trophy.SetPreserveAspect(true);
         trophy.SetRaycastTarget(false);
     }
-    Label("ScoreTitle", panel.GetTransform(), {0, -52}, {400, 60}, 44, engine::palette::kTextBrown, 0).SetText("SCORE");
+    Label("ScoreTitle", panel.GetTransform(), {0, -52}, {400, 60}, 44, palette::kTextBrown, 0).SetText("SCORE");
     hud.ScoreText = Label("Score", panel.GetTransform(), {0, -150}, {600, 130}, 104, engine::Color::White(), 8);
-    hud.BestText = Label("Best", panel.GetTransform(), {390, -170}, {220, 60}, 40, engine::palette::kTextBrown, 0);
+    hud.BestText = Label("Best", panel.GetTransform(), {390, -170}, {220, 60}, 40, palette::kTextBrown, 0);
 }
 
 }  // namespace
@@ -116,7 +118,7 @@ void GameHud::AddFailWarning(engine::GameObject& failLine, float width) {
     sprite.size = {width, 0.45f};
     auto& renderer = failLine.AddComponent<engine::SpriteRenderer>(std::move(sprite));
     renderer.SetSortingOrder(kFrameOrder - 5);
-    renderer.SetColor(engine::palette::kRed.WithAlpha(0.0f));
+    renderer.SetColor(palette::kRed.WithAlpha(0.0f));
 }
 
 void GameHud::Build(engine::Scene& scene, NextGamePieceUI& preview) {

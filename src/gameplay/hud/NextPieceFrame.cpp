@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/render/Palette.hpp"
+#include "core/art/Palette.hpp"
 #include "engine/render/Renderer2D.hpp"
 #include "engine/render/TextRenderer.hpp"
 #include "engine/runtime/Engine.hpp"
@@ -22,7 +22,7 @@ void NextPieceFrame::Draw(engine::Renderer2D& r, const engine::OrthoCamera& view
     const float outer = Radius * ppu;
     r.FillCircle(at + engine::Vector2{0, -outer * 0.07f}, outer * 1.02f, engine::Color::Black().WithAlpha(0.12f));
     r.FillCircle(at, outer, kWood);
-    r.FillCircle(at, outer * 0.86f, engine::palette::kCream);
+    r.FillCircle(at, outer * 0.86f, palette::kCream);
     r.DrawCircle(at, outer * 0.86f, std::max(2.0f, outer * 0.04f), kWoodDark.WithAlpha(0.5f));
 
     auto* e = engine::Engine::TryCurrent();
@@ -30,7 +30,7 @@ void NextPieceFrame::Draw(engine::Renderer2D& r, const engine::OrthoCamera& view
     const int px = std::max(8, static_cast<int>(std::lround(outer * 0.42f)));
     if (!label_ || px != labelPx_) {
         engine::TextStyle style{px, engine::FontStyle::Bold, engine::Color::White(),
-                                0,  std::max(2, px / 7),     engine::palette::kTextBrown};
+                                0,  std::max(2, px / 7),     palette::kTextBrown};
         label_ = e->Text().RenderLabel(Label, style);
         labelPx_ = px;
     }

@@ -3,7 +3,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/di/SignalBus.hpp"
 #include "engine/input/Input.hpp"
-#include "engine/physics/Physics2D.hpp"
+#include "engine/physics/components/Physics2D.hpp"
 #include "engine/render/components/LineRenderer.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/task/Waits.hpp"

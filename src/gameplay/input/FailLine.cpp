@@ -1,7 +1,7 @@
 #include "gameplay/input/FailLine.hpp"
 
 #include "engine/app/Application.hpp"
-#include "engine/physics/Physics2D.hpp"
+#include "engine/physics/components/Physics2D.hpp"
 #include "engine/render/components/SpriteRenderer.hpp"
 #include "engine/task/Waits.hpp"
 #include "engine/tween/Tween.hpp"

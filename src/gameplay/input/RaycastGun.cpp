@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/physics/Collider2D.hpp"
-#include "engine/physics/Physics2D.hpp"
+#include "engine/physics/components/Collider2D.hpp"
+#include "engine/physics/components/Physics2D.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "gameplay/board/GameArea.hpp"

@@ -2,7 +2,7 @@
 
 #include "engine/app/Random.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/components/Collider2D.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/Transform.hpp"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/app/Application.hpp"
-#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/physics/components/Rigidbody2D.hpp"
 #include "engine/render/TextRenderer.hpp"
 #include "engine/render/components/SpriteRenderer.hpp"
 #include "engine/runtime/Engine.hpp"

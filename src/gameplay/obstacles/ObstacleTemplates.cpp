@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/physics/CircleCollider2D.hpp"
-#include "engine/physics/Rigidbody2D.hpp"
-#include "engine/render/ProceduralArt.hpp"
+#include "core/art/ProceduralArt.hpp"
+#include "engine/physics/components/CircleCollider2D.hpp"
+#include "engine/physics/components/Rigidbody2D.hpp"
 #include "engine/render/components/ParticleSystem.hpp"
 #include "engine/render/components/SpriteRenderer.hpp"
 #include "engine/runtime/Engine.hpp"
@@ -35,10 +35,10 @@ engine::Renderer2D* RunningRenderer() {
     return e ? &e->Renderer() : nullptr;
 }
 
-void AddIcon(engine::GameObject& object, engine::IconKind icon, float side, int order) {
+void AddIcon(engine::GameObject& object, IconKind icon, float side, int order) {
     engine::Renderer2D* renderer = RunningRenderer();
     if (!renderer) return;
-    engine::ProceduralArt art(*renderer);
+    ProceduralArt art(*renderer);
     engine::Sprite sprite;
     sprite.texture = art.Icon(icon, static_cast<int>(side * kArtPixelsPerUnit));
     sprite.size = {side, side};
@@ -55,7 +55,7 @@ void AddCounterText(engine::Scene& scene, engine::Transform& parent) {
 // What every obstacle piece has: tag, layer, body, trigger circle, GamePiece (first,
 // so its Awake runs before the obstacle component's).
 engine::GameObject& BuildPieceBase(engine::Scene& scene, engine::Transform* parent, const char* name, float radius,
-                                   engine::IconKind icon) {
+                                   IconKind icon) {
     engine::GameObject& object = scene.CreateGameObject(name, parent);
     object.SetTag("GamePiece");
     object.SetLayer(BoardTemplates::kGamePieceLayer);
@@ -73,14 +73,13 @@ engine::GameObject& BuildPieceBase(engine::Scene& scene, engine::Transform* pare
 }
 
 engine::GameObject& BuildLock(engine::Scene& scene, engine::Transform* parent) {
-    engine::GameObject& object =
-        BuildPieceBase(scene, parent, "Lock", ObstacleTemplates::kLockRadius, engine::IconKind::Lock);
+    engine::GameObject& object = BuildPieceBase(scene, parent, "Lock", ObstacleTemplates::kLockRadius, IconKind::Lock);
     object.AddComponent<LockGamePiece>().IsTimeBased = false;
     return object;
 }
 
 engine::GameObject& BuildBlocking(engine::Scene& scene, engine::Transform* parent, const char* name, float radius,
-                                  engine::IconKind icon, ObstacleType type, bool isTimeBased) {
+                                  IconKind icon, ObstacleType type, bool isTimeBased) {
     engine::GameObject& object = BuildPieceBase(scene, parent, name, radius, icon);
     // The burst's own particles, set free when it bursts.
     engine::GameObject& burst = scene.CreateGameObject("Burst", &object.GetTransform());
@@ -109,7 +108,7 @@ engine::GameObject& BuildLocked(engine::Scene& scene, engine::Transform* parent)
     object.AddComponent<LockedBehaviour>();
     if (RunningRenderer()) {
         engine::GameObject& chain = scene.CreateGameObject("LockSprite", &object.GetTransform());
-        AddIcon(chain, engine::IconKind::Lock, 0.6f, kChainSortingOrder);
+        AddIcon(chain, IconKind::Lock, 0.6f, kChainSortingOrder);
     }
     AddCounterText(scene, object.GetTransform());
     return object;
@@ -138,14 +137,14 @@ void RegisterObstacleTemplates(engine::SceneManager& scenes, GameDataSO& gameDat
     using T = ObstacleTemplates;
     Register(scenes, T::kLock, BuildLock);
     Register(scenes, T::kCrate, [](engine::Scene& s, engine::Transform* p) -> engine::GameObject& {
-        return BuildBlocking(s, p, "Crate", T::kCrateRadius, engine::IconKind::Crate, ObstacleType::Crate, false);
+        return BuildBlocking(s, p, "Crate", T::kCrateRadius, IconKind::Crate, ObstacleType::Crate, false);
     });
     // The seesaw keeps the circle body of every piece; only its art and type differ.
     Register(scenes, T::kSeesaw, [](engine::Scene& s, engine::Transform* p) -> engine::GameObject& {
-        return BuildBlocking(s, p, "Seesaw", T::kSeesawRadius, engine::IconKind::Arrow, ObstacleType::Seesaw, false);
+        return BuildBlocking(s, p, "Seesaw", T::kSeesawRadius, IconKind::Arrow, ObstacleType::Seesaw, false);
     });
     Register(scenes, T::kClock, [](engine::Scene& s, engine::Transform* p) -> engine::GameObject& {
-        return BuildBlocking(s, p, "Clock", T::kClockRadius, engine::IconKind::Clock, ObstacleType::Clock, true);
+        return BuildBlocking(s, p, "Clock", T::kClockRadius, IconKind::Clock, ObstacleType::Clock, true);
     });
     Register(scenes, T::kLocked, BuildLocked);
     Register(scenes, T::kBurst, BuildBurst);

@@ -1,7 +1,7 @@
 #include "gameplay/pieces/JointConfigSetter.hpp"
 
-#include "engine/physics/Rigidbody2D.hpp"
-#include "engine/physics/SpringJoint2D.hpp"
+#include "engine/physics/components/Rigidbody2D.hpp"
+#include "engine/physics/components/SpringJoint2D.hpp"
 #include "gameplay/data/GameDataSO.hpp"
 #include "gameplay/pieces/SoftObject.hpp"
 

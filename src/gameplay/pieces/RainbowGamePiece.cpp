@@ -1,7 +1,7 @@
 #include "gameplay/pieces/RainbowGamePiece.hpp"
 
 #include "engine/core/Log.hpp"
-#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/components/Collider2D.hpp"
 #include "gameplay/board/GameManager.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
 #include "gameplay/pieces/TypeIndexConstants.hpp"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/physics/CircleCollider2D.hpp"
-#include "engine/physics/Rigidbody2D.hpp"
-#include "engine/physics/SpringJoint2D.hpp"
+#include "engine/physics/components/CircleCollider2D.hpp"
+#include "engine/physics/components/Rigidbody2D.hpp"
+#include "engine/physics/components/SpringJoint2D.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Transform.hpp"

@@ -7,7 +7,7 @@
 #include "core/composition/Injectable.hpp"
 #include "core/composition/MainSceneInstaller.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/physics/Physics2D.hpp"
+#include "engine/physics/components/Physics2D.hpp"
 #include "engine/render/components/Camera.hpp"
 #include "engine/render/components/LineRenderer.hpp"
 #include "engine/runtime/Engine.hpp"

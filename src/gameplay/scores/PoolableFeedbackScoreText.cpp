@@ -1,6 +1,6 @@
 #include "gameplay/scores/PoolableFeedbackScoreText.hpp"
 
-#include "engine/render/Palette.hpp"
+#include "core/art/Palette.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
@@ -40,7 +40,7 @@ engine::GameObject& BuildText(engine::Transform& parent) {
     text.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
     text.SetHorizontalOverflow(engine::ui::HorizontalWrapMode::Overflow);
     text.SetOutlineWidth(kOutlineWidth);
-    text.SetOutlineColor(engine::palette::kTextBrown);
+    text.SetOutlineColor(palette::kTextBrown);
     text.SetRaycastTarget(false);
     text.SetEnabled(false);
     object.AddComponent<PoolableFeedbackScoreText>()._text = text;

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "core/objecthelpers/Rigidbody2DExtensions.hpp"
-#include "engine/physics/CircleCollider2D.hpp"
-#include "engine/physics/Physics2D.hpp"
-#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/physics/components/CircleCollider2D.hpp"
+#include "engine/physics/components/Physics2D.hpp"
+#include "engine/physics/components/Rigidbody2D.hpp"
 #include "engine/scene/SceneManager.hpp"
 
 namespace {

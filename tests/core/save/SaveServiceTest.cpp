@@ -20,7 +20,7 @@ struct ExperienceData {
     int Level = 0;
     int Progress = 0;
 };
-VOREL_JSON_RECORD(ExperienceData, Level, Progress)
+ENGINE_JSON_RECORD(ExperienceData, Level, Progress)
 
 // A save service on a store in memory, with every log line it writes.
 class SaveServiceTest : public ::testing::Test {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -145,18 +146,21 @@ TEST(DataFolder, OverrideThenXdgThenHome) {
     ScopedEnv home("HOME", "/home/player");
     {
         ScopedEnv xdg("XDG_DATA_HOME", "/xdg");
-        EXPECT_EQ(engine::DataFolder::Resolve(std::string("/given")), "/given");
-        EXPECT_EQ(engine::DataFolder::Resolve(std::nullopt), "/xdg/vorel-merge");
+        EXPECT_EQ(engine::DataFolder::Resolve(std::string("/given"), "some-game"), "/given");
+        EXPECT_EQ(engine::DataFolder::Resolve(std::string("/given"), ""), "/given");
+        EXPECT_EQ(engine::DataFolder::Resolve(std::nullopt, "some-game"), "/xdg/some-game");
+        // No name from the game: never the bare XDG folder.
+        EXPECT_THROW(engine::DataFolder::Resolve(std::nullopt, ""), std::runtime_error);
     }
     {
         ScopedEnv xdg("XDG_DATA_HOME", "relative/path");  // not absolute: ignored
-        EXPECT_EQ(engine::DataFolder::Resolve(std::nullopt), "/home/player/.local/share/vorel-merge");
+        EXPECT_EQ(engine::DataFolder::Resolve(std::nullopt, "some-game"), "/home/player/.local/share/some-game");
     }
     ScopedEnv xdg("XDG_DATA_HOME", nullptr);
-    EXPECT_EQ(engine::DataFolder::Resolve(std::nullopt), "/home/player/.local/share/vorel-merge");
+    EXPECT_EQ(engine::DataFolder::Resolve(std::nullopt, "some-game"), "/home/player/.local/share/some-game");
 
     const auto base = std::filesystem::temp_directory_path() / ("vorel-datafolder-" + std::to_string(getpid()));
-    const auto made = engine::DataFolder::Prepare((base / "nested" / "data").string());
+    const auto made = engine::DataFolder::Prepare((base / "nested" / "data").string(), "");
     EXPECT_TRUE(std::filesystem::is_directory(made));
     std::filesystem::remove_all(base);
 }

@@ -20,7 +20,7 @@ struct ExperienceData {
     int Progress = 0;
     friend bool operator==(const ExperienceData&, const ExperienceData&) = default;
 };
-VOREL_JSON_RECORD(ExperienceData, Level, Progress)
+ENGINE_JSON_RECORD(ExperienceData, Level, Progress)
 
 // Declared out of alphabetical order, with a nested record that may be null.
 struct ThemeState {
@@ -31,7 +31,16 @@ struct ThemeState {
     std::shared_ptr<ExperienceData> experience;
     std::vector<int> counts;
 };
-VOREL_JSON_RECORD(ThemeState, name, isLocked, theme, speed, experience, counts)
+ENGINE_JSON_RECORD(ThemeState, name, isLocked, theme, speed, experience, counts)
+
+// A field with a second key name, and one with an option that is the record owner's, not the JSON form's.
+struct OwnerTag {};
+struct Limits {
+    int MinLock = 0;
+    int MaxLock = 7;
+    float Speed = 0;
+};
+ENGINE_JSON_RECORD(Limits, (MinLock, "minLife"), (MaxLock, OwnerTag{}), Speed)
 
 engine::DateTime Utc(int y, unsigned mo, unsigned d, int h, int mi, int s, std::int64_t ticks = 0) {
     using namespace std::chrono;
@@ -99,6 +108,37 @@ TEST(Json, RecordsReadWithMissingOrUnknownFields) {
     ASSERT_TRUE(json::TryFromJsonText(R"({"theme":2,"retired":"x"})", back));
     EXPECT_EQ(back.theme, GameTheme::Emoji);
     EXPECT_TRUE(back.isLocked) << "a missing field keeps its initial value";
+}
+
+TEST(Json, ASecondKeyNameIsReadOnlyWhenTheFirstIsMissing) {
+    struct Case {
+        const char* text;
+        int minLock;
+    };
+    const Case cases[] = {{R"({"minLife":4})", 4}, {R"({"MinLock":2,"minLife":4})", 2}, {R"({"minlife":4})", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Limits back;
+        ASSERT_TRUE(json::TryFromJsonText(c.text, back));
+        EXPECT_EQ(back.MinLock, c.minLock);
+        EXPECT_EQ(back.MaxLock, 7);
+    }
+    EXPECT_EQ(json::ToJsonText(Limits{4, 5, 0.5f}), R"({"MinLock":4,"MaxLock":5,"Speed":0.5})");
+    Limits bad;
+    EXPECT_FALSE(json::TryFromJsonText(R"({"minLife":"4"})", bad)) << "the second name's value must fit too";
+}
+
+// Every walker of a record sees the same listing: names, members and options in order.
+TEST(Json, AVisitorSeesEachFieldWithItsOptions) {
+    std::vector<std::string> seen;
+    Limits limits{1, 2, 3};
+    json::VisitFields<Limits>([&](const char* name, auto member, const auto&... options) {
+        std::string line = std::string(name) + "=" + std::to_string(limits.*member);
+        line += "/" + std::string(json::SecondName(options...));
+        if (json::kHasOption<OwnerTag, decltype(options)...>) line += "/tag";
+        seen.push_back(line);
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"MinLock=1/minLife", "MaxLock=2//tag", "Speed=3.000000/"}));
 }
 
 TEST(Json, TextsThatDoNotFitTheTypeAreRefusedAndLeaveTheTargetAlone) {

@@ -8,14 +8,14 @@
 #include <memory>
 #include <vector>
 
-#include "engine/physics/BoxCollider2D.hpp"
-#include "engine/physics/CircleCollider2D.hpp"
-#include "engine/physics/Collision2D.hpp"
-#include "engine/physics/EdgeCollider2D.hpp"
-#include "engine/physics/HingeJoint2D.hpp"
-#include "engine/physics/Physics2D.hpp"
-#include "engine/physics/Rigidbody2D.hpp"
-#include "engine/physics/SpringJoint2D.hpp"
+#include "engine/physics/components/BoxCollider2D.hpp"
+#include "engine/physics/components/CircleCollider2D.hpp"
+#include "engine/physics/components/Collision2D.hpp"
+#include "engine/physics/components/EdgeCollider2D.hpp"
+#include "engine/physics/components/HingeJoint2D.hpp"
+#include "engine/physics/components/Physics2D.hpp"
+#include "engine/physics/components/Rigidbody2D.hpp"
+#include "engine/physics/components/SpringJoint2D.hpp"
 #include "engine/scene/SceneManager.hpp"
 
 namespace engine {

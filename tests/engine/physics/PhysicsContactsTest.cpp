@@ -83,6 +83,59 @@ TEST(PhysicsContacts, TwoDroppedBallsEnterStayAndExitOnBothSides) {
     EXPECT_GT(afterStepHooks, 150);
 }
 
+// A handler that takes stays' detail on request gets, while a stay is delivered, what a handler of complete events
+// gets in the same run; the serial of a delivery that has ended gives nothing.
+TEST(PhysicsContacts, StayDetailOnRequestIsTheDetailOfTheEventBeingDelivered) {
+    struct Run {
+        PhysicsWorld world;
+        std::vector<ContactEvent> stays;
+        explicit Run(PhysicsWorld::StayDetail detail) {
+            AddValley(world);
+            test::BallOptions awake;
+            awake.allowSleep = false;
+            AddBall(world, {-1.5f, 3}, awake).shape.SetUserData(11);
+            AddBall(world, {1.5f, 3}, awake).shape.SetUserData(22);
+            world.SetContactHandler(
+                [this](const ContactEvent& e) {
+                    if (e.phase != ContactPhase::Stay || e.selfUserData == 0 || e.otherUserData == 0) return;
+                    ContactEvent copy = e;
+                    if (e.detailPending) {
+                        EXPECT_TRUE(world.FillCurrentContact(e.serial, copy));
+                    }
+                    stays.push_back(copy);
+                },
+                detail);
+        }
+    };
+    Run complete(PhysicsWorld::StayDetail::InEvent);
+    Run onRequest(PhysicsWorld::StayDetail::OnRequest);
+    RunFor(complete.world, 3);
+    RunFor(onRequest.world, 3);
+    ASSERT_FALSE(complete.stays.empty());
+    ASSERT_EQ(onRequest.stays.size(), complete.stays.size());
+    for (std::size_t i = 0; i < complete.stays.size(); ++i) {
+        const ContactEvent& want = complete.stays[i];
+        const ContactEvent& got = onRequest.stays[i];
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(want.detailPending);
+        EXPECT_EQ(got.selfUserData + got.otherUserData, 33u);
+        EXPECT_EQ(got.selfUserData, want.selfUserData);
+        ASSERT_EQ(got.pointCount, want.pointCount);
+        for (int p = 0; p < got.pointCount; ++p) EXPECT_EQ(got.points[p], want.points[p]);
+        EXPECT_EQ(got.normal, want.normal);
+        EXPECT_EQ(got.relativeVelocity, want.relativeVelocity);
+    }
+    EXPECT_TRUE(std::any_of(complete.stays.begin(), complete.stays.end(), [](const ContactEvent& e) {
+        return e.pointCount > 0 && e.relativeVelocity != Vector2{};
+    })) << "the comparison must cover real points and speeds";
+    // Asked for by the first side, the detail comes complete to the second.
+    EXPECT_TRUE(std::any_of(onRequest.stays.begin(), onRequest.stays.end(),
+                            [](const ContactEvent& e) { return e.detailPending; }));
+    ContactEvent late;
+    EXPECT_FALSE(onRequest.world.FillCurrentContact(onRequest.stays.back().serial, late));
+    EXPECT_EQ(late.pointCount, 0);
+}
+
 TEST(PhysicsContacts, SleepingPileSendsNoStay) {
     PhysicsWorld world;
     AddGround(world);

@@ -207,25 +207,26 @@ TEST_P(PlayerPrefsCorrupt, IsMovedAsideAndReported) {
     EXPECT_EQ(engine::PlayerPrefs(settings, fs).GetInt("score"), 5);
 }
 
-// A store of three keys, 124 bytes.
+// A store of three keys, 125 bytes.
 const std::string kThreeKeys =
-    R"({"format":"vorel-prefs","version":1,"values":{"a":{"int":1},"b":{"float":0.5},"c":{"text":"x"}}})";
+    R"({"format":"player-prefs","version":1,"values":{"a":{"int":1},"b":{"float":0.5},"c":{"text":"x"}}})";
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, PlayerPrefsCorrupt,
     ::testing::Values(
-        CorruptCase{"Empty", ""}, CorruptCase{"Torn", R"({"format":"vorel-prefs","version":1,"val)"},
+        CorruptCase{"Empty", ""}, CorruptCase{"Torn", R"({"format":"player-prefs","version":1,"val)"},
         CorruptCase{"NotJson", "score=3"}, CorruptCase{"OtherJson", "[1,2,3]"},
-        CorruptCase{"UnknownVersion", R"({"format":"vorel-prefs","version":2,"values":{}})"},
-        CorruptCase{"ValueOfWrongKind", R"({"format":"vorel-prefs","version":1,"values":{"a":{"int":"3"}}})"},
-        CorruptCase{"IntOutOfRange", R"({"format":"vorel-prefs","version":1,"values":{"a":{"int":2147483648}}})"},
-        CorruptCase{"ValueWithoutKind", R"({"format":"vorel-prefs","version":1,"values":{"a":3}})"},
+        CorruptCase{"UnknownVersion", R"({"format":"player-prefs","version":2,"values":{}})"},
+        CorruptCase{"ValueOfWrongKind", R"({"format":"player-prefs","version":1,"values":{"a":{"int":"3"}}})"},
+        CorruptCase{"IntOutOfRange", R"({"format":"player-prefs","version":1,"values":{"a":{"int":2147483648}}})"},
+        CorruptCase{"ValueWithoutKind", R"({"format":"player-prefs","version":1,"values":{"a":3}})"},
         CorruptCase{"KeyWithControlCharacters",
-                    "{\"format\":\"vorel-prefs\",\"version\":1,\"values\":{\"a\\n\\u001b[2Jb\":{\"int\":\"3\"}}}"},
-        CorruptCase{"NestedTooDeep", R"({"format":"vorel-prefs","version":1,"values":{"a":{"text":)" +
+                    "{\"format\":\"player-prefs\",\"version\":1,\"values\":{\"a\\n\\u001b[2Jb\":{\"int\":\"3\"}}}"},
+        CorruptCase{"NestedTooDeep", R"({"format":"player-prefs","version":1,"values":{"a":{"text":)" +
                                          std::string(100000, '[') + std::string(100000, ']') + "}}}"},
         CorruptCase{"MoreKeysThanTheCap", kThreeKeys, /*maxKeys=*/2},
-        CorruptCase{"LargerThanTheCap", kThreeKeys, 0, /*maxFileBytes=*/kThreeKeys.size() - 1}),
+        CorruptCase{"LargerThanTheCap", kThreeKeys, 0, /*maxFileBytes=*/kThreeKeys.size() - 1},
+        CorruptCase{"OtherFormat", R"({"format":"other-prefs","version":1,"values":{"score":{"int":3}}})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlayerPrefsCorrupt, AStoreAtItsCapsStillOpens) {
@@ -237,6 +238,25 @@ TEST(PlayerPrefsCorrupt, AStoreAtItsCapsStillOpens) {
     engine::PlayerPrefs prefs(settings, fs);
     EXPECT_EQ(prefs.GetInt("a"), 1);
     EXPECT_EQ(prefs.GetString("c"), "x");
+}
+
+// The game names its store's tag: a store keeps reading under it, and under any other it is not this store.
+TEST(PlayerPrefsFormat, TheTagIsTheSettingsOwn) {
+    LogCapture log;
+    MemoryFileSystem fs;
+    auto tagged = Settings();
+    tagged.format = "game-prefs";
+    {
+        engine::PlayerPrefs prefs(tagged, fs);
+        prefs.SetInt("score", 3);
+        ASSERT_TRUE(prefs.Save());
+    }
+    EXPECT_EQ(fs.Contents(kStore).value_or("").rfind(R"({"format":"game-prefs",)", 0), 0u)
+        << fs.Contents(kStore).value_or("");
+    EXPECT_EQ(engine::PlayerPrefs(tagged, fs).GetInt("score"), 3);
+    EXPECT_TRUE(log.errors.empty());
+    EXPECT_EQ(engine::PlayerPrefs(Settings(), fs).GetInt("score"), 0);
+    EXPECT_EQ(log.errors.size(), 1u);
 }
 
 // When the unreadable file cannot be moved (or not even read), the store

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "PanelCheck.hpp"
 #include "PixelProbe.hpp"
+#include "RenderTestKit.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/render/ProceduralArt.hpp"
 #include "engine/render/Renderer2D.hpp"
 
 namespace {
@@ -20,6 +21,7 @@ using engine::RendererOptions;
 using engine::Texture;
 using engine::Vector2;
 using render_test::FromColor;
+using render_test::Headless;
 using render_test::Near;
 using render_test::PixelAt;
 using render_test::Rgb;
@@ -28,16 +30,6 @@ const Rgb kRed{255, 0, 0}, kBlue{0, 0, 255}, kBlack{0, 0, 0}, kWhite{255, 255, 2
 
 std::string OutPath(const std::string& name) {
     return std::string(VOREL_BINARY_DIR) + "/" + name;
-}
-
-std::unique_ptr<Renderer2D> Headless(int w = 540, int h = 960) {
-    RendererOptions o;
-    o.headless = true;
-    o.width = w;
-    o.height = h;
-    o.aspect = static_cast<float>(w) / h;  // the whole surface is the logical area
-    o.drawHeadless = true;
-    return Renderer2D::Create(o);
 }
 
 // 20 x 10: left half red, right half blue.
@@ -184,36 +176,21 @@ TEST(Renderer2D, SourceRectPicksPartOfTheTexture) {
 TEST(Renderer2D, NineSliceFillsTheRectWithItsFaceAndShadowBelow) {
     auto r = Headless(400, 400);
     ASSERT_TRUE(r);
-    engine::ProceduralArt art(*r);
-    auto style = engine::PanelStyle::CreamPanel();
-    engine::NineSlice panel = art.Panel(style);
+    const Color fill = Color::FromHex(0xFFF3D6), rim = Color::FromHex(0x8A5426);
+    engine::NineSlice panel = render_test::TestPanel(*r, fill, rim);
     ASSERT_TRUE(panel.texture);
-    const Color bg = Color::FromHex(0x8ED8F8);
-    const Rect dest{50, 100, 300, 200};
-    ASSERT_TRUE(r->BeginFrame(bg));
-    r->DrawNineSlice(panel, dest);
-    auto shot = r->ReadPixels();
-    r->EndFrame();
-    Rgb bgRgb = FromColor(bg.r, bg.g, bg.b);
-    Rgb face = FromColor(style.fill.r, style.fill.g, style.fill.b);
-    // The stretched centre and the middle of each edge band show the face.
-    EXPECT_TRUE(Near(PixelAt(shot.get(), 200, 200), face, 3)) << PixelAt(shot.get(), 200, 200);
-    EXPECT_TRUE(Near(PixelAt(shot.get(), 70, 200), face, 3)) << PixelAt(shot.get(), 70, 200);
-    // The outline sits on the rect's edge.
-    Rgb rimRgb = FromColor(style.rim.r, style.rim.g, style.rim.b);
-    EXPECT_TRUE(Near(PixelAt(shot.get(), 51, 200), rimRgb, 20)) << PixelAt(shot.get(), 51, 200);
-    // Just below the body the shadow darkens the background; far away it is untouched.
-    Rgb under = PixelAt(shot.get(), 200, 97);
-    EXPECT_LT(under.r + under.g + under.b, bgRgb.r + bgRgb.g + bgRgb.b - 15) << under;
-    EXPECT_TRUE(Near(PixelAt(shot.get(), 200, 40), bgRgb, 0));
-    EXPECT_TRUE(Near(PixelAt(shot.get(), 10, 200), bgRgb, 0));
+    auto shot = render_test::ExpectPanelOverRect(*r, panel, fill, rim);
+    // The top band is the face too, and the corners keep their texture size: the rim is as thin at the
+    // rect's edge as in the texture.
+    const Rgb face = FromColor(fill.r, fill.g, fill.b);
+    EXPECT_TRUE(Near(PixelAt(shot.get(), 200, 280), face, 3)) << PixelAt(shot.get(), 200, 280);
+    EXPECT_TRUE(Near(PixelAt(shot.get(), 50 + render_test::kPanelRim + 2, 200), face, 6));
 }
 
 TEST(Renderer2D, NineSliceSmallerThanItsCornersShrinksThem) {
     auto r = Headless(200, 200);
     ASSERT_TRUE(r);
-    engine::ProceduralArt art(*r);
-    engine::NineSlice panel = art.Panel(engine::PanelStyle::OrangeButton());
+    engine::NineSlice panel = render_test::TestPanel(*r, Color::FromHex(0xFF9226), Color::FromHex(0xC95A0C));
     ASSERT_TRUE(r->BeginFrame(Color::Black()));
     r->DrawNineSlice(panel, {90, 90, 20, 20});
     auto shot = r->ReadPixels();
@@ -222,6 +199,7 @@ TEST(Renderer2D, NineSliceSmallerThanItsCornersShrinksThem) {
     float spill = panel.outset.left + 2;
     EXPECT_TRUE(Near(PixelAt(shot.get(), static_cast<int>(90 - spill - 4), 100), kBlack, 0));
     EXPECT_TRUE(Near(PixelAt(shot.get(), static_cast<int>(110 + spill + 4), 100), kBlack, 0));
+    EXPECT_FALSE(Near(PixelAt(shot.get(), 100, 100), kBlack, 20)) << "the shrunk panel is still drawn";
 }
 
 TEST(Renderer2D, PrimitivesCoverWhatTheyShould) {
@@ -298,14 +276,6 @@ TEST(TextureCache, MakesEachKeyOnceAndRetriesFailures) {
     Texture bad = r->Textures().GetOrCreate("bad", [] { return Texture{}; });
     EXPECT_FALSE(bad);
     EXPECT_FALSE(r->Textures().Find("bad"));
-
-    engine::ProceduralArt art(*r);
-    Texture p1 = art.FruitPiece(3, 64);
-    EXPECT_EQ(art.FruitPiece(3, 64), p1);
-    EXPECT_FALSE(art.FruitPiece(3, 65) == p1);
-    EXPECT_FALSE(art.FruitPiece(4, 64) == p1);
-    EXPECT_FALSE(art.FruitPiece(11, 64));  // no such fruit
-    EXPECT_FALSE(art.FruitPiece(-1, 64));
 }
 
 TEST(Texture, OutlivingItsRendererIsSafe) {

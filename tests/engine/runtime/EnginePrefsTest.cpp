@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,24 @@ TEST_F(EnginePrefs, AFinalSaveThatFailsIsAnErrorAndFailsAFramesRun) {
             EXPECT_FALSE(entry.path().filename().string().starts_with("prefs.json.tmp")) << entry.path();
         }
     }
+}
+
+// The game's names reach the engine's services: the store carries the game's format tag.
+TEST_F(EnginePrefs, TheStoreCarriesTheFormatTagTheGameNames) {
+    engine::EngineOptions options;
+    options.Line = Line();
+    options.Product.Name = "Test Game";
+    options.Product.PrefsFormat = "test-game-prefs";
+    engine::Engine& e = Start(std::move(options));
+    EXPECT_EQ(e.App().Product().Name, "Test Game");
+    e.Prefs().SetInt("coins", 5);
+    engine_.reset();
+    const std::string text = StoreText(dataDir_);
+    EXPECT_NE(text.find(R"("format":"test-game-prefs")"), std::string::npos) << text;
+    engine::PlayerPrefsSettings settings;
+    settings.folder = dataDir_.string();
+    settings.format = "test-game-prefs";
+    EXPECT_EQ(engine::PlayerPrefs(settings).GetInt("coins"), 5);
 }
 
 }  // namespace

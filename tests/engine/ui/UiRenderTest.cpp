@@ -4,9 +4,8 @@
 #include <string>
 
 #include "../render/PixelProbe.hpp"
+#include "../render/RenderTestKit.hpp"
 #include "UiTestKit.hpp"
-#include "engine/render/Palette.hpp"
-#include "engine/render/ProceduralArt.hpp"
 #include "engine/render/Renderer2D.hpp"
 #include "engine/render/TextRenderer.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -26,7 +25,15 @@ using render_test::FromColor;
 using render_test::Near;
 using render_test::PixelAt;
 using render_test::Rgb;
-namespace palette = engine::palette;
+
+// The colours of the sample screen.
+const Color kSky = Color::FromHex(0x8ED8F8);
+const Color kCream = Color::FromHex(0xFFF3D6);
+const Color kCreamRim = Color::FromHex(0xD9A867);
+const Color kOrange = Color::FromHex(0xFF9226);
+const Color kOrangeDark = Color::FromHex(0xC95A0C);
+const Color kBrown = Color::FromHex(0x5B3820);
+const Color kGreen = Color::FromHex(0x63C23C);
 
 Rgb RgbOf(Color c) {
     return FromColor(c.r, c.g, c.b);
@@ -47,7 +54,6 @@ protected:
         ASSERT_TRUE(renderer_);
         text_ = std::make_unique<engine::TextRenderer>(*renderer_);
         ui_ = std::make_unique<engine::ui::UiRenderer>(world_.Scenes(), *text_);
-        art_ = std::make_unique<engine::ProceduralArt>(*renderer_);
         canvas_ = &world_.MakeCanvas("MainSceneCanvas", 0);
     }
     void TearDown() override {
@@ -75,7 +81,6 @@ protected:
     std::unique_ptr<engine::Renderer2D> renderer_;
     std::unique_ptr<engine::TextRenderer> text_;
     std::unique_ptr<engine::ui::UiRenderer> ui_;
-    std::unique_ptr<engine::ProceduralArt> art_;
     engine::ui::Canvas* canvas_ = nullptr;
 };
 
@@ -83,10 +88,10 @@ TEST_F(UiRenderTest, PanelOutlinedTextAndRadialFillDrawWhereTheLayoutPutsThem) {
     engine::Transform& root = canvas_->GetTransform();
     Image& sky = ImageAt(root, "Sky", {0, 0}, {0, 0});
     sky.GetRectTransform()->Stretch();
-    sky.SetColor(palette::kSkyTop);
+    sky.SetColor(kSky);
 
     Image& panel = ImageAt(root, "Panel", {0, 100}, {900, 1100});
-    panel.SetSprite(art_->Panel(engine::PanelStyle::CreamPanel()));
+    panel.SetSprite(render_test::TestPanel(*renderer_, kCream, kCreamRim));
     panel.SetType(ImageType::Sliced);
     engine::Transform& p = panel.GetTransform();
 
@@ -94,48 +99,48 @@ TEST_F(UiRenderTest, PanelOutlinedTextAndRadialFillDrawWhereTheLayoutPutsThem) {
     title.SetFontSize(84);
     title.SetBold(true);
     title.SetOutlineWidth(8);
-    title.SetOutlineColor(palette::kTextBrown);
+    title.SetOutlineColor(kBrown);
     Text& score = TextAt(p, "Score", {0, 280}, {860, 100}, "Score <b><color=#FF9226>1250</color></b>");
     score.SetFontSize(64);
-    score.SetColor(palette::kTextBrown);
+    score.SetColor(kBrown);
 
     // A timer ring: a quarter filled clockwise from the top.
     Image& ring = ImageAt(p, "Timer", {0, -60}, {300, 300});
-    ring.SetSprite(art_->ShadedCircle(Color::White(), 256));
+    ring.SetSprite(render_test::TestDisc(*renderer_, 256));
     ring.SetType(ImageType::Filled);
     ring.SetFillMethod(engine::ui::FillMethod::Radial360);
     ring.SetFillOrigin(engine::ui::Origin360::Top);
     ring.SetFillAmount(0.25f);
-    ring.SetColor(palette::kGreen);
+    ring.SetColor(kGreen);
     for (int i = 0; i < 3; ++i) {
         Image& star = ImageAt(p, "Star", {-260.0f + 260.0f * static_cast<float>(i), 150}, {150, 150});
-        star.SetSprite(art_->Icon(engine::IconKind::Star, 128));
+        star.SetSprite(render_test::TestStar(*renderer_, 128));
         star.SetPreserveAspect(true);
         if (i == 2) star.SetColor({0.35f, 0.35f, 0.35f, 0.6f});  // the star not earned
     }
 
     Image& button = ImageAt(p, "Play", {0, -380}, {520, 170});
-    button.SetSprite(art_->Panel(engine::PanelStyle::OrangeButton()));
+    button.SetSprite(render_test::TestPanel(*renderer_, kOrange, kOrangeDark));
     button.SetType(ImageType::Sliced);
     Text& label = TextAt(button.GetTransform(), "Label", {0, 4}, {500, 150}, "PLAY");
     label.SetFontSize(72);
     label.SetBold(true);
     label.SetOutlineWidth(6);
-    label.SetOutlineColor(palette::kOrangeDark);
+    label.SetOutlineColor(kOrangeDark);
 
     renderer_->RequestScreenshot(std::string(VOREL_BINARY_DIR) + "/ui_sample.png");
     auto shot = Render();
     ASSERT_TRUE(shot);
 
-    EXPECT_TRUE(Near(PixelAt(shot.get(), 8, 8), RgbOf(palette::kSkyTop), 3));
-    EXPECT_TRUE(Near(PixelAt(shot.get(), 60, 470), RgbOf(palette::kCream), 6)) << PixelAt(shot.get(), 60, 470);
-    // Ring centre at screen (270, 500), radius 75 * 0.84 of shaded body: probe well inside it.
+    EXPECT_TRUE(Near(PixelAt(shot.get(), 8, 8), RgbOf(kSky), 3));
+    EXPECT_TRUE(Near(PixelAt(shot.get(), 60, 470), RgbOf(kCream), 6)) << PixelAt(shot.get(), 60, 470);
+    // Ring centre at screen (270, 500), radius 75: probe well inside it.
     const int cx = 270, cy = 500;
     EXPECT_GT(PixelAt(shot.get(), cx + 25, cy + 25).g, 150) << PixelAt(shot.get(), cx + 25, cy + 25);
     EXPECT_LT(PixelAt(shot.get(), cx + 25, cy + 25).r, 150);
     for (Vector2 d : {Vector2{-25, 25}, Vector2{-25, -25}, Vector2{25, -25}}) {
         Rgb px = PixelAt(shot.get(), cx + static_cast<int>(d.x), cy + static_cast<int>(d.y));
-        EXPECT_TRUE(Near(px, RgbOf(palette::kCream), 6)) << "unfilled quarter " << d.x << "," << d.y << " " << px;
+        EXPECT_TRUE(Near(px, RgbOf(kCream), 6)) << "unfilled quarter " << d.x << "," << d.y << " " << px;
     }
     // The title: white letters inside a brown outline, in its band (screen y 690..760).
     int white = 0, brown = 0;
@@ -143,7 +148,7 @@ TEST_F(UiRenderTest, PanelOutlinedTextAndRadialFillDrawWhereTheLayoutPutsThem) {
         for (int x = 60; x < 480; ++x) {
             Rgb px = PixelAt(shot.get(), x, y);
             white += Near(px, {255, 255, 255}, 12) ? 1 : 0;
-            brown += Near(px, RgbOf(palette::kTextBrown), 12) ? 1 : 0;
+            brown += Near(px, RgbOf(kBrown), 12) ? 1 : 0;
         }
     }
     EXPECT_GT(white, 500);
@@ -151,7 +156,7 @@ TEST_F(UiRenderTest, PanelOutlinedTextAndRadialFillDrawWhereTheLayoutPutsThem) {
     // The rich part of the score is orange, the rest brown (band around screen y 670).
     int orange = 0;
     for (int y = 650; y < 690; ++y) {
-        for (int x = 270; x < 400; ++x) orange += Near(PixelAt(shot.get(), x, y), RgbOf(palette::kOrange), 14) ? 1 : 0;
+        for (int x = 270; x < 400; ++x) orange += Near(PixelAt(shot.get(), x, y), RgbOf(kOrange), 14) ? 1 : 0;
     }
     EXPECT_GT(orange, 100);
 }

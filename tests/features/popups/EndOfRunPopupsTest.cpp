@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "core/art/Palette.hpp"
 #include "core/save/IUserPrefs.hpp"
 #include "core/save/SaveKeys.hpp"
 #include "engine/input/Input.hpp"
-#include "engine/render/Palette.hpp"
 #include "engine/scene/Ref.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
@@ -243,9 +243,9 @@ TEST(EndOfRunPopups, DrawACreamCardOverTheDimmedBoardWithTheirButtons) {
         const engine::Component& window =
             *fail->buttonGiveUp->GetTransform().Parent()->GetGameObject().GetComponent<engine::ui::RectTransform>();
         const Rgb card = At(shot.get(), window, {0.08f, 0.5f});
-        EXPECT_TRUE(Near(card, engine::palette::kCream, 14)) << card;
+        EXPECT_TRUE(Near(card, vorel::palette::kCream, 14)) << card;
         const Rgb button = At(shot.get(), *fail->buttonGiveUp, {0.1f, 0.6f});
-        EXPECT_TRUE(Near(button, engine::palette::kOrange, 30)) << button;
+        EXPECT_TRUE(Near(button, vorel::palette::kOrange, 30)) << button;
         // Beside the card the board shows through, darkened.
         const Rgb dimmed = At(shot.get(), window, {-0.03f, 0.5f});
         EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, 3 * 150) << dimmed;
@@ -257,9 +257,9 @@ TEST(EndOfRunPopups, DrawACreamCardOverTheDimmedBoardWithTheirButtons) {
     Surface shot = Shoot(game, "win_popup.png");
     ASSERT_TRUE(shot);
     const Rgb playAgain = At(shot.get(), *win->buttonPlayAgain, {0.1f, 0.6f});
-    EXPECT_TRUE(Near(playAgain, engine::palette::kOrange, 30)) << playAgain;
+    EXPECT_TRUE(Near(playAgain, vorel::palette::kOrange, 30)) << playAgain;
     const Rgb noThanks = At(shot.get(), *win->buttonNoThanks, {0.1f, 0.6f});
-    EXPECT_TRUE(Near(noThanks, engine::palette::kTeal, 30)) << noThanks;
+    EXPECT_TRUE(Near(noThanks, vorel::palette::kTeal, 30)) << noThanks;
 }
 
 }  // namespace

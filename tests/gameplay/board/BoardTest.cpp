@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../HeadlessGame.hpp"
-#include "engine/physics/Physics2D.hpp"
+#include "engine/physics/components/Physics2D.hpp"
 #include "gameplay/board/BoardSignals.hpp"
 #include "gameplay/board/BoardTemplates.hpp"
 #include "gameplay/flow/GameStateSignal.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "../HeadlessGame.hpp"
-#include "engine/render/Palette.hpp"
+#include "core/art/Palette.hpp"
 #include "engine/render/components/Camera.hpp"
 #include "engine/render/components/LineRenderer.hpp"
 #include "engine/render/components/SpriteRenderer.hpp"
@@ -110,7 +110,7 @@ TEST(GameHud, ARunInProgressShowsTheWholeBoxTheScoreThePreviewAndTheAimLine) {
 
     using L = BoxLayout;
     const float wallX = L::kInnerHalfWidth + L::kWallThickness * 0.5f;
-    const Rgb wood = ToRgb(engine::palette::kBoardWood);
+    const Rgb wood = ToRgb(vorel::palette::kBoardWood);
     for (float side : {-1.0f, 1.0f}) {
         SCOPED_TRACE(side < 0 ? "left" : "right");
         // Both walls are on the picture, halfway up; beyond them, the warm backdrop.
@@ -142,7 +142,7 @@ TEST(GameHud, ARunInProgressShowsTheWholeBoxTheScoreThePreviewAndTheAimLine) {
     EXPECT_EQ(hud->ScoreText->GetText(), Grouped(classic.CurrentScore()));
     EXPECT_EQ(hud->BestText->GetText(), Grouped(std::max(classic.HighScore(), classic.CurrentScore())));
     const Rgb panel = At(shot.get(), engine::Camera::Main()->ViewportToWorldPoint({0.1f, 0.95f}));
-    EXPECT_TRUE(Near(panel, ToRgb(engine::palette::kCream), 12)) << panel;
+    EXPECT_TRUE(Near(panel, ToRgb(vorel::palette::kCream), 12)) << panel;
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "core/common/VorelProduct.hpp"
 #include "core/save/IUserPrefs.hpp"
 #include "engine/app/Random.hpp"
 #include "engine/json/Json.hpp"
@@ -139,6 +140,7 @@ TEST(BoardSaveKill, AKilledRunComesBackAsALastSavedBoard) {
         {
             engine::PlayerPrefsSettings settings;
             settings.folder = data.string();
+            settings.format = VorelProduct().PrefsFormat;
             engine::PlayerPrefs prefs(settings);
             // A store that did not parse would have been moved aside: no file of that kind may appear.
             for (const auto& entry : std::filesystem::directory_iterator(data)) {

@@ -10,7 +10,7 @@
 
 #include "../HeadlessGame.hpp"
 #include "../scene/SceneFixture.hpp"
-#include "engine/render/Palette.hpp"
+#include "core/art/Palette.hpp"
 #include "engine/render/components/Camera.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"

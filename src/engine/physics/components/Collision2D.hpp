@@ -12,7 +12,7 @@ class Collider2D;
 class Rigidbody2D;
 class GameObject;
 class Transform;
-class Physics2D;
+class PhysicsWorld;
 
 // One point of a contact, in world space.
 struct ContactPoint2D {
@@ -56,9 +56,8 @@ private:
     // A stay's points and velocity are computed on first read: most receivers never look.
     mutable std::array<ContactPoint2D, 2> contacts_{};
     mutable Vector2 relativeVelocity_;
-    mutable const Physics2D* lazy_ = nullptr;  // set while they wait
-    std::uint64_t serial_ = 0;                 // the world's event they belong to
-    bool fromA_ = false;
+    mutable const PhysicsWorld* lazy_ = nullptr;  // set while they wait
+    std::uint64_t serial_ = 0;                    // the world's event they belong to
 };
 
 }  // namespace engine

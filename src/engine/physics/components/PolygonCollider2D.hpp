@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/components/Collider2D.hpp"
 
 namespace engine {
 

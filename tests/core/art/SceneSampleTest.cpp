@@ -4,19 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "PixelProbe.hpp"
+#include "core/art/FruitPieceTheme.hpp"
+#include "core/art/Palette.hpp"
+#include "core/art/ProceduralArt.hpp"
 #include "engine/render/OrthoCamera.hpp"
-#include "engine/render/Palette.hpp"
-#include "engine/render/ProceduralArt.hpp"
+#include "engine/render/PixelProbe.hpp"
 #include "engine/render/Renderer2D.hpp"
 #include "engine/render/TextRenderer.hpp"
 
 namespace {
 
 using engine::Color;
-using engine::FaceExpression;
-using engine::IconKind;
-using engine::ProceduralArt;
 using engine::Rect;
 using engine::Renderer2D;
 using engine::TextStyle;
@@ -24,7 +22,11 @@ using engine::Vector2;
 using render_test::Near;
 using render_test::PixelAt;
 using render_test::Rgb;
-namespace palette = engine::palette;
+using vorel::FaceExpression;
+using vorel::FruitPieceTheme;
+using vorel::IconKind;
+using vorel::ProceduralArt;
+namespace palette = vorel::palette;
 
 Rgb ToRgb(Color c) {
     return render_test::FromColor(c.r, c.g, c.b);
@@ -56,7 +58,7 @@ void Label(Renderer2D& r, engine::TextRenderer& text, const std::string& s, Vect
     r.DrawSprite(t, at, Size(t));
 }
 
-void Button(Renderer2D& r, ProceduralArt& art, const engine::PanelStyle& style, Rect rect, IconKind icon) {
+void Button(Renderer2D& r, ProceduralArt& art, const vorel::PanelStyle& style, Rect rect, IconKind icon) {
     r.DrawNineSlice(art.Panel(style), rect, Color::White(), 0.7f);
     auto t = art.Icon(icon, static_cast<int>(rect.height * 0.62f));
     r.DrawSprite(t, rect.Center() + Vector2{0, 3}, Size(t));
@@ -115,7 +117,7 @@ struct SampleScene {
         r.PopClip();
 
         // HUD: score panel, coins, buttons.
-        r.DrawNineSlice(art.Panel(engine::PanelStyle::CreamPanel()), scorePanel);
+        r.DrawNineSlice(art.Panel(vorel::PanelStyle::CreamPanel()), scorePanel);
         TextStyle small{22, engine::FontStyle::Bold, palette::kTextBrown};
         Label(r, text, "SCORE", {270, 914}, small);
         TextStyle big{52, engine::FontStyle::Bold, Color::White(), 0, 4, palette::kTextBrown};
@@ -127,10 +129,10 @@ struct SampleScene {
         r.DrawSprite(trophy, {470, 894}, Size(trophy));
         Label(r, text, "30,120", {470, 856}, TextStyle{20, engine::FontStyle::Bold, palette::kTextBrown});
 
-        Button(r, art, engine::PanelStyle::OrangeButton(), {24, 24, 72, 68}, IconKind::Pause);
-        Button(r, art, engine::PanelStyle::TealButton(), {444, 24, 72, 68}, IconKind::Settings);
-        Button(r, art, engine::PanelStyle::TealButton(), {176, 24, 72, 68}, IconKind::Retry);
-        Button(r, art, engine::PanelStyle::OrangeButton(), {292, 24, 72, 68}, IconKind::Home);
+        Button(r, art, vorel::PanelStyle::OrangeButton(), {24, 24, 72, 68}, IconKind::Pause);
+        Button(r, art, vorel::PanelStyle::TealButton(), {444, 24, 72, 68}, IconKind::Settings);
+        Button(r, art, vorel::PanelStyle::TealButton(), {176, 24, 72, 68}, IconKind::Retry);
+        Button(r, art, vorel::PanelStyle::OrangeButton(), {292, 24, 72, 68}, IconKind::Home);
         auto bomb = art.Icon(IconKind::Bomb, 44);
         r.DrawSprite(bomb, {134, 58}, Size(bomb));
         auto star = art.Icon(IconKind::Star, 44);
@@ -141,7 +143,7 @@ struct SampleScene {
         float bodyPx = kBodyRadius[p.fruit] * 2 * cam.PixelsPerUnit();
         int texPx = static_cast<int>(std::lround(bodyPx / ProceduralArt::kPieceBodyFraction));
         Vector2 at = cam.WorldToScreen(p.worldPos);
-        auto body = art.FruitPiece(p.fruit, texPx);
+        auto body = art.Piece(FruitPieceTheme::Instance(), p.fruit, texPx);
         auto face = art.Face(p.face, texPx);
         r.DrawSprite(body, at, Size(body), p.rotation);
         r.DrawSprite(face, at, Size(face), p.rotation);
@@ -210,26 +212,26 @@ TEST_F(SceneSample, ArtSheetDrawsEveryPieceFaceAndIcon) {
     std::vector<Cell> cells;
     for (int i = 0; i < 11; ++i) {
         Vector2 at{60.0f + (i % 4) * 140, 880.0f - (i / 4) * 140};
-        auto piece = art_->FruitPiece(i, 120);
+        auto piece = art_->Piece(FruitPieceTheme::Instance(), i, 120);
         auto face = art_->Face(static_cast<FaceExpression>(i % 4), 120);
         renderer_->DrawSprite(piece, at, Size(piece));
         renderer_->DrawSprite(face, at, Size(face));
         cells.push_back({at, piece, palette::kFruitNames[i]});
     }
-    for (int i = 0; i < engine::kIconKindCount; ++i) {
+    for (int i = 0; i < vorel::kIconKindCount; ++i) {
         Vector2 at{40.0f + (i % 8) * 66, 420.0f - (i / 8) * 70};
         auto kind = static_cast<IconKind>(i);
         if (ProceduralArt::IsTintableIcon(kind)) {
-            renderer_->DrawNineSlice(art_->Panel(engine::PanelStyle::TealButton()), {at.x - 30, at.y - 30, 60, 60},
+            renderer_->DrawNineSlice(art_->Panel(vorel::PanelStyle::TealButton()), {at.x - 30, at.y - 30, 60, 60},
                                      Color::White(), 0.5f);
         }
         auto icon = art_->Icon(kind, 52);
         renderer_->DrawSprite(icon, at, Size(icon));
         cells.push_back({at, icon, "icon"});
     }
-    renderer_->DrawNineSlice(art_->Panel(engine::PanelStyle::CreamPanel()), {40, 30, 200, 120});
-    renderer_->DrawNineSlice(art_->Panel(engine::PanelStyle::OrangeButton()), {280, 80, 220, 70});
-    renderer_->DrawNineSlice(art_->Panel(engine::PanelStyle::TealButton()), {280, 20, 220, 50}, Color::White(), 0.6f);
+    renderer_->DrawNineSlice(art_->Panel(vorel::PanelStyle::CreamPanel()), {40, 30, 200, 120});
+    renderer_->DrawNineSlice(art_->Panel(vorel::PanelStyle::OrangeButton()), {280, 80, 220, 70});
+    renderer_->DrawNineSlice(art_->Panel(vorel::PanelStyle::TealButton()), {280, 20, 220, 50}, Color::White(), 0.6f);
     auto shot = renderer_->ReadPixels();
     renderer_->EndFrame();
     Rgb bg = ToRgb(palette::kSkyBottom);

@@ -2,7 +2,7 @@
 // SpringJoint2D: a spring of rest length Distance, stiffness as Frequency (Hz) and DampingRatio; frequency 0
 // makes it rigid.
 
-#include "engine/physics/Joint2D.hpp"
+#include "engine/physics/components/Joint2D.hpp"
 
 namespace engine {
 

@@ -1,8 +1,15 @@
-#include "engine/audio/SoundSet.hpp"
+#include "core/audioart/SoundSet.hpp"
 
-namespace engine {
+namespace vorel {
 
 namespace {
+
+using engine::AudioClip;
+using engine::Envelope;
+using engine::MusicLoopSpec;
+using engine::Synth;
+using engine::SynthNote;
+using engine::Waveform;
 
 // Short plucked notes: quick attack, decay to silence, no sustain.
 constexpr Envelope kPluck{0.004f, 0.18f, 0.0f, 0.04f};
@@ -114,4 +121,4 @@ std::shared_ptr<const AudioClip> SoundSet::Effect(const std::string& name) const
     return it == effects_.end() ? nullptr : it->second;
 }
 
-}  // namespace engine
+}  // namespace vorel

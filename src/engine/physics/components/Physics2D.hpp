@@ -10,7 +10,7 @@
 
 #include "engine/core/Math.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
-#include "engine/physics/RaycastHit2D.hpp"
+#include "engine/physics/components/RaycastHit2D.hpp"
 
 namespace engine {
 
@@ -63,8 +63,6 @@ private:
     void BeforeStep();
     void AfterStep();
     void OnContact(const ContactEvent& e);
-    // A lazy stay's points and velocity into its Collision2D, while the world is dispatching that event.
-    void FillContacts(const Collision2D& c) const;
     RaycastHit2D ToHit(const RaycastHit& hit) const;
     std::vector<Collider2D*> ToColliders(const std::vector<PhysicsShape>& shapes) const;
     // A static body at the origin for joints connected to the world.

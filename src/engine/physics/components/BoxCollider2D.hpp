@@ -1,7 +1,7 @@
 #pragma once
 // BoxCollider2D: a box of Size centred on the offset, scaled per axis.
 
-#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/components/Collider2D.hpp"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // HingeJoint2D: a pin at the anchors, with an optional motor and angle limits (degrees from the angle the bodies
 // had when the joint was built).
 
-#include "engine/physics/Joint2D.hpp"
+#include "engine/physics/components/Joint2D.hpp"
 
 namespace engine {
 

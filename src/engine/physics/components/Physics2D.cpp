@@ -1,12 +1,11 @@
-#include "engine/physics/Physics2D.hpp"
+#include "engine/physics/components/Physics2D.hpp"
 
 #include <algorithm>
 
-#include "engine/physics/Collider2D.hpp"
-#include "engine/physics/Collision2D.hpp"
-#include "engine/physics/Joint2D.hpp"
-#include "engine/physics/PhysicsWorldImpl.hpp"
-#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/physics/components/Collider2D.hpp"
+#include "engine/physics/components/Collision2D.hpp"
+#include "engine/physics/components/Joint2D.hpp"
+#include "engine/physics/components/Rigidbody2D.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 
@@ -14,13 +13,6 @@ namespace engine {
 
 namespace {
 Physics2D* gCurrent = nullptr;  // one thread runs all game code
-
-// A shape's user data (its collider) through an event's side; 0 once the shape is gone.
-std::uintptr_t ShapeUserData(const PhysicsWorld::Impl& m, const physics_detail::ContactSide& side) {
-    if (side.shape >= m.shapes.size()) return 0;
-    const physics_detail::ShapeRecord& s = m.shapes[side.shape];
-    return s.alive && s.generation == side.shapeGeneration ? s.def.userData : 0;
-}
 
 int Depth(const Transform& t) {
     int d = 0;
@@ -32,7 +24,8 @@ int Depth(const Transform& t) {
 Physics2D::Physics2D(Vector2 gravity) : world_(gravity), previous_(gCurrent) {
     gCurrent = this;
     world_.SetStepHooks([this] { BeforeStep(); }, [this] { AfterStep(); });
-    world_.impl_->SetHandler([this](const ContactEvent& e) { OnContact(e); }, true);
+    // Components read a stay's points only when one asks (Collision2D).
+    world_.SetContactHandler([this](const ContactEvent& e) { OnContact(e); }, PhysicsWorld::StayDetail::OnRequest);
 }
 
 Physics2D::~Physics2D() {
@@ -104,21 +97,9 @@ void Physics2D::AfterStep() {
 
 void Physics2D::OnContact(const ContactEvent& e) {
     // The world hands out only events whose receiving shape exists; Enter and Stay also have the other.
-    const PhysicsWorld::Impl& m = *world_.impl_;
-    Collider2D* self = nullptr;
-    Collider2D* other = nullptr;  // null once destroyed
-    if (m.current) {
-        // The sides of the event being delivered, read in place: the handles would look each shape up again.
-        const physics_detail::ContactSide& selfSide = m.currentFromA ? m.current->a : m.current->b;
-        const physics_detail::ContactSide& otherSide = m.currentFromA ? m.current->b : m.current->a;
-        self = reinterpret_cast<Collider2D*>(ShapeUserData(m, selfSide));
-        if (!self) return;
-        other = reinterpret_cast<Collider2D*>(ShapeUserData(m, otherSide));
-    } else {
-        self = reinterpret_cast<Collider2D*>(e.self.UserData());
-        if (!self) return;
-        other = reinterpret_cast<Collider2D*>(e.other.UserData());
-    }
+    auto* self = reinterpret_cast<Collider2D*>(e.selfUserData);
+    if (!self) return;
+    auto* other = reinterpret_cast<Collider2D*>(e.otherUserData);  // null once destroyed
     GameObject* first = &self->GetGameObject();
     Rigidbody2D* selfBody = self->rigidbody_;
     GameObject* second = selfBody && &selfBody->GetGameObject() != first ? &selfBody->GetGameObject() : nullptr;
@@ -148,10 +129,9 @@ void Physics2D::OnContact(const ContactEvent& e) {
     c.otherCollider_ = self;
     c.otherRigidbody_ = selfBody;
     c.contactCount_ = e.pointCount;
-    if (m.current && m.current->lazy) {
-        c.lazy_ = this;
-        c.serial_ = m.currentSerial;
-        c.fromA_ = m.currentFromA;
+    if (e.detailPending) {
+        c.lazy_ = &world_;
+        c.serial_ = e.serial;
     } else {
         for (int i = 0; i < e.pointCount; ++i) c.contacts_[static_cast<std::size_t>(i)] = {e.points[i], e.normal};
         c.relativeVelocity_ = e.relativeVelocity;
@@ -175,20 +155,6 @@ void Physics2D::OnContact(const ContactEvent& e) {
                 break;
         }
     }
-}
-
-void Physics2D::FillContacts(const Collision2D& c) const {
-    PhysicsWorld::Impl& m = *world_.impl_;
-    // Read after its own call (a copy kept too long): nothing is left to compute it from.
-    if (!m.current || m.currentSerial != c.serial_) return;
-    physics_detail::PendingContact& e = *m.current;
-    PhysicsWorld::Impl::Resolve(e);
-    // As the world hands them out: its normal runs from A to B, ours from the other toward the receiver.
-    float sign = c.fromA_ ? -1.0f : 1.0f;
-    Vector2 normal = physics_detail::FromB2(e.normal) * sign;
-    for (int i = 0; i < e.pointCount; ++i)
-        c.contacts_[static_cast<std::size_t>(i)] = {physics_detail::FromB2(e.points[i]), normal};
-    c.relativeVelocity_ = physics_detail::FromB2(e.relativeVelocity) * -sign;
 }
 
 // ---- queries -------------------------------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 #pragma once
 // FixedJoint2D: welds the bodies as they stand when built (soft when Frequency > 0).
 
-#include "engine/physics/Joint2D.hpp"
+#include "engine/physics/components/Joint2D.hpp"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // CircleCollider2D: a circle of Radius around the offset; scaled by the larger axis of the world scale.
 
-#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/components/Collider2D.hpp"
 
 namespace engine {
 

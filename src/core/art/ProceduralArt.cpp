@@ -1,8 +1,8 @@
-#include "engine/render/ProceduralArt.hpp"
+#include "core/art/ProceduralArt.hpp"
 
-// Index: helpers; piece bodies and fruit marks; faces; icons; panels.
-// Pieces, faces and icons are drawn in unit space (the texture is 1 x 1,
-// y down) so every size shares one drawing.
+// Index: piece bodies; faces; icons; panels; public. Pieces, faces and icons are
+// drawn in unit space (the texture is 1 x 1, y down) so every size shares one
+// drawing; a theme paints its marks over the shared piece body (PieceTheme).
 
 #include <cairo.h>
 
@@ -12,121 +12,63 @@
 #include <functional>
 #include <string>
 
+#include "core/art/Palette.hpp"
 #include "engine/render/CairoTexture.hpp"
-#include "engine/render/Palette.hpp"
 
-namespace engine {
+namespace vorel {
 
 namespace {
 
-// ---------------------------------------------------------------------------
-// Helpers
-// ---------------------------------------------------------------------------
+using engine::AddColorStop;
+using engine::CirclePath;
+using engine::Color;
+using engine::Darken;
+using engine::DrawCairoTexture;
+using engine::EllipsePath;
+using engine::FillAndStroke;
+using engine::Lighten;
+using engine::NineSlice;
+using engine::RoundedRectPath;
+using engine::SetSource;
+using engine::StarPath;
+using engine::StrokeWith;
+using engine::Texture;
+using piece_paint::kBodyRadius;
+
 constexpr double kTau = 2 * M_PI;
-constexpr double kBodyR = ProceduralArt::kPieceBodyFraction / 2;
-
-Color Lighten(Color c, float t) {
-    return Color::Lerp(c, Color::White().WithAlpha(c.a), t);
-}
-Color Darken(Color c, float t) {
-    return {c.r * (1 - t), c.g * (1 - t), c.b * (1 - t), c.a};
-}
-
-void Stop(cairo_pattern_t* p, double offset, Color c) {
-    cairo_pattern_add_color_stop_rgba(p, offset, c.r, c.g, c.b, c.a);
-}
-
-void Circle(cairo_t* cr, double x, double y, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, r, 0, kTau);
-}
-
-void Ellipse(cairo_t* cr, double x, double y, double rx, double ry, double angle = 0) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, angle);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, kTau);
-    cairo_restore(cr);
-}
-
-// A leaf: two arcs meeting at base and tip, with a lighter midrib.
-void Leaf(cairo_t* cr, double bx, double by, double length, double angle, Color color) {
-    cairo_save(cr);
-    cairo_translate(cr, bx, by);
-    cairo_rotate(cr, angle);
-    double w = length * 0.38;
-    cairo_move_to(cr, 0, 0);
-    cairo_curve_to(cr, length * 0.3, -w, length * 0.75, -w, length, 0);
-    cairo_curve_to(cr, length * 0.75, w, length * 0.3, w, 0, 0);
-    cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, -w, 0, w);
-    Stop(p, 0, Lighten(color, 0.25f));
-    Stop(p, 1, Darken(color, 0.15f));
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    SetSource(cr, Darken(color, 0.45f));
-    cairo_set_line_width(cr, length * 0.06);
-    cairo_stroke(cr);
-    cairo_move_to(cr, length * 0.1, 0);
-    cairo_line_to(cr, length * 0.8, 0);
-    SetSource(cr, Lighten(color, 0.45f).WithAlpha(0.8f));
-    cairo_set_line_width(cr, length * 0.045);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-}
-
-void Stem(cairo_t* cr, double x0, double y0, double x1, double y1, double bend, double width) {
-    cairo_move_to(cr, x0, y0);
-    cairo_curve_to(cr, x0 + bend, (y0 + y1) / 2, x1, (y0 + y1) / 2, x1, y1);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, width);
-    SetSource(cr, Color::FromHex(0x5E3B1E));
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, width * 0.45);
-    SetSource(cr, Color::FromHex(0x8C6236));
-    cairo_stroke(cr);
-}
-
-void ClipToBody(cairo_t* cr) {
-    Circle(cr, 0.5, 0.5, kBodyR);
-    cairo_clip(cr);
-}
 
 // ---------------------------------------------------------------------------
 // Piece bodies
 // ---------------------------------------------------------------------------
 void BodyShadow(cairo_t* cr) {
     cairo_save(cr);
-    cairo_translate(cr, 0.5, 0.5 + kBodyR * 0.93);
+    cairo_translate(cr, 0.5, 0.5 + kBodyRadius * 0.93);
     cairo_scale(cr, 1, 0.2);
-    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, kBodyR * 0.95);
-    Stop(p, 0, Color(0, 0, 0, 0.32f));
-    Stop(p, 1, Color(0, 0, 0, 0));
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, kBodyRadius * 0.95);
+    AddColorStop(p, 0, Color(0, 0, 0, 0.32f));
+    AddColorStop(p, 1, Color(0, 0, 0, 0));
     cairo_set_source(cr, p);
-    cairo_arc(cr, 0, 0, kBodyR * 0.95, 0, kTau);
+    cairo_arc(cr, 0, 0, kBodyRadius * 0.95, 0, kTau);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
     cairo_restore(cr);
 }
 
 void BodyFill(cairo_t* cr, Color color) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(0.38, 0.34, 0.01, 0.5, 0.5, kBodyR * 1.05);
-    Stop(p, 0, Lighten(color, 0.42f));
-    Stop(p, 0.45, color);
-    Stop(p, 0.85, Darken(color, 0.12f));
-    Stop(p, 1, Darken(color, 0.3f));
+    cairo_pattern_t* p = cairo_pattern_create_radial(0.38, 0.34, 0.01, 0.5, 0.5, kBodyRadius * 1.05);
+    AddColorStop(p, 0, Lighten(color, 0.42f));
+    AddColorStop(p, 0.45, color);
+    AddColorStop(p, 0.85, Darken(color, 0.12f));
+    AddColorStop(p, 1, Darken(color, 0.3f));
     cairo_set_source(cr, p);
-    Circle(cr, 0.5, 0.5, kBodyR);
+    CirclePath(cr, 0.5, 0.5, kBodyRadius);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
 }
 
 void BodyRimAndGloss(cairo_t* cr, Color color) {
     // Rim: a darker outline reads well against any board colour.
-    Circle(cr, 0.5, 0.5, kBodyR - 0.012);
+    CirclePath(cr, 0.5, 0.5, kBodyRadius - 0.012);
     SetSource(cr, Darken(color, 0.45f).WithAlpha(0.95f));
     cairo_set_line_width(cr, 0.024);
     cairo_stroke(cr);
@@ -136,20 +78,20 @@ void BodyRimAndGloss(cairo_t* cr, Color color) {
     cairo_rotate(cr, -0.6);
     cairo_scale(cr, 1, 0.55);
     cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 0.16);
-    Stop(p, 0, Color(1, 1, 1, 0.75f));
-    Stop(p, 1, Color(1, 1, 1, 0));
+    AddColorStop(p, 0, Color(1, 1, 1, 0.75f));
+    AddColorStop(p, 1, Color(1, 1, 1, 0));
     cairo_set_source(cr, p);
     cairo_arc(cr, 0, 0, 0.16, 0, kTau);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
     cairo_restore(cr);
-    Ellipse(cr, 0.33, 0.27, 0.045, 0.026, -0.6);
+    EllipsePath(cr, 0.33, 0.27, 0.045, 0.026, -0.6);
     SetSource(cr, Color(1, 1, 1, 0.9f));
     cairo_fill(cr);
     // Bounce light on the lower right keeps the ball from looking flat.
     cairo_save(cr);
-    ClipToBody(cr);
-    cairo_arc(cr, 0.5, 0.5, kBodyR - 0.04, 0.15 * M_PI, 0.45 * M_PI);
+    piece_paint::ClipToBody(cr);
+    cairo_arc(cr, 0.5, 0.5, kBodyRadius - 0.04, 0.15 * M_PI, 0.45 * M_PI);
     SetSource(cr, Lighten(color, 0.5f).WithAlpha(0.35f));
     cairo_set_line_width(cr, 0.025);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -157,217 +99,20 @@ void BodyRimAndGloss(cairo_t* cr, Color color) {
     cairo_restore(cr);
 }
 
-const Color kLeafGreen = Color::FromHex(0x4CAF3A);
-
-// Marks that make each fruit recognisable, drawn over the body fill.
-void FruitMarksOnBody(cairo_t* cr, int index, Color color) {
-    cairo_save(cr);
-    ClipToBody(cr);
-    switch (index) {
-        case 1: {  // strawberry: seeds
-            for (int row = 0; row < 5; ++row) {
-                for (int col = 0; col < 5; ++col) {
-                    double x = 0.24 + col * 0.13 + (row % 2) * 0.065, y = 0.3 + row * 0.11;
-                    if (std::hypot(x - 0.5, y - 0.5) > kBodyR - 0.06) continue;
-                    Ellipse(cr, x, y, 0.014, 0.024, 0.2);
-                    SetSource(cr, Color::FromHex(0xFFE58A));
-                    cairo_fill(cr);
-                }
-            }
-            break;
-        }
-        case 2: {  // grape: a cluster of berries
-            const double pts[][2] = {{0.36, 0.34}, {0.52, 0.3}, {0.66, 0.38}, {0.3, 0.52}, {0.46, 0.48},
-                                     {0.62, 0.54}, {0.74, 0.6}, {0.38, 0.68}, {0.54, 0.7}, {0.26, 0.7}};
-            for (auto& pt : pts) {
-                Circle(cr, pt[0], pt[1], 0.085);
-                SetSource(cr, Darken(color, 0.25f).WithAlpha(0.55f));
-                cairo_set_line_width(cr, 0.014);
-                cairo_stroke(cr);
-                Ellipse(cr, pt[0] - 0.03, pt[1] - 0.03, 0.022, 0.014, -0.6);
-                SetSource(cr, Color(1, 1, 1, 0.45f));
-                cairo_fill(cr);
-            }
-            break;
-        }
-        case 3:    // lemon: pores
-        case 4: {  // orange: pores
-            for (int i = 0; i < 26; ++i) {
-                double a = i * 2.39996, r = kBodyR * 0.85 * std::sqrt((i + 0.5) / 26.0);
-                Circle(cr, 0.5 + r * std::cos(a), 0.5 + r * std::sin(a), 0.008);
-                SetSource(cr, Darken(color, 0.18f).WithAlpha(0.6f));
-                cairo_fill(cr);
-            }
-            break;
-        }
-        case 5: {  // apple: a yellow blush low on one side
-            cairo_pattern_t* p = cairo_pattern_create_radial(0.7, 0.72, 0, 0.7, 0.72, 0.32);
-            Stop(p, 0, Color::FromHex(0xFFC94A).WithAlpha(0.6f));
-            Stop(p, 1, Color::FromHex(0xFFC94A).WithAlpha(0));
-            cairo_set_source(cr, p);
-            cairo_paint(cr);
-            cairo_pattern_destroy(p);
-            break;
-        }
-        case 6: {  // pear: speckles
-            for (int i = 0; i < 18; ++i) {
-                double a = i * 2.39996 + 1, r = kBodyR * 0.8 * std::sqrt((i + 0.5) / 18.0);
-                Circle(cr, 0.5 + r * std::cos(a), 0.55 + r * std::sin(a) * 0.8, 0.009);
-                SetSource(cr, Color::FromHex(0x8A7A2A).WithAlpha(0.55f));
-                cairo_fill(cr);
-            }
-            break;
-        }
-        case 7: {  // peach: blush and crease
-            cairo_pattern_t* p = cairo_pattern_create_radial(0.62, 0.62, 0, 0.62, 0.62, 0.3);
-            Stop(p, 0, Color::FromHex(0xFF6F61).WithAlpha(0.55f));
-            Stop(p, 1, Color::FromHex(0xFF6F61).WithAlpha(0));
-            cairo_set_source(cr, p);
-            cairo_paint(cr);
-            cairo_pattern_destroy(p);
-            cairo_move_to(cr, 0.5, 0.1);
-            cairo_curve_to(cr, 0.4, 0.3, 0.42, 0.62, 0.52, 0.9);
-            SetSource(cr, Darken(color, 0.3f).WithAlpha(0.6f));
-            cairo_set_line_width(cr, 0.02);
-            cairo_stroke(cr);
-            break;
-        }
-        case 8: {  // pineapple: diamond lattice with a dot in each cell
-            cairo_set_line_width(cr, 0.016);
-            SetSource(cr, Darken(color, 0.4f).WithAlpha(0.75f));
-            for (int i = -6; i <= 6; ++i) {
-                double o = i * 0.11;
-                cairo_move_to(cr, o, 0);
-                cairo_line_to(cr, o + 1, 1);
-                cairo_move_to(cr, 1 + o, 0);
-                cairo_line_to(cr, o, 1);
-            }
-            cairo_stroke(cr);
-            for (int i = -6; i <= 6; ++i) {
-                for (int j = 0; j < 10; ++j) {
-                    double x = 0.5 + i * 0.11, y = j * 0.11 + 0.055;
-                    Circle(cr, x + ((j % 2) ? 0.055 : 0), y, 0.011);
-                }
-            }
-            SetSource(cr, Color::FromHex(0x9A5A14).WithAlpha(0.7f));
-            cairo_fill(cr);
-            break;
-        }
-        case 9: {  // melon: net
-            cairo_set_line_width(cr, 0.012);
-            SetSource(cr, Color::FromHex(0xF4FBE0).WithAlpha(0.75f));
-            for (int i = 0; i < 7; ++i) {
-                double a = -0.9 + i * 0.3;
-                cairo_move_to(cr, 0.5 + std::sin(a) * 0.6, -0.05);
-                cairo_curve_to(cr, 0.5 + std::sin(a) * 0.2, 0.3, 0.5 + std::sin(a) * 0.2, 0.7, 0.5 + std::sin(a) * 0.6,
-                               1.05);
-            }
-            for (int i = 0; i < 6; ++i) {
-                double y = 0.18 + i * 0.13;
-                cairo_move_to(cr, 0, y);
-                cairo_curve_to(cr, 0.3, y + 0.04, 0.7, y - 0.04, 1, y + 0.02);
-            }
-            cairo_stroke(cr);
-            break;
-        }
-        case 10: {  // watermelon: dark zigzag stripes
-            SetSource(cr, Color::FromHex(0x145C26));
-            for (int i = -3; i <= 3; ++i) {
-                double x = 0.5 + i * 0.13;
-                double bow = i * 0.06;  // stripes curve with the ball
-                cairo_move_to(cr, x - 0.028, 0.0);
-                for (int k = 0; k <= 10; ++k) {
-                    double y = k * 0.1;
-                    double xx = x + bow * std::sin(y * M_PI) + ((k % 2) ? 0.02 : -0.02);
-                    cairo_line_to(cr, xx - 0.028, y);
-                }
-                for (int k = 10; k >= 0; --k) {
-                    double y = k * 0.1;
-                    double xx = x + bow * std::sin(y * M_PI) + ((k % 2) ? -0.015 : 0.015);
-                    cairo_line_to(cr, xx + 0.028, y);
-                }
-                cairo_close_path(cr);
-            }
-            cairo_fill(cr);
-            break;
-        }
-        default:
-            break;
-    }
-    cairo_restore(cr);
-}
-
-// Stems, leaves and crowns, drawn over the rim at the top of the body.
-void FruitTopMarks(cairo_t* cr, int index) {
-    const double top = 0.5 - kBodyR;
-    switch (index) {
-        case 0:  // cherry: long stem, leaf
-            Stem(cr, 0.5, top + 0.06, 0.6, 0.025, -0.07, 0.032);
-            Leaf(cr, 0.6, 0.04, 0.18, 0.35, kLeafGreen);
-            break;
-        case 1: {  // strawberry: calyx
-            Color g = Color::FromHex(0x3E9E35);
-            // Sepals splay down over the berry from the stem.
-            for (int i = 0; i < 5; ++i) {
-                double a = 0.15 + i * (M_PI - 0.3) / 4;
-                Leaf(cr, 0.5, top + 0.03, 0.15, a, g);
-            }
-            Stem(cr, 0.5, top + 0.04, 0.52, top - 0.05, 0.02, 0.03);
-            break;
-        }
-        case 2:  // grape
-            Stem(cr, 0.5, top + 0.05, 0.46, top - 0.05, 0.04, 0.03);
-            Leaf(cr, 0.5, top + 0.02, 0.18, -0.25, kLeafGreen);
-            break;
-        case 3:  // lemon: a nub and a small leaf
-            Ellipse(cr, 0.5, top + 0.005, 0.035, 0.025);
-            SetSource(cr, Darken(palette::kFruit[3], 0.15f));
-            cairo_fill(cr);
-            Leaf(cr, 0.52, top + 0.01, 0.16, -0.5, kLeafGreen);
-            break;
-        case 4:  // orange
-            Leaf(cr, 0.5, top + 0.03, 0.18, -0.3, kLeafGreen);
-            Circle(cr, 0.5, top + 0.03, 0.02);
-            SetSource(cr, Color::FromHex(0x6D8B2A));
-            cairo_fill(cr);
-            break;
-        case 5:  // apple
-        case 6:  // pear
-            Stem(cr, 0.5, top + 0.06, 0.52, top - 0.05, -0.02, 0.03);
-            Leaf(cr, 0.52, top + 0.02, 0.18, index == 5 ? -0.3 : -0.15, kLeafGreen);
-            break;
-        case 7:  // peach
-            Leaf(cr, 0.5, top + 0.03, 0.18, -0.4, kLeafGreen);
-            Leaf(cr, 0.5, top + 0.03, 0.14, M_PI + 0.4, Color::FromHex(0x3E9E35));
-            break;
-        case 8: {  // pineapple: spiky crown
-            Color g = Color::FromHex(0x3E9E35);
-            for (int i = 0; i < 5; ++i) {
-                double a = -M_PI / 2 + (i - 2) * 0.35;
-                Leaf(cr, 0.5, top + 0.08, i == 2 ? 0.13 : 0.11, a, i % 2 ? g : kLeafGreen);
-            }
-            break;
-        }
-        case 9:  // melon: T-shaped stem
-            Stem(cr, 0.5, top + 0.04, 0.5, top - 0.04, 0, 0.035);
-            Stem(cr, 0.44, top - 0.03, 0.56, top - 0.03, 0, 0.03);
-            break;
-        case 10:  // watermelon: curly stem
-            Stem(cr, 0.5, top + 0.04, 0.55, top - 0.04, -0.05, 0.03);
-            break;
-        default:
-            break;
-    }
-}
-
-void DrawPiece(cairo_t* cr, int size, Color color, int fruitIndex) {
+// The shared ball in color; a theme's marks over it when there is a theme.
+void DrawPiece(cairo_t* cr, int size, Color color, const PieceTheme* theme, int index) {
     cairo_scale(cr, size, size);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     BodyShadow(cr);
     BodyFill(cr, color);
-    FruitMarksOnBody(cr, fruitIndex, color);
+    if (theme) {
+        cairo_save(cr);
+        piece_paint::ClipToBody(cr);
+        theme->PaintBodyMarks(cr, index);
+        cairo_restore(cr);
+    }
     BodyRimAndGloss(cr, color);
-    FruitTopMarks(cr, fruitIndex);
+    if (theme) theme->PaintTopMarks(cr, index);
 }
 
 // ---------------------------------------------------------------------------
@@ -376,16 +121,16 @@ void DrawPiece(cairo_t* cr, int size, Color color, int fruitIndex) {
 const Color kInk = Color::FromHex(0x2B1A12);
 
 void Eye(cairo_t* cr, double x, double y, double scale) {
-    Ellipse(cr, x, y, 0.06 * scale, 0.07 * scale);
+    EllipsePath(cr, x, y, 0.06 * scale, 0.07 * scale);
     SetSource(cr, Color::White());
     cairo_fill_preserve(cr);
     SetSource(cr, kInk.WithAlpha(0.6f));
     cairo_set_line_width(cr, 0.01);
     cairo_stroke(cr);
-    Ellipse(cr, x + 0.005, y + 0.012, 0.04 * scale, 0.047 * scale);
+    EllipsePath(cr, x + 0.005, y + 0.012, 0.04 * scale, 0.047 * scale);
     SetSource(cr, kInk);
     cairo_fill(cr);
-    Circle(cr, x - 0.012 * scale, y - 0.006, 0.015 * scale);
+    CirclePath(cr, x - 0.012 * scale, y - 0.006, 0.015 * scale);
     SetSource(cr, Color::White());
     cairo_fill(cr);
 }
@@ -398,7 +143,7 @@ void DrawFace(cairo_t* cr, int size, FaceExpression expression) {
     // Cheeks.
     if (expression != FaceExpression::Angry) {
         for (int s = -1; s <= 1; s += 2) {
-            Ellipse(cr, 0.5 + s * 0.22, 0.58, 0.055, 0.035);
+            EllipsePath(cr, 0.5 + s * 0.22, 0.58, 0.055, 0.035);
             SetSource(cr, Color::FromHex(0xFF6F8A).WithAlpha(0.45f));
             cairo_fill(cr);
         }
@@ -438,7 +183,7 @@ void DrawFace(cairo_t* cr, int size, FaceExpression expression) {
             cairo_fill_preserve(cr);
             cairo_save(cr);
             cairo_clip_preserve(cr);
-            Ellipse(cr, 0.5, my + 0.07, 0.05, 0.035);
+            EllipsePath(cr, 0.5, my + 0.07, 0.05, 0.035);
             SetSource(cr, Color::FromHex(0xFF7A8A));
             cairo_fill(cr);
             cairo_restore(cr);
@@ -476,27 +221,6 @@ void Glyph(cairo_t* cr, const std::function<void(Color)>& body) {
     body(Color::White());
 }
 
-void StrokeWith(cairo_t* cr, Color c, double width) {
-    SetSource(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
-
-void Outline(cairo_t* cr, Color fill, Color line, double width) {
-    SetSource(cr, fill);
-    cairo_fill_preserve(cr);
-    StrokeWith(cr, line, width);
-}
-
-void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner) {
-    cairo_new_sub_path(cr);
-    for (int i = 0; i < 10; ++i) {
-        double a = -M_PI / 2 + i * M_PI / 5, r = (i % 2) ? inner : outer;
-        cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-    }
-    cairo_close_path(cr);
-}
-
 void SpeakerPath(cairo_t* cr) {
     cairo_move_to(cr, 0.14, 0.38);
     cairo_line_to(cr, 0.28, 0.38);
@@ -508,8 +232,8 @@ void SpeakerPath(cairo_t* cr) {
 }
 
 void NotePath(cairo_t* cr, Color c) {
-    Ellipse(cr, 0.3, 0.72, 0.1, 0.075, -0.4);
-    Ellipse(cr, 0.7, 0.64, 0.1, 0.075, -0.4);
+    EllipsePath(cr, 0.3, 0.72, 0.1, 0.075, -0.4);
+    EllipsePath(cr, 0.7, 0.64, 0.1, 0.075, -0.4);
     SetSource(cr, c);
     cairo_fill(cr);
     cairo_move_to(cr, 0.38, 0.7);
@@ -583,8 +307,8 @@ void DrawIcon(cairo_t* cr, int size, IconKind icon) {
                     cairo_restore(cr);
                 }
                 cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-                Circle(cr, 0.5, 0.5, 0.28);
-                Circle(cr, 0.5, 0.5, 0.11);
+                CirclePath(cr, 0.5, 0.5, 0.28);
+                CirclePath(cr, 0.5, 0.5, 0.11);
                 cairo_fill(cr);
                 cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
             });
@@ -655,8 +379,8 @@ void DrawIcon(cairo_t* cr, int size, IconKind icon) {
         case IconKind::Star: {
             StarPath(cr, 0.5, 0.53, 0.42, 0.19);
             cairo_pattern_t* p = cairo_pattern_create_linear(0, 0.1, 0, 0.95);
-            Stop(p, 0, Color::FromHex(0xFFE76A));
-            Stop(p, 1, Color::FromHex(0xFFA41C));
+            AddColorStop(p, 0, Color::FromHex(0xFFE76A));
+            AddColorStop(p, 1, Color::FromHex(0xFFA41C));
             cairo_set_source(cr, p);
             cairo_fill_preserve(cr);
             cairo_pattern_destroy(p);
@@ -667,22 +391,22 @@ void DrawIcon(cairo_t* cr, int size, IconKind icon) {
             break;
         }
         case IconKind::Coin: {
-            Circle(cr, 0.5, 0.54, 0.4);
+            CirclePath(cr, 0.5, 0.54, 0.4);
             SetSource(cr, Color::FromHex(0xC97A12));
             cairo_fill(cr);
-            Circle(cr, 0.5, 0.49, 0.4);
+            CirclePath(cr, 0.5, 0.49, 0.4);
             cairo_pattern_t* p = cairo_pattern_create_radial(0.38, 0.33, 0.02, 0.5, 0.5, 0.45);
-            Stop(p, 0, Color::FromHex(0xFFF0A0));
-            Stop(p, 0.5, Color::FromHex(0xFFCC33));
-            Stop(p, 1, Color::FromHex(0xF0A020));
+            AddColorStop(p, 0, Color::FromHex(0xFFF0A0));
+            AddColorStop(p, 0.5, Color::FromHex(0xFFCC33));
+            AddColorStop(p, 1, Color::FromHex(0xF0A020));
             cairo_set_source(cr, p);
             cairo_fill_preserve(cr);
             cairo_pattern_destroy(p);
             StrokeWith(cr, Color::FromHex(0xB0680C), 0.04);
-            Circle(cr, 0.5, 0.49, 0.29);
+            CirclePath(cr, 0.5, 0.49, 0.29);
             StrokeWith(cr, Color::FromHex(0xE39A1C), 0.035);
             StarPath(cr, 0.5, 0.5, 0.17, 0.075);
-            Outline(cr, Color::FromHex(0xFFE27A), Color::FromHex(0xD08A18), 0.025);
+            FillAndStroke(cr, Color::FromHex(0xFFE27A), Color::FromHex(0xD08A18), 0.025);
             break;
         }
         case IconKind::Trophy: {
@@ -699,12 +423,12 @@ void DrawIcon(cairo_t* cr, int size, IconKind icon) {
             cairo_curve_to(cr, 0.76, 0.46, 0.64, 0.58, 0.5, 0.6);
             cairo_curve_to(cr, 0.36, 0.58, 0.24, 0.46, 0.24, 0.14);
             cairo_close_path(cr);
-            Outline(cr, gold, dark, 0.045);
+            FillAndStroke(cr, gold, dark, 0.045);
             RoundedRectPath(cr, 0.45, 0.58, 0.1, 0.16, 0.02);
-            Outline(cr, gold, dark, 0.04);
+            FillAndStroke(cr, gold, dark, 0.04);
             RoundedRectPath(cr, 0.28, 0.74, 0.44, 0.13, 0.04);
-            Outline(cr, Color::FromHex(0x9B5B2E), Color::FromHex(0x5E3418), 0.04);
-            Ellipse(cr, 0.38, 0.28, 0.04, 0.1, 0.1);
+            FillAndStroke(cr, Color::FromHex(0x9B5B2E), Color::FromHex(0x5E3418), 0.04);
+            EllipsePath(cr, 0.38, 0.28, 0.04, 0.1, 0.1);
             SetSource(cr, Color(1, 1, 1, 0.55f));
             cairo_fill(cr);
             break;
@@ -719,21 +443,21 @@ void DrawIcon(cairo_t* cr, int size, IconKind icon) {
             cairo_line_to(cr, 0.86, 0.74);
             cairo_close_path(cr);
             cairo_pattern_t* p = cairo_pattern_create_linear(0, 0.2, 0, 0.8);
-            Stop(p, 0, Color::FromHex(0xFFE066));
-            Stop(p, 1, Color::FromHex(0xF5A623));
+            AddColorStop(p, 0, Color::FromHex(0xFFE066));
+            AddColorStop(p, 1, Color::FromHex(0xF5A623));
             cairo_set_source(cr, p);
             cairo_fill_preserve(cr);
             cairo_pattern_destroy(p);
             StrokeWith(cr, Color::FromHex(0xA8620A), 0.045);
             RoundedRectPath(cr, 0.14, 0.68, 0.72, 0.12, 0.03);
-            Outline(cr, Color::FromHex(0xF5A623), Color::FromHex(0xA8620A), 0.04);
+            FillAndStroke(cr, Color::FromHex(0xF5A623), Color::FromHex(0xA8620A), 0.04);
             const double tips[][2] = {{0.1, 0.27}, {0.5, 0.18}, {0.9, 0.27}};
             for (auto& t : tips) {
-                Circle(cr, t[0], t[1], 0.05);
-                Outline(cr, Color::FromHex(0xFFE066), Color::FromHex(0xA8620A), 0.03);
+                CirclePath(cr, t[0], t[1], 0.05);
+                FillAndStroke(cr, Color::FromHex(0xFFE066), Color::FromHex(0xA8620A), 0.03);
             }
-            Circle(cr, 0.5, 0.55, 0.06);
-            Outline(cr, Color::FromHex(0xE8404A), Color::FromHex(0x8A1A20), 0.025);
+            CirclePath(cr, 0.5, 0.55, 0.06);
+            FillAndStroke(cr, Color::FromHex(0xE8404A), Color::FromHex(0x8A1A20), 0.025);
             break;
         }
         case IconKind::Lock: {
@@ -749,13 +473,13 @@ void DrawIcon(cairo_t* cr, int size, IconKind icon) {
             StrokeWith(cr, Color::FromHex(0xB8C2CC), 0.06);
             RoundedRectPath(cr, 0.2, 0.46, 0.6, 0.42, 0.08);
             cairo_pattern_t* p = cairo_pattern_create_linear(0, 0.46, 0, 0.88);
-            Stop(p, 0, Color::FromHex(0xFFD24A));
-            Stop(p, 1, Color::FromHex(0xF0A020));
+            AddColorStop(p, 0, Color::FromHex(0xFFD24A));
+            AddColorStop(p, 1, Color::FromHex(0xF0A020));
             cairo_set_source(cr, p);
             cairo_fill_preserve(cr);
             cairo_pattern_destroy(p);
             StrokeWith(cr, Color::FromHex(0xA8620A), 0.045);
-            Circle(cr, 0.5, 0.62, 0.055);
+            CirclePath(cr, 0.5, 0.62, 0.055);
             SetSource(cr, kIconInk);
             cairo_fill(cr);
             cairo_move_to(cr, 0.5, 0.64);
@@ -768,18 +492,18 @@ void DrawIcon(cairo_t* cr, int size, IconKind icon) {
             cairo_curve_to(cr, 0.7, 0.14, 0.8, 0.18, 0.82, 0.12);
             StrokeWith(cr, Color::FromHex(0x8C6236), 0.05);
             StarPath(cr, 0.84, 0.11, 0.09, 0.04);
-            Outline(cr, Color::FromHex(0xFFD23A), Color::FromHex(0xFF6A1A), 0.02);
+            FillAndStroke(cr, Color::FromHex(0xFFD23A), Color::FromHex(0xFF6A1A), 0.02);
             RoundedRectPath(cr, 0.52, 0.24, 0.16, 0.12, 0.02);
-            Outline(cr, Color::FromHex(0x555B66), Color::FromHex(0x1E2026), 0.03);
-            Circle(cr, 0.46, 0.58, 0.32);
+            FillAndStroke(cr, Color::FromHex(0x555B66), Color::FromHex(0x1E2026), 0.03);
+            CirclePath(cr, 0.46, 0.58, 0.32);
             cairo_pattern_t* p = cairo_pattern_create_radial(0.36, 0.46, 0.02, 0.46, 0.58, 0.34);
-            Stop(p, 0, Color::FromHex(0x6A7080));
-            Stop(p, 1, Color::FromHex(0x1C1E24));
+            AddColorStop(p, 0, Color::FromHex(0x6A7080));
+            AddColorStop(p, 1, Color::FromHex(0x1C1E24));
             cairo_set_source(cr, p);
             cairo_fill_preserve(cr);
             cairo_pattern_destroy(p);
             StrokeWith(cr, Color::FromHex(0x0E0F12), 0.035);
-            Ellipse(cr, 0.35, 0.46, 0.07, 0.04, -0.7);
+            EllipsePath(cr, 0.35, 0.46, 0.07, 0.04, -0.7);
             SetSource(cr, Color(1, 1, 1, 0.6f));
             cairo_fill(cr);
             break;
@@ -787,7 +511,7 @@ void DrawIcon(cairo_t* cr, int size, IconKind icon) {
         case IconKind::Crate: {
             Color wood = Color::FromHex(0xC98A4B), dark = Color::FromHex(0x6E4322), light = Color::FromHex(0xE2A96A);
             RoundedRectPath(cr, 0.12, 0.12, 0.76, 0.76, 0.05);
-            Outline(cr, wood, dark, 0.05);
+            FillAndStroke(cr, wood, dark, 0.05);
             cairo_save(cr);
             RoundedRectPath(cr, 0.24, 0.24, 0.52, 0.52, 0.02);
             SetSource(cr, Darken(wood, 0.12f));
@@ -804,15 +528,15 @@ void DrawIcon(cairo_t* cr, int size, IconKind icon) {
             StrokeWith(cr, dark, 0.035);
             const double nails[][2] = {{0.18, 0.18}, {0.82, 0.18}, {0.18, 0.82}, {0.82, 0.82}};
             for (auto& n : nails) {
-                Circle(cr, n[0], n[1], 0.025);
+                CirclePath(cr, n[0], n[1], 0.025);
                 SetSource(cr, dark);
                 cairo_fill(cr);
             }
             break;
         }
         case IconKind::Clock: {
-            Circle(cr, 0.5, 0.52, 0.38);
-            Outline(cr, Color::FromHex(0xFFFDF6), Color::FromHex(0x2C8C9C), 0.07);
+            CirclePath(cr, 0.5, 0.52, 0.38);
+            FillAndStroke(cr, Color::FromHex(0xFFFDF6), Color::FromHex(0x2C8C9C), 0.07);
             for (int i = 0; i < 12; ++i) {
                 double a = i * M_PI / 6, r0 = (i % 3) ? 0.29 : 0.26;
                 cairo_move_to(cr, 0.5 + r0 * std::cos(a), 0.52 + r0 * std::sin(a));
@@ -824,7 +548,7 @@ void DrawIcon(cairo_t* cr, int size, IconKind icon) {
             cairo_move_to(cr, 0.5, 0.52);
             cairo_line_to(cr, 0.65, 0.6);
             StrokeWith(cr, kIconInk, 0.05);
-            Circle(cr, 0.5, 0.52, 0.035);
+            CirclePath(cr, 0.5, 0.52, 0.035);
             SetSource(cr, palette::kRed);
             cairo_fill(cr);
             break;
@@ -837,13 +561,13 @@ void DrawIcon(cairo_t* cr, int size, IconKind icon) {
             cairo_curve_to(cr, 0.94, 0.38, 0.9, 0.6, 0.5, 0.86);
             cairo_close_path(cr);
             cairo_pattern_t* p = cairo_pattern_create_linear(0, 0.15, 0, 0.85);
-            Stop(p, 0, Color::FromHex(0xFF6B7A));
-            Stop(p, 1, Color::FromHex(0xE02440));
+            AddColorStop(p, 0, Color::FromHex(0xFF6B7A));
+            AddColorStop(p, 1, Color::FromHex(0xE02440));
             cairo_set_source(cr, p);
             cairo_fill_preserve(cr);
             cairo_pattern_destroy(p);
             StrokeWith(cr, Color::FromHex(0x8E1026), 0.045);
-            Ellipse(cr, 0.3, 0.32, 0.07, 0.045, -0.6);
+            EllipsePath(cr, 0.3, 0.32, 0.07, 0.045, -0.6);
             SetSource(cr, Color(1, 1, 1, 0.7f));
             cairo_fill(cr);
             break;
@@ -911,18 +635,21 @@ PanelStyle PanelStyle::TealButton() {
     return {palette::kTeal, palette::kTealDark, Darken(palette::kTealDark, 0.25f), 24, 3, 8, true};
 }
 
-Texture ProceduralArt::FruitPiece(int index, int sizePx) {
-    if (index < 0 || index >= static_cast<int>(palette::kFruitCount) || sizePx <= 0) return {};
-    return renderer_.Textures().GetOrCreate("art/fruit/" + std::to_string(index) + "/" + std::to_string(sizePx), [&] {
+Texture ProceduralArt::Piece(const PieceTheme& theme, int index, int sizePx) {
+    if (index < 0 || index >= theme.PieceCount() || sizePx <= 0) return {};
+    const std::string key =
+        "art/piece/" + std::string(theme.Key()) + "/" + std::to_string(index) + "/" + std::to_string(sizePx);
+    return renderer_.Textures().GetOrCreate(key, [&] {
         return DrawCairoTexture(renderer_, sizePx, sizePx,
-                                [&](cairo_t* cr) { DrawPiece(cr, sizePx, palette::kFruit[index], index); });
+                                [&](cairo_t* cr) { DrawPiece(cr, sizePx, theme.PieceColor(index), &theme, index); });
     });
 }
 
 Texture ProceduralArt::ShadedCircle(Color color, int sizePx) {
     if (sizePx <= 0) return {};
     return renderer_.Textures().GetOrCreate("art/ball/" + ColorKey(color) + "/" + std::to_string(sizePx), [&] {
-        return DrawCairoTexture(renderer_, sizePx, sizePx, [&](cairo_t* cr) { DrawPiece(cr, sizePx, color, -1); });
+        return DrawCairoTexture(renderer_, sizePx, sizePx,
+                                [&](cairo_t* cr) { DrawPiece(cr, sizePx, color, nullptr, 0); });
     });
 }
 
@@ -1006,4 +733,4 @@ NineSlice ProceduralArt::Panel(const PanelStyle& style) {
     return NineSlice{t, {b, b, b, b}, {p, p, p, p}};
 }
 
-}  // namespace engine
+}  // namespace vorel

@@ -1,7 +1,7 @@
 #pragma once
 // DistanceJoint2D: keeps the anchors Distance apart (with MaxDistanceOnly, at most that far: a rope).
 
-#include "engine/physics/Joint2D.hpp"
+#include "engine/physics/components/Joint2D.hpp"
 
 namespace engine {
 

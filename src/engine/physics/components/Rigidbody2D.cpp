@@ -1,10 +1,10 @@
-#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/physics/components/Rigidbody2D.hpp"
 
 #include <algorithm>
 
 #include "engine/core/Log.hpp"
-#include "engine/physics/Collider2D.hpp"
-#include "engine/physics/Physics2D.hpp"
+#include "engine/physics/components/Collider2D.hpp"
+#include "engine/physics/components/Physics2D.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 
