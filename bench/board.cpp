@@ -34,6 +34,7 @@
 #include "engine/physics/components/CircleCollider2D.hpp"
 #include "engine/physics/components/Physics2D.hpp"
 #include "engine/physics/components/Rigidbody2D.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "gameplay/board/BoardTemplates.hpp"
@@ -311,10 +312,18 @@ int ScriptedChild() {
     const double seconds = Micros(Clock::now() - start) / 1e6;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
+    // What one durable write of the store takes on this disk now: a run faster than real time waits for the
+    // write of the drop before whenever the disk is slower than the drops.
+    std::vector<double> writeMs;
+    for (int i = 0; i < 7; ++i) {
+        const auto a = Clock::now();
+        game.engine->Prefs().Save();
+        writeMs.push_back(Micros(Clock::now() - a) / 1000.0);
+    }
     std::sort(frameMs.begin(), frameMs.end());
     const double p99 = frameMs.empty() ? 0 : frameMs[(frameMs.size() - 1) * 99 / 100];
-    std::printf("drops %d seconds %.4f peak_rss_kib %ld frames %zu p99_ms %.3f max_ms %.3f\n", drops, seconds,
-                usage.ru_maxrss, frameMs.size(), p99, frameMs.empty() ? 0 : frameMs.back());
+    std::printf("drops %d seconds %.4f peak_rss_kib %ld frames %zu p99_ms %.3f max_ms %.3f write_ms %.3f\n", drops,
+                seconds, usage.ru_maxrss, frameMs.size(), p99, frameMs.empty() ? 0 : frameMs.back(), Median(writeMs));
     return 0;
 }
 
@@ -365,12 +374,12 @@ void Launches() {
 
 void Scripted() {
     int drops = 0;
-    double seconds = 0, p99 = 0, longest = 0;
+    double seconds = 0, p99 = 0, longest = 0, write = 0;
     long rss = 0;
     size_t frames = 0;
     if (std::sscanf(RunSelf("", "--scripted").c_str(),
-                    "drops %d seconds %lf peak_rss_kib %ld frames %zu p99_ms %lf max_ms %lf", &drops, &seconds, &rss,
-                    &frames, &p99, &longest) != 6 ||
+                    "drops %d seconds %lf peak_rss_kib %ld frames %zu p99_ms %lf max_ms %lf write_ms %lf", &drops,
+                    &seconds, &rss, &frames, &p99, &longest, &write) != 7 ||
         seconds <= 0) {
         std::printf("scripted run: failed\n");
         return;
@@ -379,6 +388,8 @@ void Scripted() {
         "scripted run, headless: %d drops in %.3f s, %.0f drops/s (goal >= 600); its %zu frames: p99 %.3f ms, "
         "max %.3f ms\n",
         drops, seconds, drops / seconds, frames, p99, longest);
+    std::printf("  (a durable write of the store takes %.2f ms on this disk now; drops faster than that wait for it)\n",
+                write);
     std::printf("peak RSS at the end of the scripted run: %.1f MiB\n", static_cast<double>(rss) / 1024.0);
 }
 

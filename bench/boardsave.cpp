@@ -1,10 +1,10 @@
 // bench-deps: gameplay_scene gameplay_board gameplay_pieces engine_runtime
 //
 // The board save and restore with 100 pieces on the real game, headless: the record built and put in the store
-// (what every drop costs in memory); the store handed to its I/O thread (what the frame of a drop pays for the
-// disk: the copy of the values; the write itself is waited for outside the timing); the store written durably
-// and waited for (temporary file, sync, rename, folder sync: what a pause or a quit waits); the record read back;
-// and a clean restore (goal <= 0.5 ms): the record of a settled 100-piece board read and its pieces spawned into
+// (what every drop costs in memory); then the store handed to its I/O thread (what the frame of a drop pays on
+// top for the disk: the copy of the values; the write itself is waited for outside the timing); the store written
+// durably and waited for (temporary file, sync, rename, folder sync: what a pause or a quit waits); the record read
+// back; and a clean restore (goal <= 0.5 ms): the record of a settled 100-piece board read and its pieces spawned into
 // the game's board emptied of pieces, every iteration the same (the restored pieces go before anything else runs,
 // so nothing merges and nothing piles up; the objects left over are counted). The counters of the first ones give
 // the record's and the store file's size in bytes.
@@ -134,8 +134,8 @@ BENCHMARK(BM_BoardSaveInMemory)->Unit(benchmark::kMicrosecond);
 void BM_BoardSaveHandOver(benchmark::State& state) {
     Game& game = Shared();
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
         game.Board().SaveLevelContent();
+        const auto start = std::chrono::steady_clock::now();
         if (!game.Engine().Prefs().Flush()) state.SkipWithError("the store refuses writes");
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (!game.Engine().Prefs().WaitForWrites()) state.SkipWithError("the store could not be written");
