@@ -1,4 +1,4 @@
-// bench-deps: gameplay_scene gameplay_board gameplay_pieces gameplay_flow engine_runtime box2d
+// bench-deps: vorel_app gameplay_board gameplay_pieces engine_runtime box2d
 //
 // The real game, headless, against bare Box2D and against its goals. Printed, each figure with its goal:
 //   - pile ratios: the game's frame with 50, 100 and 200 pieces on the board (not alive, so they pile and touch
@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "app/VorelGame.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/components/CircleCollider2D.hpp"
@@ -40,7 +41,6 @@
 #include "gameplay/board/BoardTemplates.hpp"
 #include "gameplay/board/GameManager.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
-#include "gameplay/scene/VorelGame.hpp"
 
 namespace {
 
@@ -91,7 +91,7 @@ struct Game {
         const bool up = engine->RunUntil(
             [this, heldPiece] {
                 board = engine->Scenes().FindObjectOfType<GameManager>();
-                return board && GameManager::IsGameManagerReady && (!heldPiece || board->SpawnedGamePiece);
+                return board && board->IsActiveAndEnabled() && (!heldPiece || board->SpawnedGamePiece);
             },
             20);
         if (!up) throw std::runtime_error("the board did not come up");

@@ -1,4 +1,4 @@
-// bench-deps: gameplay_scene gameplay_board gameplay_pieces engine_runtime
+// bench-deps: vorel_app gameplay_board gameplay_pieces engine_runtime
 //
 // The board save and restore with 100 pieces on the real game, headless: the record built and put in the store
 // (what every drop costs in memory); then the store handed to its I/O thread (what the frame of a drop pays on
@@ -19,8 +19,9 @@
 #include <string>
 #include <system_error>
 
-#include "core/composition/ContextService.hpp"
-#include "core/composition/SceneContext.hpp"
+#include "app/VorelGame.hpp"
+#include "core/injection/ContextService.hpp"
+#include "core/injection/SceneContext.hpp"
 #include "core/save/IUserPrefs.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/json/Json.hpp"
@@ -33,7 +34,6 @@
 #include "gameplay/board/LevelContentSaveData.hpp"
 #include "gameplay/flow/GameService.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
-#include "gameplay/scene/VorelGame.hpp"
 
 namespace {
 
@@ -101,9 +101,9 @@ private:
     }
     bool Ready() {
         engine::di::Container* top = Top();
-        if (!top || !top->Parent() || !vorel::GameManager::IsGameManagerReady) return false;
+        if (!top || !top->Parent()) return false;
         auto flow = top->TryResolve<vorel::GameService>();
-        return flow && flow->IsGamePlaying() && static_cast<bool>(Board().SpawnedGamePiece);
+        return flow && flow->IsBoardReady() && flow->IsGamePlaying() && static_cast<bool>(Board().SpawnedGamePiece);
     }
 
     std::filesystem::path folder_;

@@ -1,4 +1,4 @@
-// bench-deps: gameplay_scene gameplay_board gameplay_pieces gameplay_flow core_composition engine_runtime
+// bench-deps: vorel_app gameplay_board gameplay_pieces gameplay_flow core_injection engine_runtime
 //
 // A Classic run of careless drops, played headless to the loss: each held piece is dropped at a random x
 // within its limits after a short aim. Reports how long such a run lasts (drops, minutes of game time, best
@@ -15,8 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "core/composition/ContextService.hpp"
-#include "core/composition/SceneContext.hpp"
+#include "app/VorelGame.hpp"
+#include "core/injection/ContextService.hpp"
+#include "core/injection/SceneContext.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -25,7 +26,6 @@
 #include "gameplay/board/GameManager.hpp"
 #include "gameplay/flow/GameService.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
-#include "gameplay/scene/VorelGame.hpp"
 
 namespace {
 
@@ -57,8 +57,7 @@ public:
         options.Audio = engine::AudioOutput::None;
         engine_ = std::make_unique<engine::Engine>(std::move(options));
         vorel::RegisterGame(*engine_);
-        engine_->RunUntil([this] { return Board() && GameManager::IsGameManagerReady && Board()->SpawnedGamePiece; },
-                          10);
+        engine_->RunUntil([this] { return Board() && Board()->IsActiveAndEnabled() && Board()->SpawnedGamePiece; }, 10);
     }
     ~Game() {
         engine_.reset();

@@ -1,8 +1,10 @@
 # Module libraries, their tests and benchmarks, found by folder.
 #
-# src/<half>/<module>/module.cmake sets MODULE_DEPS: other modules
-# (engine_task, core_save, ...) and outside libraries by short name
-# (sdl, cairo, openal, curl, icu, sqlite, box2d, json, threads).
+# src/<half>/<module>/module.cmake (and src/app/module.cmake) sets MODULE_DEPS:
+# other modules (engine_task, core_save, ...) and outside libraries by short name
+# (sdl, cairo, openal, curl, icu, sqlite, box2d, json, threads). A module includes
+# only its own headers and those of the modules it declares, of its own layer or a
+# lower one; tools/layercheck checks every include against these lists.
 # tests/<half>/<module>/*.cpp becomes the test executable test_<half>_<module>;
 # its optional tests.cmake sets TEST_DEPS for extra links (say, sqlite).
 # bench/<name>.cpp becomes bench_<name>; a comment line
@@ -20,6 +22,27 @@ function(vorel_resolve_deps out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
+# One module library from its sources and module.cmake (MODULE_DEPS); an INTERFACE
+# library when the module is headers only.
+function(vorel_module_library target dir)
+  set(_srcs ${ARGN})
+  set(MODULE_DEPS)
+  if(EXISTS ${dir}/module.cmake)
+    include(${dir}/module.cmake)
+  endif()
+  vorel_resolve_deps(_deps ${MODULE_DEPS})
+  if(_srcs)
+    add_library(${target} STATIC ${_srcs})
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC ${_deps})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${target} INTERFACE ${_deps})
+  endif()
+  target_compile_definitions(${target} INTERFACE VOREL_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
+endfunction()
+
 macro(vorel_add_modules half)
   set(VOREL_MODULES_${half})
   file(GLOB _dirs LIST_DIRECTORIES true "${CMAKE_SOURCE_DIR}/src/${half}/*")
@@ -27,28 +50,21 @@ macro(vorel_add_modules half)
   foreach(dir ${_dirs})
     if(IS_DIRECTORY ${dir})
       get_filename_component(mod ${dir} NAME)
-      set(target ${half}_${mod})
       file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
-      set(MODULE_DEPS)
-      if(EXISTS ${dir}/module.cmake)
-        include(${dir}/module.cmake)
-      endif()
-      if(_srcs)
-        add_library(${target} STATIC ${_srcs})
-        target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-        vorel_resolve_deps(_deps ${MODULE_DEPS})
-        target_link_libraries(${target} PUBLIC ${_deps})
-      else()
-        add_library(${target} INTERFACE)
-        target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR}/src)
-        vorel_resolve_deps(_deps ${MODULE_DEPS})
-        target_link_libraries(${target} INTERFACE ${_deps})
-      endif()
-      target_compile_definitions(${target} INTERFACE VOREL_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
-      list(APPEND VOREL_MODULES_${half} ${target})
+      vorel_module_library(${half}_${mod} ${dir} ${_srcs})
+      list(APPEND VOREL_MODULES_${half} ${half}_${mod})
     endif()
   endforeach()
 endmacro()
+
+# The composition root src/app: every source but main.cpp makes the library vorel_app,
+# which the executable, the tests of the whole game and the benches link.
+function(vorel_add_root)
+  set(dir ${CMAKE_SOURCE_DIR}/src/app)
+  file(GLOB _srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
+  list(REMOVE_ITEM _srcs ${dir}/main.cpp)
+  vorel_module_library(vorel_app ${dir} ${_srcs})
+endfunction()
 
 function(vorel_add_tests)
   file(GLOB _halves LIST_DIRECTORIES true "${CMAKE_SOURCE_DIR}/tests/*")

@@ -5,10 +5,10 @@
 #include <exception>
 #include <utility>
 
+#include "app/VorelGame.hpp"
 #include "core/common/VorelProduct.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/runtime/Engine.hpp"
-#include "gameplay/scene/VorelGame.hpp"
 
 int main(int argc, char** argv) {
     auto parsed = engine::CommandLine::Parse(argc, argv);

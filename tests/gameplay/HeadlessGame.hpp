@@ -2,7 +2,7 @@
 // HeadlessGame: the real game, composed headless for tests. It starts the engine
 // on the virtual clock (1/60 s a frame) with a temporary data folder and a seed,
 // registers the game and runs until the Classic run has begun and the board has
-// handed the player a held piece, so a test begins inside a deployed run. Tests link gameplay_scene (it pulls in the
+// handed the player a held piece, so a test begins inside a deployed run. Tests link vorel_app (it pulls in the
 // rest).
 //
 //   HeadlessGame game{/*seed*/ 7};
@@ -21,9 +21,10 @@
 #include <system_error>
 #include <vector>
 
+#include "app/VorelGame.hpp"
 #include "core/common/VorelProduct.hpp"
-#include "core/composition/ContextService.hpp"
-#include "core/composition/SceneContext.hpp"
+#include "core/injection/ContextService.hpp"
+#include "core/injection/SceneContext.hpp"
 #include "engine/app/Application.hpp"
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/di/Container.hpp"
@@ -34,9 +35,9 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "gameplay/board/GameManager.hpp"
+#include "gameplay/contracts/GameStateHandler.hpp"
 #include "gameplay/flow/GameService.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
-#include "gameplay/scene/VorelGame.hpp"
 
 namespace vorel::testing {
 
@@ -96,7 +97,9 @@ public:
     // The game scene is open and its board reports ready.
     bool IsBoardReady() {
         engine::di::Container* top = ContextOrNull() ? ContextOrNull()->GetContainer() : nullptr;
-        return top && top->Parent() && GameManager::IsGameManagerReady && top->TryResolve<GameManager>();
+        if (!top || !top->Parent() || !top->TryResolve<GameManager>()) return false;
+        auto flow = top->TryResolve<GameService>();
+        return flow && flow->IsBoardReady();
     }
 
     void RunFrames(std::int64_t frames) { engine_->RunFrames(frames); }

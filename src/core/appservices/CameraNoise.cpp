@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/app/Application.hpp"
+#include "engine/app/Time.hpp"
 
 namespace vorel {
 
@@ -12,9 +12,7 @@ constexpr double kTwoPi = 6.283185307179586;
 
 void CameraNoise::Update() {
     if (!profile_) return;
-    const engine::Application* app = engine::Application::TryCurrent();
-    const double dt = app ? app->GetTime().DeltaTime() : 0.0;
-    phase_ += dt * profile_->Frequency * frequencyGain_;
+    phase_ += time_.DeltaTime() * profile_->Frequency * frequencyGain_;
 }
 
 engine::Vector2 CameraNoise::Offset() const {

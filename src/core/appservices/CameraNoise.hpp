@@ -8,10 +8,17 @@
 #include "engine/core/Math.hpp"
 #include "engine/scene/Component.hpp"
 
+namespace engine {
+class Time;
+}
+
 namespace vorel {
 
 class CameraNoise final : public engine::Component {
 public:
+    // The wander counts time's scaled frames; time is the engine's, which outlives the camera.
+    explicit CameraNoise(const engine::Time& time) : time_(time) {}
+
     const std::shared_ptr<const NoiseSettings>& Profile() const { return profile_; }
     void SetProfile(std::shared_ptr<const NoiseSettings> profile) { profile_ = std::move(profile); }
     float AmplitudeGain() const { return amplitudeGain_; }
@@ -27,6 +34,7 @@ protected:
     void Update() override;
 
 private:
+    const engine::Time& time_;
     std::shared_ptr<const NoiseSettings> profile_;
     float amplitudeGain_ = 1.0f;
     float frequencyGain_ = 1.0f;

@@ -6,10 +6,10 @@
 #include "core/appservices/CameraBrain.hpp"
 #include "core/appservices/CameraNoise.hpp"
 #include "core/appservices/VirtualCamera.hpp"
+#include "engine/app/Time.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/components/Camera.hpp"
 #include "engine/scene/GameObject.hpp"
-#include "engine/task/Scheduler.hpp"
 #include "engine/task/Waits.hpp"
 
 namespace vorel {
@@ -18,15 +18,16 @@ namespace {
 
 constexpr const char* kUntagged = "Untagged";
 
-CameraNoise& NoiseOf(VirtualCamera& camera) {
+CameraNoise& NoiseOf(VirtualCamera& camera, const engine::Time& time) {
     if (CameraNoise* noise = camera.Noise()) return *noise;
-    return camera.GetGameObject().AddComponent<CameraNoise>();
+    return camera.GetGameObject().AddComponent<CameraNoise>(time);
 }
 
 }  // namespace
 
-CameraService::CameraService(Settings settings, engine::Camera* uiCamera, engine::Camera* mainSceneCamera)
-    : settings_(std::move(settings)), uiCamera_(uiCamera), mainSceneCamera_(mainSceneCamera) {
+CameraService::CameraService(Settings settings, engine::Camera* uiCamera, engine::Camera* mainSceneCamera,
+                             const engine::Time& time)
+    : settings_(std::move(settings)), time_(time), uiCamera_(uiCamera), mainSceneCamera_(mainSceneCamera) {
     if (!settings_.noiseSettings) settings_.noiseSettings = std::make_shared<NoiseSettings>();
 }
 
@@ -157,21 +158,23 @@ void CameraService::Punch(float duration, VirtualCamera* camera, std::shared_ptr
         return;
     }
     if (!noise) noise = settings_.noiseSettings;
-    CameraNoise& channel = NoiseOf(*target);
+    CameraNoise& channel = NoiseOf(*target, time_);
     channel.SetProfile(noise);
-    PunchAsync(engine::Ref<VirtualCamera>(target), engine::Ref<CameraNoise>(channel), duration, std::move(noise))
+    PunchAsync(&time_, engine::Ref<VirtualCamera>(target), engine::Ref<CameraNoise>(channel), duration,
+               std::move(noise))
         .Forget();
 }
 
-engine::Task<> CameraService::PunchAsync(engine::Ref<VirtualCamera> camera, engine::Ref<CameraNoise> noise,
-                                         float duration, std::shared_ptr<const NoiseSettings> profile) {
+engine::Task<> CameraService::PunchAsync(const engine::Time* time, engine::Ref<VirtualCamera> camera,
+                                         engine::Ref<CameraNoise> noise, float duration,
+                                         std::shared_ptr<const NoiseSettings> profile) {
     (void)profile;  // held so the profile outlives the punch even if the settings change
     const engine::CancellationToken token = camera->DestroyToken();
-    const double start = engine::Scheduler::RequireCurrent().Now().ScaledTime;
+    const double start = time->CurrentTime();
     for (;;) {
         CameraNoise* channel = noise.Get();
         if (!channel) co_return;
-        const double elapsed = engine::Scheduler::RequireCurrent().Now().ScaledTime - start;
+        const double elapsed = time->CurrentTime() - start;
         // A punch of no length ends at once instead of dividing by zero.
         const double fraction = duration > 0 ? std::clamp(elapsed / duration, 0.0, 1.0) : 1.0;
         const auto gain = static_cast<float>(1.0 - fraction);
@@ -196,7 +199,7 @@ void CameraService::StartShake(VirtualCamera* camera, std::shared_ptr<const Nois
     }
     if (!noise) noise = settings_.noiseSettings;
     currentlyShakingCam_ = target;
-    CameraNoise& channel = NoiseOf(*target);
+    CameraNoise& channel = NoiseOf(*target, time_);
     currentShakeChannel_ = channel;
     channel.SetProfile(std::move(noise));
     channel.SetAmplitudeGain(1.0f);

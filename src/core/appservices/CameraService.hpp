@@ -14,7 +14,8 @@
 
 namespace engine {
 class Camera;
-}
+class Time;
+}  // namespace engine
 
 namespace vorel {
 
@@ -32,7 +33,9 @@ public:
     };
 
     // The cameras the main scene binds as "UICamera" and "MainSceneCamera"; either may be null.
-    CameraService(Settings settings, engine::Camera* uiCamera, engine::Camera* mainSceneCamera);
+    // time: the engine's frame clock, which punches and shakes count.
+    CameraService(Settings settings, engine::Camera* uiCamera, engine::Camera* mainSceneCamera,
+                  const engine::Time& time);
 
     // Stacks the interface camera over the main camera.
     void Initialize() override;
@@ -77,10 +80,12 @@ private:
     VirtualCamera* ShakeTarget(VirtualCamera* camera);
     void MakeMain(engine::Camera& camera);
     void ApplyStack();
-    static engine::Task<> PunchAsync(engine::Ref<VirtualCamera> camera, engine::Ref<CameraNoise> noise, float duration,
+    static engine::Task<> PunchAsync(const engine::Time* time, engine::Ref<VirtualCamera> camera,
+                                     engine::Ref<CameraNoise> noise, float duration,
                                      std::shared_ptr<const NoiseSettings> profile);
 
     Settings settings_;
+    const engine::Time& time_;
     engine::Ref<engine::Camera> uiCamera_;
     engine::Ref<engine::Camera> mainSceneCamera_;
     engine::Ref<engine::Camera> mainCamera_;

@@ -12,7 +12,7 @@ namespace vorel {
 
 void DesktopApplicationPlatform::SetTargetFrameRate(int framesPerSecond) {
     targetFrameRate_ = framesPerSecond;
-    if (engine::Engine* running = engine::Engine::TryCurrent()) running->SetTargetFrameRate(framesPerSecond);
+    engine_.SetTargetFrameRate(framesPerSecond);
 }
 
 int DesktopApplicationPlatform::ProcessorCount() const {

@@ -8,7 +8,7 @@
 #include "core/haptics/HapticServiceInstaller.hpp"
 #include "core/haptics/HapticStatusChangedSignal.hpp"
 #include "core/save/IUserPrefs.hpp"
-#include "engine/app/Application.hpp"
+#include "engine/app/Time.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/di/Container.hpp"
 #include "engine/di/SignalBus.hpp"
@@ -19,11 +19,6 @@ namespace {
 
 std::string EnabledKey() {
     return std::string(HapticService::SaveKeyPrefix) + ".IsEnabled";
-}
-
-float FrameDelta() {
-    engine::Application* app = engine::Application::TryCurrent();
-    return app ? static_cast<float>(app->GetTime().DeltaTime()) : 0.0f;
 }
 
 // Equal within float rounding: a sum of frame times never lands exactly on the frequency.
@@ -63,8 +58,8 @@ const char* ToString(HapticPresetType preset) {
     return "Unknown";
 }
 
-HapticService::HapticService(IUserPrefs& saveService, engine::di::SignalBus& signalBus)
-    : saveService_(saveService), signalBus_(signalBus) {}
+HapticService::HapticService(IUserPrefs& saveService, engine::di::SignalBus& signalBus, const engine::Time& time)
+    : saveService_(saveService), signalBus_(signalBus), time_(time) {}
 
 void HapticService::Initialize() {
     SetIsEnabled(IsEnabled());
@@ -84,14 +79,15 @@ void HapticService::PlayHaptic(HapticPresetType preset) {
 }
 
 void HapticService::ContinuousHaptic(float frequency, HapticPresetType preset) {
-    hapticTime_ = std::clamp(hapticTime_ + FrameDelta(), 0.0f, std::max(frequency, 0.0f));
+    hapticTime_ = std::clamp(hapticTime_ + static_cast<float>(time_.DeltaTime()), 0.0f, std::max(frequency, 0.0f));
     if (!Approximately(hapticTime_, frequency)) return;
     Play(preset);
     hapticTime_ = 0.0f;
 }
 
 void HapticService::ContinuousChangeableHaptic(float frequency, float amplitude) {
-    changeableHapticTime_ = std::clamp(changeableHapticTime_ + FrameDelta(), 0.0f, std::max(frequency, 0.0f));
+    changeableHapticTime_ =
+        std::clamp(changeableHapticTime_ + static_cast<float>(time_.DeltaTime()), 0.0f, std::max(frequency, 0.0f));
     if (!Approximately(changeableHapticTime_, frequency)) return;
     engine::Log::Debug("Haptic: emphasis, amplitude " + std::to_string(amplitude));
     Play(HapticPresetType::None);
@@ -106,7 +102,9 @@ void HapticService::Play(HapticPresetType preset) {
 }
 
 void HapticServiceInstaller::InstallBindings(engine::di::Container& container) {
-    container.Bind<HapticService, IHapticService>().FromNew<IUserPrefs, engine::di::SignalBus>().AsSingle();
+    container.Bind<HapticService, IHapticService>()
+        .FromNew<IUserPrefs, engine::di::SignalBus, engine::Time>()
+        .AsSingle();
     container.DeclareSignal<HapticStatusChangedSignal>().OptionalSubscriber();
 }
 

@@ -9,9 +9,12 @@
 #include "core/haptics/IHapticService.hpp"
 #include "engine/di/Lifecycle.hpp"
 
-namespace engine::di {
+namespace engine {
+class Time;
+namespace di {
 class SignalBus;
 }
+}  // namespace engine
 
 namespace vorel {
 
@@ -21,7 +24,8 @@ class HapticService final : public IHapticService, public engine::di::IInitializ
 public:
     static constexpr std::string_view SaveKeyPrefix = "Vorel.HapticService";
 
-    HapticService(IUserPrefs& saveService, engine::di::SignalBus& signalBus);
+    // time: the engine's frame clock, which the continuous haptics count.
+    HapticService(IUserPrefs& saveService, engine::di::SignalBus& signalBus, const engine::Time& time);
 
     // Sets the switch to its stored value, so the status signal reports it from start-up on.
     void Initialize() override;
@@ -40,6 +44,7 @@ private:
 
     IUserPrefs& saveService_;
     engine::di::SignalBus& signalBus_;
+    const engine::Time& time_;
     std::vector<HapticPresetType> played_;
     // Shared by every caller of the same operation, as one motor would be.
     static float hapticTime_;

@@ -1,1 +1,1 @@
-set(MODULE_DEPS engine_core engine_app engine_di core_save)
+set(MODULE_DEPS engine_app engine_core engine_di core_save)

@@ -1,1 +1,1 @@
-set(MODULE_DEPS engine_core engine_app icu json)
+set(MODULE_DEPS engine_app engine_core icu json)

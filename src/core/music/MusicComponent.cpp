@@ -7,7 +7,6 @@
 #include "core/music/MusicService.hpp"
 #include "engine/app/Random.hpp"
 #include "engine/tween/Tween.hpp"
-#include "engine/tween/TweenManager.hpp"
 
 VOREL_INJECTABLE_DEFINE(vorel::MusicComponent)
 
@@ -17,17 +16,12 @@ namespace {
 
 // Music fades count real time: the player's switch must act also while a popup holds
 // the game's time scale at 0. The component is the target, so its fades end with it.
-void StartFade(MusicComponent& owner, std::function<float()> get, std::function<void(float)> set, float target,
-               float duration, std::function<void()> onComplete) {
-    if (!engine::tween::TweenManager::Current()) {
-        // No frame loop left to run a fade (the app is closing): land at once.
-        set(target);
-        if (onComplete) onComplete();
-        return;
-    }
+engine::tween::TweenHandle StartFade(MusicComponent& owner, std::function<float()> get, std::function<void(float)> set,
+                                     float target, float duration, std::function<void()> onComplete) {
     auto handle = engine::tween::To(std::move(get), std::move(set), target, duration);
     handle.SetTarget(owner).SetUpdate(true);
     if (onComplete) handle.OnComplete(std::move(onComplete));
+    return handle;
 }
 
 }  // namespace
@@ -155,12 +149,12 @@ MusicComponent& MusicComponent::SetRandomVolume(float minVolume, float maxVolume
 // ---- fades --------------------------------------------------------------------
 
 void MusicComponent::KillFades() {
-    if (auto* tweens = engine::tween::TweenManager::Current()) tweens->KillTarget(*this);
+    fade_.Kill();
 }
 
 void MusicComponent::FadeVolume(float volume, float duration, std::function<void()> onComplete) {
     KillFades();
-    StartFade(
+    fade_ = StartFade(
         *this, [this] { return AudioSource().Volume(); }, [this](float v) { AudioSource().SetVolume(v); }, volume,
         duration, std::move(onComplete));
 }
@@ -177,7 +171,7 @@ MusicComponent& MusicComponent::FadeToPitch(float pitch, float duration, FadeCal
     KillFades();
     std::function<void()> done;
     if (onComplete) done = [this, onComplete = std::move(onComplete)] { onComplete(*this); };
-    StartFade(
+    fade_ = StartFade(
         *this, [this] { return AudioSource().Pitch(); }, [this](float p) { AudioSource().SetPitch(p); }, pitch,
         duration, std::move(done));
     return *this;

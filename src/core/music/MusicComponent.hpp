@@ -9,10 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/composition/Injectable.hpp"
+#include "core/injection/Injectable.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/tween/TweenHandle.hpp"
 
 namespace vorel {
 
@@ -99,6 +100,7 @@ private:
     std::unique_ptr<engine::AudioSource> audioSource_;
     float previousVolume_ = 0;
     std::shared_ptr<MusicService> service_;
+    engine::tween::TweenHandle fade_;  // the running fade: one at a time, a new one stops it
 };
 
 }  // namespace vorel

@@ -1,1 +1,1 @@
-set(MODULE_DEPS engine_core engine_app engine_scene engine_render engine_ui engine_physics)
+set(MODULE_DEPS engine_app engine_core engine_physics engine_render engine_scene engine_ui)

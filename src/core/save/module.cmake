@@ -1,1 +1,1 @@
-set(MODULE_DEPS engine_core engine_prefs engine_json json)
+set(MODULE_DEPS engine_core engine_json engine_prefs json)

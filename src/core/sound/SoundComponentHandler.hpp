@@ -2,7 +2,7 @@
 // SoundComponentHandler: fills its object with copies of one sound component, so the
 // effect can overlap itself; each copy is injected before it wakes and registers.
 
-#include "core/composition/Injectable.hpp"
+#include "core/injection/Injectable.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
 

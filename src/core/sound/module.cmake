@@ -1,1 +1,2 @@
-set(MODULE_DEPS engine_core core_audioart engine_app engine_audio engine_di engine_json engine_scene core_save core_composition)
+set(MODULE_DEPS engine_app engine_audio engine_core engine_di engine_json engine_scene core_audioart core_injection
+    core_music core_save)

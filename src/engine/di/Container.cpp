@@ -203,8 +203,34 @@ void Container::Initialize() {
                      [](const LifecycleEntry& a, const LifecycleEntry& b) { return a.order < b.order; });
     state_ = State::Initialized;
     for (LifecycleEntry& entry : lifecycle_) {
-        if (entry.hooks.initializable) entry.hooks.initializable->Initialize();
+        if (entry.hooks.initializable) {
+            initializeOrder_.push_back(bindings_[static_cast<std::size_t>(entry.order)]->concrete);
+            entry.hooks.initializable->Initialize();
+        }
         entry.initialized = true;
+    }
+}
+
+std::vector<Container::BindingInfo> Container::Bindings() const {
+    std::vector<BindingInfo> all;
+    for (const auto& record : bindings_) {
+        all.push_back({record->concrete.Name(), record->source == detail::BindingRecord::Source::Forward});
+    }
+    return all;
+}
+
+std::vector<std::string> Container::InitializeOrder() const {
+    std::vector<std::string> names;
+    for (const TypeKey& type : initializeOrder_) names.push_back(type.Name());
+    return names;
+}
+
+void Container::ResolveEveryBinding() {
+    if (state_ == State::Disposed) throw std::logic_error("engine::di: resolving from a disposed container");
+    for (std::size_t i = 0; i < bindings_.size(); ++i) {
+        detail::BindingRecord& record = *bindings_[i];
+        ChainEntry entry(record.contracts.front().type, record.id);
+        Produce(record);
     }
 }
 

@@ -28,6 +28,10 @@
 //   - Tick and LateTick run in binding order; Dispose runs in reverse binding order, disposes child
 //     containers first, then releases the singletons. Only initialized services are disposed.
 //   - A child initializes after its parent (an error otherwise) and is disposed before it.
+// Diagnostics
+//   - Bindings() lists this container's bindings in binding order; InitializeOrder() names the
+//     services whose Initialize it called, in that order; ResolveEveryBinding() makes what each
+//     binding serves, so a composition test finds a missing dependency before a player does.
 
 #include <cstddef>
 #include <functional>
@@ -208,6 +212,21 @@ public:
         InjectWith(object, &O::Construct);
     }
 
+    // ---- Diagnostics ---------------------------------------------------------------
+    // One binding as it was made: the concrete type serving it (for a forward, its target).
+    struct BindingInfo {
+        std::string concreteName;
+        bool forward = false;  // To<T>() alone: served by T's own binding
+    };
+    // This container's bindings (not its parents'), in binding order.
+    std::vector<BindingInfo> Bindings() const;
+    // Makes what every binding of this container serves: a singleton once, a transient once (then
+    // dropped), a factory binding its factory and not a product. Throws as Resolve does, naming the
+    // binding and the chain that failed.
+    void ResolveEveryBinding();
+    // The concrete types whose Initialize this container called, in the order it called them.
+    std::vector<std::string> InitializeOrder() const;
+
     // ---- Lifecycle -----------------------------------------------------------------
     void Initialize();
     void Tick();
@@ -292,6 +311,7 @@ private:
     mutable bool indexStale_ = true;
     std::vector<LifecycleEntry> lifecycle_;
     std::vector<std::shared_ptr<void>> keepAlive_;
+    std::vector<TypeKey> initializeOrder_;  // named only when asked
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // factories check it before using us
     State state_ = State::Installing;
 };
@@ -326,6 +346,7 @@ void BindingBuilder<C, Cs...>::SetConcrete() {
                                       return contract;
                                   }}),
      ...);
+    record_.concrete = TypeKeyOf<C>();
     container_.indexStale_ = true;
     record_.hasLifecycle = detail::kHasLifecycle<C>;
     record_.hooks = [](const std::shared_ptr<void>& object) { return detail::HooksOf(static_cast<C*>(object.get())); };

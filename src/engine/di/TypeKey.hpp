@@ -19,8 +19,8 @@ struct TypeKey {
     const std::type_info* info = nullptr;
 
     bool operator==(const TypeKey& other) const { return id == other.id; }
-    // The demangled name ("engine::di::SignalBus"): for messages, built when asked.
-    std::string Name() const { return DemangledName(*info); }
+    // The demangled name ("engine::di::SignalBus"), built when asked: for messages; empty for no type.
+    std::string Name() const { return info ? DemangledName(*info) : std::string(); }
 };
 
 namespace detail {

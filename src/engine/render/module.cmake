@@ -1,1 +1,1 @@
-set(MODULE_DEPS engine_core engine_scene sdl cairo)
+set(MODULE_DEPS engine_core engine_app engine_scene sdl cairo)

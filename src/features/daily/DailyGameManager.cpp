@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/composition/ContextService.hpp"
+#include "core/injection/ContextService.hpp"
 #include "core/save/IUserPrefs.hpp"
 #include "engine/di/Container.hpp"
 #include "engine/di/SignalBus.hpp"
-#include "features/daily/AddDailyLifeSignal.hpp"
 #include "features/daily/DailyModeTimer.hpp"
+#include "gameplay/contracts/AddDailyLifeSignal.hpp"
 #include "gameplay/player/DataService.hpp"
 
 namespace vorel {

@@ -2,12 +2,13 @@
 
 #include "core/save/IUserPrefs.hpp"
 #include "engine/app/Application.hpp"
-#include "gameplay/flow/GameStateHandler.hpp"
+#include "gameplay/contracts/GameStateHandler.hpp"
 
 namespace vorel {
 
-DailyModeTimer::DailyModeTimer(GameStateHandler& gameStateHandler, IUserPrefs& saveService)
-    : gameStateHandler_(gameStateHandler), saveService_(saveService) {}
+DailyModeTimer::DailyModeTimer(GameStateHandler& gameStateHandler, IUserPrefs& saveService, const engine::Time& time,
+                               engine::Application* app)
+    : gameStateHandler_(gameStateHandler), saveService_(saveService), time_(time), app_(app) {}
 
 bool DailyModeTimer::CanCount() const {
     return gameStateHandler_.CurrentGameMode() == GameMode::DailyChallenge &&
@@ -21,14 +22,12 @@ void DailyModeTimer::ResetSave() {
 
 void DailyModeTimer::Initialize() {
     Timer = saveService_.Get(DailyTimerSaveKey, 0.0f);
-    if (engine::Application* app = engine::Application::TryCurrent()) listener_ = app->AddListener(*this);
+    if (app_) listener_ = app_->AddListener(*this);
 }
 
 void DailyModeTimer::Tick() {
     if (!CanCount()) return;
-    if (engine::Application* app = engine::Application::TryCurrent()) {
-        Timer += static_cast<float>(app->GetTime().DeltaTime());
-    }
+    Timer += static_cast<float>(time_.DeltaTime());
 }
 
 void DailyModeTimer::Dispose() {

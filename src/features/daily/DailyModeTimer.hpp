@@ -9,6 +9,11 @@
 #include "engine/di/Lifecycle.hpp"
 #include "gameplay/scores/SessionTimer.hpp"
 
+namespace engine {
+class Application;
+class Time;
+}  // namespace engine
+
 namespace vorel {
 
 class GameStateHandler;
@@ -22,7 +27,9 @@ class DailyModeTimer final : public SessionTimer,
 public:
     static constexpr std::string_view DailyTimerSaveKey = "__Daily_Timer_Save_Key__";
 
-    DailyModeTimer(GameStateHandler& gameStateHandler, IUserPrefs& saveService);
+    // app: where the timer hears the app's pause (none: it is stored only when the game scene ends).
+    DailyModeTimer(GameStateHandler& gameStateHandler, IUserPrefs& saveService, const engine::Time& time,
+                   engine::Application* app);
 
     bool CanCount() const override;
     float GetTime() const override { return Timer; }
@@ -35,6 +42,8 @@ public:
 private:
     GameStateHandler& gameStateHandler_;
     IUserPrefs& saveService_;
+    const engine::Time& time_;
+    engine::Application* app_;
     engine::HookHandle listener_;
 };
 

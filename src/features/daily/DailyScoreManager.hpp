@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "gameplay/scores/IScoreManager.hpp"
+#include "gameplay/contracts/IScoreManager.hpp"
 
 namespace vorel {
 

@@ -1,1 +1,1 @@
-set(MODULE_DEPS engine_core engine_app engine_di core_save core_composition gameplay_flow gameplay_scores gameplay_player)
+set(MODULE_DEPS engine_app engine_di core_injection core_save gameplay_contracts gameplay_player gameplay_scores)

@@ -3,13 +3,13 @@
 #include "core/save/IUserPrefs.hpp"
 #include "engine/di/SignalBus.hpp"
 #include "gameplay/combo/ComboSignal.hpp"
-#include "gameplay/flow/GameService.hpp"
+#include "gameplay/contracts/GameStateHandler.hpp"
 
 namespace vorel {
 
 ExperienceService::ExperienceService(engine::di::SignalBus& signalBus, IUserPrefs& saveService,
-                                     GameService& gameService)
-    : signalBus_(signalBus), saveService_(saveService), gameService_(gameService) {}
+                                     GameStateHandler& gameStateHandler)
+    : signalBus_(signalBus), saveService_(saveService), gameStateHandler_(gameStateHandler) {}
 
 void ExperienceService::Initialize() {
     onCombo_ = signalBus_.Subscribe<ComboSignal>([this](const ComboSignal& s) { OnCombo(s); });
@@ -29,7 +29,7 @@ void ExperienceService::Save() {
 }
 
 void ExperienceService::OnCombo(const ComboSignal& signal) {
-    if (!gameService_.IsClassicMode()) return;
+    if (gameStateHandler_.CurrentGameMode() != GameMode::Classic) return;
     if (!data_) data_ = ExperienceSaveData{};
     data_->Progress += signal.EarnedScore;
     if (ProgressUpdated) ProgressUpdated(*data_);

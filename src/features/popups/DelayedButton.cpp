@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/app/Application.hpp"
+#include "engine/app/Time.hpp"
+#include "engine/di/Container.hpp"
 #include "engine/task/Waits.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 
@@ -22,6 +23,15 @@ void DelayedButton::SetShown(float alpha) {
     }
 }
 
+void DelayedButton::Construct(engine::Time& time) {
+    time_ = &time;
+}
+
+void DelayedButton::InjectFrom(engine::di::Container& container) {
+    BaseButton::InjectFrom(container);
+    container.Inject(*this);
+}
+
 engine::Task<> DelayedButton::OpenAsync(float delaySeconds) {
     return OpenRoutine(delaySeconds, DestroyToken());
 }
@@ -31,7 +41,8 @@ engine::Task<> DelayedButton::OpenRoutine(float delaySeconds, engine::Cancellati
     double shown = 0.0;
     while (shown < kFadeSeconds) {
         co_await engine::NextFrame(engine::FramePoint::Update, ct);
-        shown += engine::Application::Current().GetTime().DeltaTime();
+        // A button nobody injected has no clock: it opens at the next frame.
+        shown += time_ ? time_->DeltaTime() : kFadeSeconds;
         SetShown(static_cast<float>(std::min(1.0, shown / kFadeSeconds)));
     }
     SetInteractable(true);

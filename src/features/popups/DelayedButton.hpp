@@ -7,12 +7,20 @@
 #include "engine/task/Task.hpp"
 #include "ui/buttons/BaseButton.hpp"
 
+namespace engine {
+class Time;
+}
+
 namespace vorel {
 
 // A BaseButton that a CanvasGroup on its object keeps hidden until OpenAsync.
 class DelayedButton final : public BaseButton {
 public:
     static constexpr float kFadeSeconds = 0.5f;
+
+    // The fade counts the frames' scaled time.
+    void Construct(engine::Time& time);
+    void InjectFrom(engine::di::Container& container) override;
 
     // After delaySeconds of scaled time fades in over kFadeSeconds, then becomes clickable.
     // Ends silently when the button goes first.
@@ -27,6 +35,7 @@ private:
     engine::Task<> OpenRoutine(float delaySeconds, engine::CancellationToken ct);
     void SetShown(float alpha);
 
+    engine::Time* time_ = nullptr;  // the engine's, which outlives the button
     bool isOpen_ = false;
 };
 

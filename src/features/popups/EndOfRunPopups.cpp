@@ -4,7 +4,7 @@
 
 #include "core/art/Palette.hpp"
 #include "core/art/ProceduralArt.hpp"
-#include "engine/runtime/Engine.hpp"
+#include "engine/render/Renderer2D.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
@@ -57,21 +57,17 @@ TextController& ControlledLabel(const char* name, engine::Transform& parent, eng
     return text.GetGameObject().AddComponent<TextController>();
 }
 
-void SetPanelArt(engine::ui::Image& image, const PanelStyle& style) {
-    if (auto* e = engine::Engine::TryCurrent()) {
-        ProceduralArt art(e->Renderer());
-        image.SetSprite(art.Panel(style));
-        image.SetType(engine::ui::ImageType::Sliced);
-    }
+void SetPanelArt(engine::Renderer2D& renderer, engine::ui::Image& image, const PanelStyle& style) {
+    ProceduralArt art(renderer);
+    image.SetSprite(art.Panel(style));
+    image.SetType(engine::ui::ImageType::Sliced);
 }
 
-engine::ui::Image& Icon(const char* name, engine::Transform& parent, engine::Vector2 fromTop, float side,
-                        IconKind kind) {
+engine::ui::Image& Icon(engine::Renderer2D& renderer, const char* name, engine::Transform& parent,
+                        engine::Vector2 fromTop, float side, IconKind kind) {
     auto& image = Place(name, parent, fromTop, {side, side}).AddComponent<engine::ui::Image>();
-    if (auto* e = engine::Engine::TryCurrent()) {
-        ProceduralArt art(e->Renderer());
-        image.SetSprite(art.Icon(kind, static_cast<int>(side)));
-    }
+    ProceduralArt art(renderer);
+    image.SetSprite(art.Icon(kind, static_cast<int>(side)));
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
     return image;
@@ -79,13 +75,13 @@ engine::ui::Image& Icon(const char* name, engine::Transform& parent, engine::Vec
 
 // A raised button with a white outlined label; B is the game's button behaviour on it.
 template <class B>
-B& MakeButton(const char* name, engine::Transform& parent, engine::Vector2 fromTop, engine::Vector2 size,
-              const PanelStyle& style, const char* label, int fontSize) {
+B& MakeButton(engine::Renderer2D& renderer, const char* name, engine::Transform& parent, engine::Vector2 fromTop,
+              engine::Vector2 size, const PanelStyle& style, const char* label, int fontSize) {
     engine::GameObject& object = Place(name, parent, fromTop, size);
     // The group lets a delayed button hide itself, and a plain one costs nothing.
     object.AddComponent<engine::ui::CanvasGroup>();
     auto& image = object.AddComponent<engine::ui::Image>();
-    SetPanelArt(image, style);
+    SetPanelArt(renderer, image, style);
     auto& button = object.AddComponent<engine::ui::Button>();
     button.SetTargetGraphic(&image);
     button.SetTransition(engine::ui::Transition::Scale);
@@ -108,8 +104,8 @@ struct Card {
 // The shared frame: a dimmed screen that takes every tap, and a cream card in its middle
 // under an orange title banner. The card grows in as the popup fades in.
 template <class P>
-Card<P> BuildCard(engine::Scene& scene, engine::Transform* parent, const char* name, const char* title,
-                  float cardHeight) {
+Card<P> BuildCard(engine::Renderer2D& renderer, engine::Scene& scene, engine::Transform* parent, const char* name,
+                  const char* title, float cardHeight) {
     engine::GameObject& root = scene.CreateGameObject(name, parent);
     root.AddComponent<engine::ui::RectTransform>().Stretch();
     root.AddComponent<engine::ui::CanvasGroup>();
@@ -131,7 +127,7 @@ Card<P> BuildCard(engine::Scene& scene, engine::Transform* parent, const char* n
     rect.SetAnchoredPosition({0, 60});
     rect.SetSizeDelta({kCardWidth, cardHeight});
     auto& card = window.AddComponent<engine::ui::Image>();
-    SetPanelArt(card, PanelStyle::CreamPanel());
+    SetPanelArt(renderer, card, PanelStyle::CreamPanel());
     card.SetRaycastTarget(true);
     auto& grow = window.AddComponent<ScalePanelExtension>();
     auto& growSettings = grow.GetSettings();
@@ -144,7 +140,7 @@ Card<P> BuildCard(engine::Scene& scene, engine::Transform* parent, const char* n
 
     engine::GameObject& banner = Place("Banner", window.GetTransform(), {0, 0}, {kCardWidth - 140, kBannerHeight});
     auto& bannerImage = banner.AddComponent<engine::ui::Image>();
-    SetPanelArt(bannerImage, PanelStyle::OrangeButton());
+    SetPanelArt(renderer, bannerImage, PanelStyle::OrangeButton());
     bannerImage.SetRaycastTarget(false);
     Label("Title", banner.GetTransform(), {0, -kBannerHeight * 0.46f}, {kCardWidth - 180, kBannerHeight * 0.7f}, 82,
           engine::Color::White(), 8)
@@ -156,25 +152,23 @@ Card<P> BuildCard(engine::Scene& scene, engine::Transform* parent, const char* n
 }
 
 // The score block: "SCORE", the run's score large, and the best beside a trophy.
-void BuildScores(engine::Transform& window, engine::Ref<TextController>& score, engine::Ref<TextController>& best) {
+void BuildScores(engine::Renderer2D& renderer, engine::Transform& window, engine::Ref<TextController>& score,
+                 engine::Ref<TextController>& best) {
     Label("ScoreTitle", window, {0, -170}, {500, 70}, 50, palette::kTextBrown, 0).SetText("SCORE");
     score = &ControlledLabel("Score", window, {0, -290}, {760, 160}, 136, engine::Color::White(), 9);
     engine::GameObject& bestRow = Place("BestRow", window, {0, -440}, {520, 100});
     auto& rowImage = bestRow.AddComponent<engine::ui::Image>();
-    // A darker inset behind the best score, as the score panel's trophy corner reads.
-    rowImage.SetColor(palette::kCreamLip);
     rowImage.SetRaycastTarget(false);
-    if (auto* e = engine::Engine::TryCurrent()) {
-        ProceduralArt art(e->Renderer());
-        PanelStyle inset = PanelStyle::CreamPanel();
-        inset.fill = palette::kCreamLip;
-        inset.lip = palette::kCreamRim;
-        inset.dropShadow = false;
-        rowImage.SetSprite(art.Panel(inset));
-        rowImage.SetType(engine::ui::ImageType::Sliced);
-        rowImage.SetColor(engine::Color::White());
-    }
-    Icon("Trophy", bestRow.GetTransform(), {-190, -50}, 76, IconKind::Trophy);
+    // A darker inset behind the best score, as the score panel's trophy corner reads.
+    ProceduralArt art(renderer);
+    PanelStyle inset = PanelStyle::CreamPanel();
+    inset.fill = palette::kCreamLip;
+    inset.lip = palette::kCreamRim;
+    inset.dropShadow = false;
+    rowImage.SetSprite(art.Panel(inset));
+    rowImage.SetType(engine::ui::ImageType::Sliced);
+    rowImage.SetColor(engine::Color::White());
+    Icon(renderer, "Trophy", bestRow.GetTransform(), {-190, -50}, 76, IconKind::Trophy);
     Label("BestTitle", bestRow.GetTransform(), {-60, -50}, {160, 70}, 44, palette::kTextBrown, 0).SetText("BEST");
     auto& bestText =
         ControlledLabel("Best", bestRow.GetTransform(), {110, -50}, {220, 80}, 56, engine::Color::White(), 5);
@@ -183,41 +177,52 @@ void BuildScores(engine::Transform& window, engine::Ref<TextController>& score, 
     best = &bestText;
 }
 
-engine::GameObject& BuildFailPopupClassic(engine::Scene& scene, engine::Transform* parent) {
-    const auto card = BuildCard<FailPopupClassic>(scene, parent, "FailPopupClassic", "GAME OVER", 780.0f);
+engine::GameObject& BuildFailPopupClassic(engine::Renderer2D& renderer, engine::Scene& scene,
+                                          engine::Transform* parent) {
+    const auto card = BuildCard<FailPopupClassic>(renderer, scene, parent, "FailPopupClassic", "GAME OVER", 780.0f);
     FailPopupClassic& popup = *card.popup;
-    BuildScores(*card.window, popup.textScore, popup.textHighScore);
+    BuildScores(renderer, *card.window, popup.textScore, popup.textHighScore);
     popup.buttonGiveUp =
-        &MakeButton<DelayedButton>("GiveUpButton", *card.window, {0, -640}, {kButtonWidth, kButtonHeight},
+        &MakeButton<DelayedButton>(renderer, "GiveUpButton", *card.window, {0, -640}, {kButtonWidth, kButtonHeight},
                                    PanelStyle::OrangeButton(), "CONTINUE", 70);
     return popup.GetGameObject();
 }
 
-engine::GameObject& BuildWinPopup(engine::Scene& scene, engine::Transform* parent) {
-    const auto card = BuildCard<WinPopup>(scene, parent, "WinPopup", "WELL PLAYED", 940.0f);
+engine::GameObject& BuildWinPopup(engine::Renderer2D& renderer, engine::Scene& scene, engine::Transform* parent) {
+    const auto card = BuildCard<WinPopup>(renderer, scene, parent, "WinPopup", "WELL PLAYED", 940.0f);
     WinPopup& popup = *card.popup;
-    BuildScores(*card.window, popup.textScore, popup.textHighScore);
+    BuildScores(renderer, *card.window, popup.textScore, popup.textHighScore);
     popup.buttonPlayAgain =
-        &MakeButton<DefaultButton>("PlayAgainButton", *card.window, {0, -640}, {kButtonWidth, kButtonHeight},
+        &MakeButton<DefaultButton>(renderer, "PlayAgainButton", *card.window, {0, -640}, {kButtonWidth, kButtonHeight},
                                    PanelStyle::OrangeButton(), "PLAY AGAIN", 70);
-    popup.buttonNoThanks = &MakeButton<DelayedButton>("NoThanksButton", *card.window, {0, -830}, {420, 120},
+    popup.buttonNoThanks = &MakeButton<DelayedButton>(renderer, "NoThanksButton", *card.window, {0, -830}, {420, 120},
                                                       PanelStyle::TealButton(), "No thanks", 50);
     return popup.GetGameObject();
 }
 
 }  // namespace
 
-void EndOfRunPopups::Register(engine::SceneManager& scenes, PanelService& panels) {
-    // Templates belong to the scene manager, which outlives a main scene and its panel service.
-    if (!scenes.HasTemplate(kFailPopupClassicTemplate))
-        scenes.RegisterTemplate(std::string(kFailPopupClassicTemplate), BuildFailPopupClassic);
-    if (!scenes.HasTemplate(kWinPopupTemplate)) scenes.RegisterTemplate(std::string(kWinPopupTemplate), BuildWinPopup);
+void EndOfRunPopups::Register(engine::SceneManager& scenes, PanelService& panels, engine::Renderer2D& renderer) {
+    // Templates belong to the scene manager, which outlives a main scene and its panel service; the
+    // renderer is the engine's, which outlives them all.
+    engine::Renderer2D* r = &renderer;
+    if (!scenes.HasTemplate(kFailPopupClassicTemplate)) {
+        scenes.RegisterTemplate(std::string(kFailPopupClassicTemplate),
+                                [r](engine::Scene& s, engine::Transform* p) -> engine::GameObject& {
+                                    return BuildFailPopupClassic(*r, s, p);
+                                });
+    }
+    if (!scenes.HasTemplate(kWinPopupTemplate)) {
+        scenes.RegisterTemplate(
+            std::string(kWinPopupTemplate),
+            [r](engine::Scene& s, engine::Transform* p) -> engine::GameObject& { return BuildWinPopup(*r, s, p); });
+    }
     panels.RegisterPanel<FailPopupClassic>(std::string(kFailPopupClassicTemplate));
     panels.RegisterPanel<WinPopup>(std::string(kWinPopupTemplate));
 }
 
-void RegisterEndOfRunPopups(engine::SceneManager& scenes, PanelService& panels) {
-    EndOfRunPopups::Register(scenes, panels);
+void RegisterEndOfRunPopups(engine::SceneManager& scenes, PanelService& panels, engine::Renderer2D& renderer) {
+    EndOfRunPopups::Register(scenes, panels, renderer);
 }
 
 }  // namespace vorel

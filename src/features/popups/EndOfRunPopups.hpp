@@ -5,8 +5,9 @@
 #include <string_view>
 
 namespace engine {
+class Renderer2D;
 class SceneManager;
-}
+}  // namespace engine
 
 namespace vorel {
 
@@ -16,11 +17,12 @@ struct EndOfRunPopups {
     static constexpr std::string_view kFailPopupClassicTemplate = "Popups/FailPopupClassic";
     static constexpr std::string_view kWinPopupTemplate = "Popups/WinPopup";
 
-    // Registers both templates (once per scene manager) and names them to the panel service.
-    static void Register(engine::SceneManager& scenes, PanelService& panels);
+    // Registers both templates (once per scene manager, their art drawn with renderer) and names
+    // them to the panel service.
+    static void Register(engine::SceneManager& scenes, PanelService& panels, engine::Renderer2D& renderer);
 };
 
 // The composition root's one call: EndOfRunPopups::Register.
-void RegisterEndOfRunPopups(engine::SceneManager& scenes, PanelService& panels);
+void RegisterEndOfRunPopups(engine::SceneManager& scenes, PanelService& panels, engine::Renderer2D& renderer);
 
 }  // namespace vorel

@@ -1,7 +1,7 @@
 #include "features/powerup/PowerUpService.hpp"
 
 #include "engine/core/Log.hpp"
-#include "features/powerup/PowerUp.hpp"
+#include "gameplay/contracts/PowerUp.hpp"
 
 namespace vorel {
 

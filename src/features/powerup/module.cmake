@@ -1,1 +1,1 @@
-set(MODULE_DEPS engine_core engine_di)
+set(MODULE_DEPS engine_core engine_di engine_scene engine_tween engine_ui core_injection ui_widgets gameplay_contracts)

@@ -5,13 +5,13 @@
 #include <functional>
 #include <string_view>
 
-#include "gameplay/scores/IScoreManager.hpp"
+#include "gameplay/contracts/IPvPScoreManager.hpp"
 
 namespace vorel {
 
 class IUserPrefs;
 
-class PvPScoreManager final : public IScoreManager {
+class PvPScoreManager final : public IPvPScoreManager {
 public:
     static constexpr std::string_view HighScoreKey = "__PvP__HighScore__Key";
     static constexpr int kNoHighScore = 2147483647;
@@ -23,7 +23,7 @@ public:
     bool IsHighScoreBroke() const override { return false; }
 
     // Adds to the running score, then tells ScoreUpdated.
-    void UpdateScore(int earnedScore);
+    void UpdateScore(int earnedScore) override;
     std::function<void()> ScoreUpdated;
 
 private:

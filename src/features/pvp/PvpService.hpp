@@ -2,12 +2,13 @@
 // PvpService: the PvP match against the simulated opponent. The match itself
 // comes with the PvP feature; without a running match no time has passed.
 
+#include "gameplay/contracts/IPvpService.hpp"
+
 namespace vorel {
 
-class PvpService final {
+class PvpService final : public IPvpService {
 public:
-    // Seconds on the running match's timer; 0 without a match.
-    float GetPassedTime() const { return passedTime_; }
+    float GetPassedTime() const override { return passedTime_; }
 
 private:
     float passedTime_ = 0.0f;

@@ -1,1 +1,1 @@
-set(MODULE_DEPS engine_core core_save gameplay_scores gameplay_data)
+set(MODULE_DEPS core_save gameplay_contracts)

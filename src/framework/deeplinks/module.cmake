@@ -1,1 +1,1 @@
-set(MODULE_DEPS engine_core engine_di core_common)
+set(MODULE_DEPS engine_di core_common)

@@ -1,1 +1,1 @@
-set(MODULE_DEPS engine_core engine_json engine_os core_common framework_validation json)
+set(MODULE_DEPS engine_core engine_json engine_os core_common core_sound framework_validation json)

@@ -1,1 +1,1 @@
-set(MODULE_DEPS engine_core engine_os core_common)
+set(MODULE_DEPS engine_os core_common)

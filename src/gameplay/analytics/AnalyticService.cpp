@@ -5,26 +5,29 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/di/SignalBus.hpp"
-#include "features/pvp/PvpService.hpp"
 #include "gameplay/analytics/IAdPacing.hpp"
 #include "gameplay/analytics/IEventTracker.hpp"
-#include "gameplay/flow/GameService.hpp"
-#include "gameplay/flow/GameStateSignal.hpp"
+#include "gameplay/contracts/GameStateHandler.hpp"
+#include "gameplay/contracts/GameStateSignal.hpp"
+#include "gameplay/contracts/IPvpService.hpp"
+#include "gameplay/contracts/RunStartedSignal.hpp"
 #include "gameplay/player/DataService.hpp"
 #include "gameplay/scores/ScoreService.hpp"
 
 namespace vorel {
 
-AnalyticService::AnalyticService(engine::di::SignalBus& signalBus, GameService& gameService, DataService& dataService,
-                                 ScoreService& scoreService, PvpService& pvpService, IAdPacing& adPacing,
-                                 IEventTracker& eventTracker)
+AnalyticService::AnalyticService(engine::di::SignalBus& signalBus, GameStateHandler& gameStateHandler,
+                                 DataService& dataService, ScoreService& scoreService, IPvpService& pvpService,
+                                 IAdPacing& adPacing, IEventTracker& eventTracker)
     : signalBus_(signalBus),
-      gameService_(gameService),
+      gameStateHandler_(gameStateHandler),
       dataService_(dataService),
       scoreService_(scoreService),
       pvpService_(pvpService),
       adPacing_(adPacing),
-      eventTracker_(eventTracker) {}
+      eventTracker_(eventTracker) {
+    onRunStarted_ = signalBus_.Subscribe<RunStartedSignal>([this](const RunStartedSignal& s) { OnRunStarted(s); });
+}
 
 void AnalyticService::Initialize() {
     onGameState_ =
@@ -32,7 +35,12 @@ void AnalyticService::Initialize() {
 }
 
 void AnalyticService::Dispose() {
+    onRunStarted_.End();
     onGameState_.End();
+}
+
+void AnalyticService::OnRunStarted(const RunStartedSignal& signal) {
+    TrackLevelStart(signal.StartType);
 }
 
 const char* AnalyticService::GetLevelStartPlacement(LevelStartType type) {
@@ -48,7 +56,7 @@ const char* AnalyticService::GetLevelStartPlacement(LevelStartType type) {
 void AnalyticService::TrackLevelStart(LevelStartType type) {
     // Checked before the attempt moves, so a bad value changes nothing.
     const char* placement = GetLevelStartPlacement(type);
-    const GameMode mode = gameService_.CurrentGameMode();
+    const GameMode mode = gameStateHandler_.CurrentGameMode();
     if (type == LevelStartType::New) dataService_.SetLevelPlayAttempt(mode);
     eventTracker_.TrackEvent(kLevelStartEvent, {
                                                    {"type", std::string(placement)},
@@ -58,7 +66,7 @@ void AnalyticService::TrackLevelStart(LevelStartType type) {
 }
 
 void AnalyticService::TrackLevelEnd(LevelEndType type, int score, int duration) {
-    const GameMode mode = gameService_.CurrentGameMode();
+    const GameMode mode = gameStateHandler_.CurrentGameMode();
     eventTracker_.TrackEvent(kLevelEndEvent, {
                                                  {"type", std::string(ToString(type))},
                                                  {"game_mode", std::string(ToString(mode))},
@@ -82,7 +90,7 @@ void AnalyticService::OnGameStateChanged(const GameStateSignal& signal) {
         case GameState::Quited: {
             adPacing_.IncreaseInterstitialCounter();
             // A PvP quit has no popup of its own that reports the end, so it is reported here.
-            if (gameService_.CurrentGameMode() != GameMode::Pvp) return;
+            if (gameStateHandler_.CurrentGameMode() != GameMode::Pvp) return;
             const int duration = static_cast<int>(pvpService_.GetPassedTime());
             engine::Log::Debug("AnalyticService: PvP quit after " + std::to_string(duration) + " s");
             TrackLevelEnd(LevelEndType::Quit, scoreService_.GetCurrentPvPScore(), duration);

@@ -1,14 +1,14 @@
 #pragma once
-// AnalyticService: reports level starts and ends, and tells the ad service when a
-// game starts and when one has been played. Game scene; the container initialises
-// and disposes it.
+// AnalyticService: reports level starts (each RunStartedSignal of the game flow) and
+// ends, and tells the ad service when a game starts and when one has been played. Game
+// scene; the container initialises and disposes it.
 
 #include <string_view>
 
 #include "engine/di/Lifecycle.hpp"
 #include "engine/di/Subscription.hpp"
 #include "gameplay/analytics/LevelEndType.hpp"
-#include "gameplay/flow/LevelStartType.hpp"
+#include "gameplay/contracts/LevelStartType.hpp"
 
 namespace engine::di {
 class SignalBus;
@@ -17,20 +17,23 @@ class SignalBus;
 namespace vorel {
 
 class DataService;
-class GameService;
+class GameStateHandler;
 class IAdPacing;
 class IEventTracker;
-class PvpService;
+class IPvpService;
 class ScoreService;
 struct GameStateSignal;
+struct RunStartedSignal;
 
 class AnalyticService final : public engine::di::IInitializable, public engine::di::IDisposable {
 public:
     static constexpr std::string_view kLevelStartEvent = "custom_level_start";
     static constexpr std::string_view kLevelEndEvent = "custom_level_end";
 
-    AnalyticService(engine::di::SignalBus& signalBus, GameService& gameService, DataService& dataService,
-                    ScoreService& scoreService, PvpService& pvpService, IAdPacing& adPacing,
+    // Hears the run starts from construction on: the game flow may start a run while the scene's
+    // services are still initialising (a direct start), before this one's Initialize.
+    AnalyticService(engine::di::SignalBus& signalBus, GameStateHandler& gameStateHandler, DataService& dataService,
+                    ScoreService& scoreService, IPvpService& pvpService, IAdPacing& adPacing,
                     IEventTracker& eventTracker);
 
     // Listens to the run's state changes.
@@ -48,15 +51,17 @@ public:
     // The game-state listener (public so the pacing rules can be driven directly). Throws
     // std::out_of_range for a state outside the enumeration.
     void OnGameStateChanged(const GameStateSignal& signal);
+    void OnRunStarted(const RunStartedSignal& signal);
 
 private:
     engine::di::SignalBus& signalBus_;
-    GameService& gameService_;
+    GameStateHandler& gameStateHandler_;
     DataService& dataService_;
     ScoreService& scoreService_;
-    PvpService& pvpService_;
+    IPvpService& pvpService_;
     IAdPacing& adPacing_;
     IEventTracker& eventTracker_;
+    engine::di::Subscription onRunStarted_;
     engine::di::Subscription onGameState_;
 };
 

@@ -5,8 +5,8 @@
 #include "core/save/IUserPrefs.hpp"
 #include "engine/di/SignalBus.hpp"
 #include "gameplay/analytics/IEventTracker.hpp"
-#include "gameplay/board/PieceCreatedByMergeSignal.hpp"
-#include "gameplay/flow/GameService.hpp"
+#include "gameplay/contracts/GameStateHandler.hpp"
+#include "gameplay/contracts/PieceCreatedByMergeSignal.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
 #include "gameplay/player/DataService.hpp"
 #include "gameplay/scores/ClassicModeTimer.hpp"
@@ -25,12 +25,13 @@ std::string LowerCaseName(GameMode mode) {
 
 }  // namespace
 
-TrackWatermelon::TrackWatermelon(engine::di::SignalBus& signalBus, ScoreService& scoreService, GameService& gameService,
-                                 DataService& dataService, ClassicModeTimer& classicModeTimer, IUserPrefs& saveService,
+TrackWatermelon::TrackWatermelon(engine::di::SignalBus& signalBus, ScoreService& scoreService,
+                                 GameStateHandler& gameStateHandler, DataService& dataService,
+                                 ClassicModeTimer& classicModeTimer, IUserPrefs& saveService,
                                  IEventTracker& eventTracker)
     : signalBus_(signalBus),
       scoreService_(scoreService),
-      gameService_(gameService),
+      gameStateHandler_(gameStateHandler),
       dataService_(dataService),
       classicModeTimer_(classicModeTimer),
       saveService_(saveService),
@@ -60,7 +61,7 @@ void TrackWatermelon::AddAttempt(int attempt) {
 void TrackWatermelon::OnMerge(const PieceCreatedByMergeSignal& signal) {
     const GamePiece* piece = signal.CreatedPiece.Get();
     if (!piece || !piece->IsWatermelon()) return;
-    const GameMode mode = gameService_.CurrentGameMode();
+    const GameMode mode = gameStateHandler_.CurrentGameMode();
     const int attempt = dataService_.GetLevelPlayAttempt(mode);
     AddAttempt(attempt);
     // Outside Classic the daily score stands in the "duration" slot; the reports are read that way.

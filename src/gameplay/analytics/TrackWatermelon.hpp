@@ -17,7 +17,7 @@ namespace vorel {
 
 class ClassicModeTimer;
 class DataService;
-class GameService;
+class GameStateHandler;
 class IEventTracker;
 class IUserPrefs;
 class ScoreService;
@@ -28,7 +28,7 @@ public:
     static constexpr std::string_view kReachedObjectEvent = "reached_object";
     static constexpr std::string_view kAttemptKeyPrefix = "Vorel.Reach.Watermelon.Total.Attempt.";
 
-    TrackWatermelon(engine::di::SignalBus& signalBus, ScoreService& scoreService, GameService& gameService,
+    TrackWatermelon(engine::di::SignalBus& signalBus, ScoreService& scoreService, GameStateHandler& gameStateHandler,
                     DataService& dataService, ClassicModeTimer& classicModeTimer, IUserPrefs& saveService,
                     IEventTracker& eventTracker);
 
@@ -51,7 +51,7 @@ public:
 private:
     engine::di::SignalBus& signalBus_;
     ScoreService& scoreService_;
-    GameService& gameService_;
+    GameStateHandler& gameStateHandler_;
     DataService& dataService_;
     ClassicModeTimer& classicModeTimer_;
     IUserPrefs& saveService_;

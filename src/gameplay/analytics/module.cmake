@@ -1,1 +1,2 @@
-set(MODULE_DEPS engine_core engine_di engine_scene engine_sdk core_save gameplay_flow gameplay_player gameplay_scores gameplay_pieces gameplay_board gameplay_data features_pvp)
+set(MODULE_DEPS engine_core engine_di engine_sdk core_save gameplay_contracts gameplay_pieces gameplay_player
+    gameplay_scores)

@@ -14,19 +14,17 @@
 #include <utility>
 
 #include "core/save/IUserPrefs.hpp"
-#include "engine/app/Application.hpp"
+#include "engine/app/Time.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/json/Json.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
-#include "engine/runtime/Engine.hpp"
 #include "engine/task/Waits.hpp"
-#include "features/experience/ExperienceService.hpp"
 #include "gameplay/board/GameManager.hpp"
 #include "gameplay/board/LevelContentSaveData.hpp"
+#include "gameplay/contracts/IExperienceService.hpp"
+#include "gameplay/contracts/TypeIndexConstants.hpp"
 #include "gameplay/data/GameDataSO.hpp"
-#include "gameplay/flow/GameService.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
-#include "gameplay/pieces/TypeIndexConstants.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
 #include "gameplay/scores/ScoreService.hpp"
 
@@ -38,20 +36,15 @@ namespace {
 // Past this the board is saved as it stands, so a merge that never ends cannot stop the saves.
 constexpr double kMergeSettleLimitSeconds = 2.0;
 
-engine::Task<> FlushStoreAtEndOfFrameAsync() {
+// After the other writes of this frame (the experience record is stored right after the board), so the file
+// holds them together. The store is the engine's, which outlives every scene.
+engine::Task<> WriteStoreAtEndOfFrameAsync(engine::PlayerPrefs* store) {
     co_await engine::Yield(engine::FramePoint::EndOfFrame);
     // Flush writes only when something changed, so several saves in one frame cost one write.
-    if (engine::Engine* running = engine::Engine::TryCurrent()) running->Prefs().Flush();
+    store->Flush();
 }
 
-// After the other writes of this frame (the experience record is stored right after the board), so the file
-// holds them together.
-void WriteStoreAtEndOfFrame() {
-    if (!engine::Application::TryCurrent()) return;  // no frame loop: the store's owner writes it
-    FlushStoreAtEndOfFrameAsync().Forget();
-}
-
-engine::Task<> SaveWhenSettledAsync(std::function<bool()> settled, std::function<void()> save,
+engine::Task<> SaveWhenSettledAsync(const engine::Time* time, std::function<bool()> settled, std::function<void()> save,
                                     engine::CancellationToken ct) {
     double waited = 0.0;
     while (!settled()) {
@@ -61,7 +54,7 @@ engine::Task<> SaveWhenSettledAsync(std::function<bool()> settled, std::function
             break;
         }
         co_await engine::NextFrame(engine::FramePoint::Update, ct);
-        waited += engine::Application::Current().GetTime().DeltaTime();
+        waited += time->DeltaTime();
     }
     save();
 }
@@ -75,7 +68,7 @@ bool IsStoredTypeKnown(int typeIndex, int pieceCount) {
 }  // namespace
 
 std::optional<std::string_view> GameManager::CurrentSaveKey() const {
-    switch (gameService_->CurrentGameMode()) {
+    switch (gameStateHandler_->CurrentGameMode()) {
         case GameMode::Classic:
             return ClassicSaveKey;
         case GameMode::DailyChallenge:
@@ -85,54 +78,55 @@ std::optional<std::string_view> GameManager::CurrentSaveKey() const {
     }
 }
 
+bool GameManager::IsHeldPiece(const GamePiece& piece) const {
+    // The held piece before its drop is no part of the board; after the drop it is an ordinary piece.
+    return SpawnedGamePiece.Get() == &piece && !piece.IsReleased;
+}
+
+bool GameManager::IsMergeRunning() const {
+    if (!pendingMerges_.empty()) return true;
+    for (const auto& p : GamePieces) {
+        if (p && p->IsDying() && !IsHeldPiece(*p)) return true;
+    }
+    return false;
+}
+
+void GameManager::WriteLevelContent() {
+    const auto key = CurrentSaveKey();
+    if (!key) return;
+    LevelContentSaveData record;
+    for (const auto& p : GamePieces) {
+        if (!p || p->IsDying() || IsHeldPiece(*p)) continue;
+        // A piece a lock holds is not alive (it takes no part in merges) but is still the player's piece.
+        // Pieces waiting for a queued merge are not alive either; a save never runs while one is queued,
+        // unless the merges outlasted the wait, and then they are left out as their merge would remove them.
+        bool queued = false;
+        for (const auto& merge : pendingMerges_) {
+            for (const auto& m : merge) queued = queued || m.Get() == p.Get();
+        }
+        if (!p->IsAlive && queued) continue;
+        const engine::Vector3 at = p->GetTransform().Position();
+        record.GamePieceSaveData.push_back({p->TypeIndex, {at.x, at.y, 0.0f}});
+    }
+    record.Score = scoreService_->GetClassicScoreManager().CurrentScore();
+    saveService_->Set(*key, record);
+    if (*key == ClassicSaveKey && experienceService_) experienceService_->Save();
+    if (store_) WriteStoreAtEndOfFrameAsync(store_).Forget();
+}
+
 void GameManager::SaveLevelContent() {
     if (!CurrentSaveKey()) return;
-    engine::Ref<GameManager> self(*this);
-
-    // The held piece before its drop is no part of the board; after the drop it is an ordinary piece.
-    auto isHeld = [self](const GamePiece& piece) {
-        return self->SpawnedGamePiece.Get() == &piece && !piece.IsReleased;
-    };
-    auto mergeRunning = [self, isHeld] {
-        if (!self->pendingMerges_.empty()) return true;
-        for (const auto& p : self->GamePieces) {
-            if (p && p->IsDying() && !isHeld(*p)) return true;
-        }
-        return false;
-    };
-    auto write = [self, isHeld] {
-        GameManager& board = *self;
-        const auto key = board.CurrentSaveKey();
-        if (!key) return;
-        LevelContentSaveData record;
-        for (const auto& p : board.GamePieces) {
-            if (!p || p->IsDying() || isHeld(*p)) continue;
-            // A piece a lock holds is not alive (it takes no part in merges) but is still the player's piece.
-            // Pieces waiting for a queued merge are not alive either; a save never runs while one is queued,
-            // unless the merges outlasted the wait, and then they are left out as their merge would remove them.
-            bool queued = false;
-            for (const auto& merge : board.pendingMerges_) {
-                for (const auto& m : merge) queued = queued || m.Get() == p.Get();
-            }
-            if (!p->IsAlive && queued) continue;
-            const engine::Vector3 at = p->GetTransform().Position();
-            record.GamePieceSaveData.push_back({p->TypeIndex, {at.x, at.y, 0.0f}});
-        }
-        record.Score = board.scoreService_->GetClassicScoreManager().CurrentScore();
-        board.saveService_->Set(*key, record);
-        if (*key == ClassicSaveKey && board.experienceService_) board.experienceService_->Save();
-        WriteStoreAtEndOfFrame();
-    };
-
-    if (!mergeRunning()) {
-        write();
+    if (!IsMergeRunning()) {
+        WriteLevelContent();
         return;
     }
-    SaveWhenSettledAsync([self, mergeRunning] { return !self || !mergeRunning(); },
-                         [self, write] {
-                             if (self) write();
-                         },
-                         DestroyToken())
+    engine::Ref<GameManager> self(*this);
+    SaveWhenSettledAsync(
+        time_, [self] { return !self || !self->IsMergeRunning(); },
+        [self] {
+            if (self) self->WriteLevelContent();
+        },
+        DestroyToken())
         .Forget();
 }
 

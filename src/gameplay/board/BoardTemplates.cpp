@@ -10,7 +10,6 @@
 #include "engine/physics/components/Rigidbody2D.hpp"
 #include "engine/render/components/ParticleSystem.hpp"
 #include "engine/render/components/SpriteRenderer.hpp"
-#include "engine/runtime/Engine.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
@@ -32,17 +31,13 @@ namespace {
 // Texture pixels per world unit for the piece art.
 constexpr float kArtPixelsPerUnit = 96.0f;
 
-engine::Renderer2D* RunningRenderer() {
-    auto* e = engine::Engine::TryCurrent();
-    return e ? &e->Renderer() : nullptr;
-}
-
 // The look of the fruit collection's pieces.
 const PieceTheme& FruitArt() {
     return *SpriteDatabase::GetPieceTheme(GamePieceCollectionType::Fruit);
 }
 
-engine::GameObject& BuildPiece(engine::Scene& scene, engine::Transform* parent, int index) {
+engine::GameObject& BuildPiece(engine::Renderer2D& renderer, engine::Scene& scene, engine::Transform* parent,
+                               int index) {
     const PieceTheme& theme = FruitArt();
     const float radius = kFruitRadii[static_cast<std::size_t>(index)];
     auto& object = scene.CreateGameObject(BoardTemplates::FruitTemplateName(index).substr(6), parent);
@@ -64,33 +59,31 @@ engine::GameObject& BuildPiece(engine::Scene& scene, engine::Transform* parent, 
     values.gamePieceName = std::string(theme.PieceName(index));
     values.pieceColor = theme.PieceColor(index);
     piece.SetTemplateValues(values);
-    if (auto* renderer = RunningRenderer()) {
-        // The art puts the body in kPieceBodyFraction of its side: size the sprite
-        // so that body matches the collider.
-        const float side = 2.0f * radius / kPieceBodyFraction;
-        ProceduralArt art(*renderer);
-        engine::Sprite sprite;
-        sprite.texture = art.Piece(theme, index, static_cast<int>(side * kArtPixelsPerUnit));
-        sprite.size = {side, side};
-        auto& sr = object.AddComponent<engine::SpriteRenderer>(std::move(sprite));
-        sr.SetSortingOrder(10 + index);
-        // The face: a child turning with the body, drawn just after it (same order, made later).
-        auto& faceObject = scene.CreateGameObject("Face", &object.GetTransform());
-        auto& faceSprite = faceObject.AddComponent<engine::SpriteRenderer>();
-        faceSprite.SetSortingOrder(10 + index);
-        auto& face = faceObject.AddComponent<FaceController>();
-        const int px = static_cast<int>(side * kArtPixelsPerUnit);
-        auto faceOf = [&](FacialExpression type, FaceExpression expression) {
-            engine::Sprite s;
-            s.texture = art.Face(expression, px);
-            s.size = {side, side};
-            face.Catalog.Faces.push_back({type, std::move(s)});
-        };
-        faceOf(FacialExpression::Normal, FaceExpression::Idle);
-        faceOf(FacialExpression::Normal2, FaceExpression::Blink);
-        faceOf(FacialExpression::Happy, FaceExpression::Happy);
-        faceOf(FacialExpression::Angry, FaceExpression::Angry);
-    }
+    // The art puts the body in kPieceBodyFraction of its side: size the sprite
+    // so that body matches the collider.
+    const float side = 2.0f * radius / kPieceBodyFraction;
+    ProceduralArt art(renderer);
+    engine::Sprite sprite;
+    sprite.texture = art.Piece(theme, index, static_cast<int>(side * kArtPixelsPerUnit));
+    sprite.size = {side, side};
+    auto& sr = object.AddComponent<engine::SpriteRenderer>(std::move(sprite));
+    sr.SetSortingOrder(10 + index);
+    // The face: a child turning with the body, drawn just after it (same order, made later).
+    auto& faceObject = scene.CreateGameObject("Face", &object.GetTransform());
+    auto& faceSprite = faceObject.AddComponent<engine::SpriteRenderer>();
+    faceSprite.SetSortingOrder(10 + index);
+    auto& face = faceObject.AddComponent<FaceController>();
+    const int px = static_cast<int>(side * kArtPixelsPerUnit);
+    auto faceOf = [&](FacialExpression type, FaceExpression expression) {
+        engine::Sprite s;
+        s.texture = art.Face(expression, px);
+        s.size = {side, side};
+        face.Catalog.Faces.push_back({type, std::move(s)});
+    };
+    faceOf(FacialExpression::Normal, FaceExpression::Idle);
+    faceOf(FacialExpression::Normal2, FaceExpression::Blink);
+    faceOf(FacialExpression::Happy, FaceExpression::Happy);
+    faceOf(FacialExpression::Angry, FaceExpression::Angry);
     return object;
 }
 
@@ -170,15 +163,19 @@ std::string BoardTemplates::FruitTemplateName(int index) {
     return "Fruit/" + std::string(prefix) + std::string(FruitArt().PieceName(index));
 }
 
-void BoardTemplates::RegisterFruitTheme(engine::SceneManager& scenes, GameDataSO& gameData) {
+void BoardTemplates::RegisterFruitTheme(engine::SceneManager& scenes, GameDataSO& gameData,
+                                        engine::Renderer2D& renderer) {
+    // The renderer is the engine's: it outlives every template.
+    engine::Renderer2D* r = &renderer;
     GamePieceCollectionDataSO collection;
     collection.CollectionType = GamePieceCollectionType::Fruit;
     for (int i = 0; i < static_cast<int>(kFruitRadii.size()); ++i) {
         const std::string name = FruitTemplateName(i);
         if (!scenes.HasTemplate(name)) {
-            scenes.RegisterTemplate(name, [i](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
-                return BuildPiece(scene, parent, i);
-            });
+            scenes.RegisterTemplate(name,
+                                    [r, i](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
+                                        return BuildPiece(*r, scene, parent, i);
+                                    });
         }
         collection.GamePiecePrefabs.push_back(name);
     }

@@ -10,6 +10,7 @@
 
 namespace engine {
 class Physics2D;
+class Renderer2D;
 class Scene;
 class SceneManager;
 class Transform;
@@ -61,7 +62,7 @@ struct BoardTemplates {
     static void ConfigureLayers(engine::Physics2D& physics);
     // Registers the fruit templates ("Fruit/00_Cherry", ...) once per scene manager
     // and lists them as the Fruit collection of gameData (replacing an earlier one).
-    static void RegisterFruitTheme(engine::SceneManager& scenes, GameDataSO& gameData);
+    static void RegisterFruitTheme(engine::SceneManager& scenes, GameDataSO& gameData, engine::Renderer2D& renderer);
     static std::string FruitTemplateName(int index);
     static constexpr std::string_view kMergeEffectName = "Effects/MergeBurst";
     static constexpr std::string_view kPopEffectName = "Effects/PopBurst";

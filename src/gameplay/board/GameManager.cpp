@@ -6,32 +6,32 @@
 
 #include "core/haptics/IHapticService.hpp"
 #include "core/save/IUserPrefs.hpp"
-#include "engine/app/Application.hpp"
 #include "engine/app/Random.hpp"
+#include "engine/app/Time.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/di/SignalBus.hpp"
 #include "engine/physics/components/CircleCollider2D.hpp"
 #include "engine/physics/components/Physics2D.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/task/TimeoutAfter.hpp"
 #include "engine/task/Waits.hpp"
 #include "engine/task/WhenAll.hpp"
-#include "features/daily/AddDailyLifeSignal.hpp"
-#include "features/experience/ExperienceService.hpp"
-#include "gameplay/board/BoardSignals.hpp"
 #include "gameplay/board/BurstEffect.hpp"
 #include "gameplay/board/GameArea.hpp"
 #include "gameplay/board/GameAreaBound.hpp"
 #include "gameplay/board/INextGamePieceUI.hpp"
+#include "gameplay/contracts/AddDailyLifeSignal.hpp"
+#include "gameplay/contracts/AudioSignal.hpp"
+#include "gameplay/contracts/BoardSignals.hpp"
+#include "gameplay/contracts/GameStateSignal.hpp"
+#include "gameplay/contracts/IExperienceService.hpp"
+#include "gameplay/contracts/TypeIndexConstants.hpp"
 #include "gameplay/data/GameDataSO.hpp"
 #include "gameplay/data/GameDatabases.hpp"
-#include "gameplay/flow/GameService.hpp"
-#include "gameplay/flow/GameStateSignal.hpp"
-#include "gameplay/pieces/AudioSignal.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
-#include "gameplay/pieces/TypeIndexConstants.hpp"
 #include "gameplay/player/DataService.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
 #include "gameplay/scores/ScoreService.hpp"
@@ -39,8 +39,6 @@
 VOREL_INJECTABLE_DEFINE(vorel::GameManager)
 
 namespace vorel {
-
-bool GameManager::IsGameManagerReady = false;
 
 namespace {
 
@@ -54,13 +52,16 @@ void DetachChildrenAndDestroy(engine::GameObject& root) {
 }  // namespace
 
 void GameManager::Construct(GameArea& gameArea, GameDataSO& gameData, DataService& dataService,
-                            GameService& gameService, IHapticService& hapticService, ScoreService& scoreService,
-                            IUserPrefs& saveService, engine::di::SignalBus& signalBus, GamePieceSpawnPoint& spawnPoint,
-                            ParticleDatabase& particleDatabase, ExperienceService& experienceService) {
+                            GameStateHandler& gameStateHandler, IGameFlow& gameFlow, IHapticService& hapticService,
+                            ScoreService& scoreService, IUserPrefs& saveService, engine::di::SignalBus& signalBus,
+                            GamePieceSpawnPoint& spawnPoint, ParticleDatabase& particleDatabase,
+                            IExperienceService& experienceService, engine::Physics2D& physics, engine::Time& time,
+                            engine::PlayerPrefs& store) {
     gameArea_ = &gameArea;
     gameData_ = &gameData;
     dataService_ = &dataService;
-    gameService_ = &gameService;
+    gameStateHandler_ = &gameStateHandler;
+    gameFlow_ = &gameFlow;
     hapticService_ = &hapticService;
     scoreService_ = &scoreService;
     saveService_ = &saveService;
@@ -68,13 +69,16 @@ void GameManager::Construct(GameArea& gameArea, GameDataSO& gameData, DataServic
     spawnPoint_ = spawnPoint;
     particleDatabase_ = &particleDatabase;
     experienceService_ = &experienceService;
+    physics_ = &physics;
+    time_ = &time;
+    store_ = &store;
 }
 
 // ---- Lifecycle --------------------------------------------------------------------------------------------------
 
 void GameManager::Awake() {
     if (GamePieceLayer == 0) {
-        if (auto* physics = engine::Physics2D::Current()) GamePieceLayer = physics->GetMask({GamePieceLayerName});
+        if (physics_) GamePieceLayer = physics_->GetMask({GamePieceLayerName});
     }
 }
 
@@ -86,13 +90,12 @@ void GameManager::OnEnable() {
         onGameStateChanged_ =
             signalBus_->Subscribe<GameStateSignal>([this](const GameStateSignal& s) { OnGameStateChanged(s); });
     }
-    IsGameManagerReady = true;
+    if (gameFlow_) gameFlow_->ReportBoardReady(*this);
 }
 
 void GameManager::OnDisable() {
     onAddLife_.End();
     onGameStateChanged_.End();
-    IsGameManagerReady = false;
 }
 
 void GameManager::OnDestroy() {
@@ -112,14 +115,14 @@ void GameManager::PreInit() {
     GamePieces.clear();
     const auto& settings = gameData_->GameSettings().Data();
     gameData_->SoftBodyGamePieceMaterial.bounciness = settings.SoftBodyBounciness;
-    if (auto* physics = engine::Physics2D::Current()) {
+    if (physics_) {
         // The factor scales the project's gravity, not the world's current value:
         // the world outlives the scene, so scaling what the last deployment left
         // would compound with every run.
         engine::Vector2 gravity = projectGravity_ * settings.GravityFactor;
         const auto& rb = gameData_->RigidbodySettings().Data();
         if (!rb.IsSoftBody) gravity = {0.0f, rb.RigidbodyGravity};
-        physics->World().SetGravity(gravity);
+        physics_->World().SetGravity(gravity);
     }
     refreshAllGamePieces_ =
         signalBus_->Subscribe<GameStateSignal>([this](const GameStateSignal& s) { RefreshAllGamePieces(s); });
@@ -228,7 +231,7 @@ void GameManager::TryMoveWithDragDelta(float delta, engine::Vector3 worldPositio
     if (!piece || piece->IsTouchedAnotherGamePieceOrTheGround) return;
     if (touchDown_.x == 0.0f) touchDown_ = worldPosition;
     const float limit = HorizontalLimit(piece->GetColliderRadius());
-    const double dt = engine::Application::Current().GetTime().DeltaTime();
+    const double dt = time_->DeltaTime();
     const float speed = gameData_->GameSettings().Data().SwipeSpeedFactor;
     const float x = std::clamp(touchDown_.x + static_cast<float>(dt) * speed * delta, -limit, limit);
     touchDown_.x = x;
@@ -279,7 +282,7 @@ engine::Task<> GameManager::FailCheckAsync(engine::CancellationToken token) {
         if (!CheckIfFail()) co_return;
     }
     hapticService_->PlayHaptic(HapticPresetType::Failure);
-    gameService_->FailGame();
+    gameFlow_->FailGame();
 }
 
 engine::Task<> GameManager::WaitForPreviewAsync(engine::CancellationToken token) {
@@ -291,7 +294,7 @@ engine::Task<> GameManager::WaitForPreviewAsync(engine::CancellationToken token)
             co_return;
         }
         co_await engine::NextFrame(engine::FramePoint::Update, token);
-        waited += engine::Application::Current().GetTime().DeltaTime();
+        waited += time_->DeltaTime();
     }
     const bool inTime = co_await engine::TimeoutAfter(nextGamePieceUI_->MoveToSpawnPointAsync(),
                                                       kPreviewMoveLimitSeconds, engine::Clock::Scaled, token);
@@ -307,7 +310,7 @@ void GameManager::SetNextGamePieceUI(INextGamePieceUI* pieceUI) {
 
 int GameManager::ChooseNextTypeIndex() {
     const auto& special = gameData_->SpecialSettings().Data();
-    if (special.ActiveObstacleType <= 0 || gameService_->CurrentGameMode() != GameMode::Classic)
+    if (special.ActiveObstacleType <= 0 || gameStateHandler_->CurrentGameMode() != GameMode::Classic)
         return gameData_->GetRandomTypeIndex();
     bool any = false;
     int highest = 0;
@@ -384,7 +387,7 @@ engine::Task<> GameManager::MergeAsync(std::vector<engine::Ref<GamePiece>> merge
     if (newType < gameData_->GetPieceCount()) {
         GamePiece* created = SpawnNewGamePiece(newType, centre, false);
         if (created) {
-            signalBus_->TryFire(PieceCreatedByMergeSignal{engine::Ref<GamePiece>(*created), centre});
+            signalBus_->TryFire(PieceCreatedByMergeSignal{engine::Ref<GamePiece>(*created), centre, newType});
             created->IsAlive = true;
             created->IsTouchedAnotherGamePieceOrTheGround = true;
             const std::string& particle = particleDatabase_->mergeParticlePrefab;
@@ -422,11 +425,10 @@ engine::Vector3 GameManager::SpawnPosition() const {
 }
 
 bool GameManager::CheckIfFail() const {
-    const auto* physics = engine::Physics2D::Current();
-    if (!physics) return false;
+    if (!physics_) return false;
     // Triggers too: a soft piece's own circle is its trigger.
     engine::QueryFilter filter{GamePieceLayer, true};
-    const auto hits = physics->RaycastAll({gameArea_->GetHorizontalArea().x, FailHeight()}, {1, 0}, 100.0f, filter);
+    const auto hits = physics_->RaycastAll({gameArea_->GetHorizontalArea().x, FailHeight()}, {1, 0}, 100.0f, filter);
     for (const auto& hit : hits) {
         if (!hit.collider || !hit.transform) continue;
         const GamePiece* piece = hit.transform->GetComponent<GamePiece>();
@@ -442,7 +444,7 @@ bool GameManager::CheckIfFail() const {
 // CurrentSaveKey, SaveLevelContent and LoadLevelContent: BoardSave.cpp.
 
 float GameManager::GetCurrentScore() const {
-    switch (gameService_->CurrentGameMode()) {
+    switch (gameStateHandler_->CurrentGameMode()) {
         case GameMode::Classic:
             return static_cast<float>(scoreService_->GetCurrentClassicScore());
         case GameMode::DailyChallenge:
@@ -457,8 +459,8 @@ float GameManager::GetCurrentScore() const {
 
 void GameManager::OnGameStateChanged(const GameStateSignal& signal) {
     if (!gameData_->GameSettings().Data().PausePhysics) return;
-    if (auto* physics = engine::Physics2D::Current()) {
-        physics->SetAutoSimulation(signal.GameState == GameState::Playing || signal.GameState == GameState::Waiting);
+    if (physics_) {
+        physics_->SetAutoSimulation(signal.GameState == GameState::Playing || signal.GameState == GameState::Waiting);
     }
 }
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/composition/Injectable.hpp"
 #include "core/haptics/IHapticService.hpp"
+#include "core/injection/Injectable.hpp"
 #include "core/save/IUserPrefs.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/di/SignalBus.hpp"
@@ -24,21 +24,32 @@
 #include "engine/task/Task.hpp"
 #include "gameplay/board/GameArea.hpp"
 #include "gameplay/board/GameAreaBound.hpp"
+#include "gameplay/contracts/GameStateHandler.hpp"
+#include "gameplay/contracts/IGameBoard.hpp"
 #include "gameplay/data/GameDataSO.hpp"
 #include "gameplay/data/GameDatabases.hpp"
-#include "gameplay/flow/GameService.hpp"
 #include "gameplay/pieces/GameAction.hpp"
+#include "gameplay/pieces/IGamePieceBoard.hpp"
 #include "gameplay/player/DataService.hpp"
 #include "gameplay/scores/ScoreService.hpp"
 
+namespace engine {
+class Physics2D;
+class PlayerPrefs;
+class Time;
+}  // namespace engine
+
 namespace vorel {
 
-class ExperienceService;
+class IExperienceService;
 class GamePiece;
 class INextGamePieceUI;
 struct GameStateSignal;
 
-class GameManager final : public engine::Component, public Injectable<GameManager> {
+class GameManager final : public engine::Component,
+                          public IGameBoard,
+                          public IGamePieceBoard,
+                          public Injectable<GameManager> {
 public:
     static constexpr std::string_view ClassicSaveKey = "level_content_save_data";
     static constexpr std::string_view DailyContentSaveKey = "daily_level_content_save_data";
@@ -53,13 +64,15 @@ public:
     static constexpr int kFailRecheckCount = 10;
     static constexpr double kFailRecheckInterval = 0.1;
 
-    // True while a board is enabled; the game flow waits for it before deploying.
-    static bool IsGameManagerReady;
-
-    void Construct(GameArea& gameArea, GameDataSO& gameData, DataService& dataService, GameService& gameService,
-                   IHapticService& hapticService, ScoreService& scoreService, IUserPrefs& saveService,
-                   engine::di::SignalBus& signalBus, GamePieceSpawnPoint& spawnPoint,
-                   ParticleDatabase& particleDatabase, ExperienceService& experienceService);
+    // Enabled, the board reports itself to the game flow, which deploys it when a run starts. The
+    // engine's physics world, frame clock and store outlive the board; the store is written at the
+    // end of the frame of each board save.
+    void Construct(GameArea& gameArea, GameDataSO& gameData, DataService& dataService,
+                   GameStateHandler& gameStateHandler, IGameFlow& gameFlow, IHapticService& hapticService,
+                   ScoreService& scoreService, IUserPrefs& saveService, engine::di::SignalBus& signalBus,
+                   GamePieceSpawnPoint& spawnPoint, ParticleDatabase& particleDatabase,
+                   IExperienceService& experienceService, engine::Physics2D& physics, engine::Time& time,
+                   engine::PlayerPrefs& store);
 
     // ---- State read by other scene objects --------------------------------------
     std::vector<engine::Ref<GamePiece>> GamePieces;
@@ -72,7 +85,8 @@ public:
     float ExtraFailHeight = 0.0f;
 
     // ---- Run --------------------------------------------------------------------
-    void DeployGame();
+    void DeployGame() override;
+    bool IsReady() const override { return IsActiveAndEnabled(); }
     // The project gravity the board scales (the scene may configure another).
     void SetProjectGravity(engine::Vector2 gravity) { projectGravity_ = gravity; }
 
@@ -83,7 +97,7 @@ public:
     void SpawnPopParticle(engine::Vector3 position);
     bool IsEveryGamePieceReady() const;
     // Removes a dead piece from GamePieces (its death calls this).
-    void RemoveGamePiece(const GamePiece& piece);
+    void RemoveGamePiece(const GamePiece& piece) override;
 
     // ---- Held piece ---------------------------------------------------------------
     // The drop. Does nothing unless the held piece exists, is not released yet and
@@ -100,7 +114,7 @@ public:
     // Contacts call this: the pieces stop being alive at once (so the partner's own
     // contact finds them dead) and the merge runs after the contact dispatch, before
     // the next physics step.
-    void RequestMerge(std::vector<engine::Ref<GamePiece>> pieces);
+    void RequestMerge(std::vector<engine::Ref<GamePiece>> pieces) override;
     // The merge itself; one piece turns it into the next type where it is.
     engine::Task<> MergeAsync(std::vector<engine::Ref<GamePiece>> mergedGamePieces);
 
@@ -143,18 +157,27 @@ private:
     void RefreshAllGamePieces(const GameStateSignal& signal);
     void OnAddLife();
     std::optional<std::string_view> CurrentSaveKey() const;
+    // The board save's parts (BoardSave.cpp): the held piece is no part of the board, and a save waits
+    // for running merges.
+    bool IsHeldPiece(const GamePiece& piece) const;
+    bool IsMergeRunning() const;
+    void WriteLevelContent();
 
     GameArea* gameArea_ = nullptr;
     GameDataSO* gameData_ = nullptr;
     DataService* dataService_ = nullptr;
-    GameService* gameService_ = nullptr;
+    GameStateHandler* gameStateHandler_ = nullptr;
+    IGameFlow* gameFlow_ = nullptr;
     IHapticService* hapticService_ = nullptr;
     ScoreService* scoreService_ = nullptr;
     IUserPrefs* saveService_ = nullptr;
     engine::di::SignalBus* signalBus_ = nullptr;
     engine::Ref<GamePieceSpawnPoint> spawnPoint_;
     ParticleDatabase* particleDatabase_ = nullptr;
-    ExperienceService* experienceService_ = nullptr;  // saved and restored with the Classic board
+    IExperienceService* experienceService_ = nullptr;  // saved and restored with the Classic board
+    engine::Physics2D* physics_ = nullptr;
+    const engine::Time* time_ = nullptr;
+    engine::PlayerPrefs* store_ = nullptr;
 
     INextGamePieceUI* nextGamePieceUI_ = nullptr;
     engine::Ref<engine::Object> nextGamePieceUIObject_;  // reads null once the widget's object is gone

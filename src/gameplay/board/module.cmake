@@ -1,2 +1,3 @@
-set(MODULE_DEPS engine_core core_art engine_app engine_task engine_scene engine_physics engine_di engine_reactive engine_json gameplay_pieces gameplay_data gameplay_flow gameplay_scores gameplay_player core_haptics core_save features_experience features_daily)
-list(APPEND MODULE_DEPS engine_render engine_runtime)
+set(MODULE_DEPS engine_app engine_core engine_di engine_json engine_physics engine_prefs engine_reactive engine_render
+    engine_scene engine_task core_art core_haptics core_injection core_save gameplay_contracts gameplay_data
+    gameplay_pieces gameplay_player gameplay_scores)

@@ -2,19 +2,19 @@
 
 #include <cmath>
 
-#include "engine/app/Application.hpp"
+#include "engine/app/Time.hpp"
 #include "engine/di/SignalBus.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Ref.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/task/Waits.hpp"
-#include "features/pvp/PvPScoreManager.hpp"
-#include "gameplay/board/MatchHappenedSignal.hpp"
 #include "gameplay/combo/ComboSignal.hpp"
 #include "gameplay/combo/ComboText.hpp"
 #include "gameplay/combo/FeedbackSessionFinished.hpp"
+#include "gameplay/contracts/GameStateHandler.hpp"
+#include "gameplay/contracts/IPvPScoreManager.hpp"
+#include "gameplay/contracts/MatchHappenedSignal.hpp"
 #include "gameplay/data/GameDataSO.hpp"
-#include "gameplay/flow/GameService.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
 #include "gameplay/scores/ScoreService.hpp"
 #include "ui/panels/PanelService.hpp"
@@ -29,14 +29,16 @@ constexpr engine::Vector3 kBonusTextPosition{0.0f, 1.0f, 0.0f};
 }  // namespace
 
 ComboFeedbackController::ComboFeedbackController(engine::di::SignalBus& signalBus, PanelService& panelService,
-                                                 ScoreService& scoreService, GameService& gameService,
-                                                 GameDataSO& gameData, engine::SceneManager& scenes)
+                                                 ScoreService& scoreService, GameStateHandler& gameStateHandler,
+                                                 GameDataSO& gameData, engine::SceneManager& scenes,
+                                                 const engine::Time& time)
     : signalBus_(signalBus),
       panelService_(panelService),
       scoreService_(scoreService),
-      gameService_(gameService),
+      gameStateHandler_(gameStateHandler),
       gameData_(gameData),
-      scenes_(scenes) {}
+      scenes_(scenes),
+      time_(time) {}
 
 ComboFeedbackController::~ComboFeedbackController() {
     Dispose();
@@ -56,9 +58,7 @@ void ComboFeedbackController::Dispose() {
 }
 
 void ComboFeedbackController::Tick() {
-    const auto* app = engine::Application::TryCurrent();
-    if (!app) return;
-    currentFeedbackSessionTimer_.Update(static_cast<float>(app->GetTime().DeltaTime()));
+    currentFeedbackSessionTimer_.Update(static_cast<float>(time_.DeltaTime()));
 }
 
 void ComboFeedbackController::OnMergeHappened(const MatchHappenedSignal& signal) {
@@ -114,7 +114,7 @@ engine::Task<> ComboFeedbackController::RunShowFeedback(ComboFeedbackController*
     co_await engine::Delay(kBonusDelaySeconds, engine::Clock::Scaled, ct);
 
     const int bonus = CalculateBonus(self->gameData_.GameSettings().Data().comboMultiplierFactor, earnedScore, level);
-    switch (self->gameService_.CurrentGameMode()) {
+    switch (self->gameStateHandler_.CurrentGameMode()) {
         case GameMode::Classic:
             self->scoreService_.GetClassicScoreManager().UpdateScore(bonus);
             self->signalBus_.Fire(ComboSignal{level, bonus});

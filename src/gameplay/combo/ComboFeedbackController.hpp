@@ -18,6 +18,7 @@
 
 namespace engine {
 class SceneManager;
+class Time;
 namespace di {
 class SignalBus;
 }
@@ -26,7 +27,7 @@ class SignalBus;
 namespace vorel {
 
 class GameDataSO;
-class GameService;
+class GameStateHandler;
 class PanelService;
 class ScoreService;
 struct MatchHappenedSignal;
@@ -41,7 +42,8 @@ public:
     static constexpr double kBonusDelaySeconds = 0.25;
 
     ComboFeedbackController(engine::di::SignalBus& signalBus, PanelService& panelService, ScoreService& scoreService,
-                            GameService& gameService, GameDataSO& gameData, engine::SceneManager& scenes);
+                            GameStateHandler& gameStateHandler, GameDataSO& gameData, engine::SceneManager& scenes,
+                            const engine::Time& time);
     ~ComboFeedbackController() override;
 
     void Initialize() override;
@@ -65,9 +67,10 @@ private:
     engine::di::SignalBus& signalBus_;
     PanelService& panelService_;
     ScoreService& scoreService_;
-    GameService& gameService_;
+    GameStateHandler& gameStateHandler_;
     GameDataSO& gameData_;
     engine::SceneManager& scenes_;
+    const engine::Time& time_;
     FeedbackSessionTimer currentFeedbackSessionTimer_{ComboShowInterval, false};
     engine::di::Subscription onMergeHappened_;
     // Ends every running ShowFeedback when the controller goes with its scene.

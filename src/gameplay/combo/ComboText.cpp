@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/app/Application.hpp"
 #include "engine/app/Random.hpp"
+#include "engine/app/Time.hpp"
 #include "engine/render/components/ParticleSystem.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
@@ -27,7 +27,7 @@ constexpr float kOutlineWidth = 6.0f;
 constexpr float kPopOvershoot = 1.2f;
 constexpr float kParticleLifetime = 0.8f;
 
-engine::GameObject& BuildPanel(engine::Scene& scene) {
+engine::GameObject& BuildPanel(engine::Scene& scene, const engine::Time& time) {
     engine::ui::Canvas& canvas =
         engine::ui::CreateCanvas(scene, std::string(ComboText::kCanvasIdentifier), kFeedbackSortOrder);
     engine::GameObject& root = canvas.GetGameObject();
@@ -42,7 +42,7 @@ engine::GameObject& BuildPanel(engine::Scene& scene) {
     label.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
     label.SetHorizontalOverflow(engine::ui::HorizontalWrapMode::Overflow);
     label.SetOutlineWidth(kOutlineWidth);
-    root.AddComponent<ComboText>();
+    root.AddComponent<ComboText>(time);
     return root;
 }
 
@@ -64,12 +64,13 @@ engine::GameObject& BuildParticle(engine::Scene& scene, engine::Transform* paren
 
 }  // namespace
 
-void ComboText::RegisterTemplates(engine::SceneManager& scenes) {
+void ComboText::RegisterTemplates(engine::SceneManager& scenes, const engine::Time& time) {
     if (!scenes.HasTemplate(kTemplateName)) {
+        const engine::Time* clock = &time;
         scenes.RegisterTemplate(std::string(kTemplateName),
-                                [](engine::Scene& scene, engine::Transform*) -> engine::GameObject& {
+                                [clock](engine::Scene& scene, engine::Transform*) -> engine::GameObject& {
                                     // A panel is a root of its own canvas, whatever parent is asked.
-                                    return BuildPanel(scene);
+                                    return BuildPanel(scene, *clock);
                                 });
     }
     const struct {
@@ -161,7 +162,7 @@ engine::Task<> ComboText::LifeAsync(engine::CancellationToken ct) {
     double t = 0.0;
     while (t < kAppearSeconds) {
         co_await engine::NextFrame(engine::FramePoint::Update, ct);
-        t += engine::Application::Current().GetTime().DeltaTime();
+        t += time_.DeltaTime();
         const float k = static_cast<float>(std::min(1.0, t / kAppearSeconds));
         SetScale(k < 2.0f / 3.0f ? kPopOvershoot * k * 1.5f
                                  : kPopOvershoot + (1.0f - kPopOvershoot) * (k * 3.0f - 2.0f));
@@ -173,7 +174,7 @@ engine::Task<> ComboText::LifeAsync(engine::CancellationToken ct) {
     t = 0.0;
     while (t < kDisappearSeconds) {
         co_await engine::NextFrame(engine::FramePoint::Update, ct);
-        t += engine::Application::Current().GetTime().DeltaTime();
+        t += time_.DeltaTime();
         const float k = static_cast<float>(std::min(1.0, t / kDisappearSeconds));
         SetScale(1.0f - k);
     }

@@ -14,6 +14,7 @@
 
 namespace engine {
 class SceneManager;
+class Time;
 namespace ui {
 class Text;
 }
@@ -42,8 +43,11 @@ public:
     static constexpr double kHoldSeconds = 0.6;
     static constexpr double kDisappearSeconds = 0.25;
 
-    // Registers the panel and its three particle templates once per scene manager.
-    static void RegisterTemplates(engine::SceneManager& scenes);
+    // Registers the panel and its three particle templates once per scene manager; the panel's pop
+    // counts time, the engine's frame clock, which outlives every template.
+    static void RegisterTemplates(engine::SceneManager& scenes, const engine::Time& time);
+
+    explicit ComboText(const engine::Time& time) : time_(time) {}
 
     ComboTextData level1{"GOOD!", {1.0f, 0.25f, 0.25f, 1.0f}, {0.35f, 0.0f, 0.0f, 1.0f}};
     ComboTextData level2{"GREAT!", {1.0f, 0.6f, 0.1f, 1.0f}, {0.4f, 0.15f, 0.0f, 1.0f}};
@@ -72,6 +76,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    const engine::Time& time_;
     void Apply(int style, const std::string& text);
     engine::Task<> LifeAsync(engine::CancellationToken ct);
     void SetScale(float s);

@@ -1,2 +1,2 @@
-set(MODULE_DEPS engine_core engine_app engine_task engine_scene engine_di engine_ui engine_render gameplay_board
-    gameplay_data gameplay_flow gameplay_scores features_pvp ui_panels)
+set(MODULE_DEPS engine_app engine_core engine_di engine_render engine_scene engine_task engine_ui ui_panels
+    gameplay_contracts gameplay_data gameplay_scores)

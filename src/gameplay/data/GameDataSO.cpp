@@ -4,7 +4,7 @@
 
 #include "engine/app/Random.hpp"
 #include "engine/core/Log.hpp"
-#include "gameplay/pieces/TypeIndexConstants.hpp"
+#include "gameplay/contracts/TypeIndexConstants.hpp"
 
 namespace vorel {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/art/ProceduralArt.hpp"
-#include "gameplay/data/GameEnums.hpp"
+#include "gameplay/contracts/GameEnums.hpp"
 
 namespace vorel {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/data/GameEnums.hpp"
+#include "gameplay/contracts/GameEnums.hpp"
 
 namespace vorel {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/json/Record.hpp"
-#include "gameplay/data/GameEnums.hpp"
+#include "gameplay/contracts/GameEnums.hpp"
 
 namespace vorel {
 

@@ -1,1 +1,2 @@
-set(MODULE_DEPS engine_core core_art engine_app engine_json engine_physics engine_render engine_di framework_settings core_save json)
+set(MODULE_DEPS engine_app engine_core engine_di engine_json engine_physics core_art core_save framework_settings
+    gameplay_contracts json)

@@ -7,14 +7,14 @@
 #include "engine/core/Log.hpp"
 #include "engine/di/SignalBus.hpp"
 #include "engine/scene/SceneManager.hpp"
-#include "gameplay/board/MatchHappenedSignal.hpp"
-#include "gameplay/board/PieceCreatedByMergeSignal.hpp"
+#include "gameplay/contracts/GameEnums.hpp"
+#include "gameplay/contracts/GameMode.hpp"
+#include "gameplay/contracts/GameStateHandler.hpp"
+#include "gameplay/contracts/MatchHappenedSignal.hpp"
+#include "gameplay/contracts/PieceCreatedByMergeSignal.hpp"
 #include "gameplay/data/GameDataSO.hpp"
 #include "gameplay/data/GameDatabases.hpp"
-#include "gameplay/data/GameEnums.hpp"
 #include "gameplay/discovery/GamePieceValidation.hpp"
-#include "gameplay/flow/GameMode.hpp"
-#include "gameplay/flow/GameService.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
 #include "gameplay/player/DataService.hpp"
 #include "ui/panels/PanelData.hpp"
@@ -23,6 +23,10 @@
 namespace vorel {
 
 namespace {
+
+// The popups, shown by class name: their classes belong to the feature modules above this one.
+constexpr std::string_view kNewFruitPopup = "NewFruitPopup";
+constexpr std::string_view kReachedWatermelonPopup = "ReachedWatermelonPopup";
 
 std::string CollectionName(GamePieceCollectionType type) {
     const auto index = static_cast<std::size_t>(type);
@@ -35,13 +39,13 @@ std::string CollectionName(GamePieceCollectionType type) {
 
 NewFruitSaveValidator::NewFruitSaveValidator(IUserPrefs& saveService, PanelService& panelService,
                                              engine::di::SignalBus& signalBus, DataService& dataService,
-                                             GameService& gameService, GameDataSO& gameData,
+                                             GameStateHandler& gameStateHandler, GameDataSO& gameData,
                                              ParticleDatabase& particleDatabase, engine::SceneManager& scenes)
     : saveService_(saveService),
       panelService_(panelService),
       signalBus_(signalBus),
       dataService_(dataService),
-      gameService_(gameService),
+      gameStateHandler_(gameStateHandler),
       gameData_(gameData),
       particleDatabase_(particleDatabase),
       scenes_(scenes) {}
@@ -87,13 +91,13 @@ void NewFruitSaveValidator::ValidateGamePiece(const PieceCreatedByMergeSignal& s
 }
 
 void NewFruitSaveValidator::RunDiscovery(const GamePiece& piece) {
-    if (!gameService_.IsClassicMode()) return;
+    if (gameStateHandler_.CurrentGameMode() != GameMode::Classic) return;
     try {
         const std::string key = GetGamePieceSaveKey(piece);
         if (saveService_.Get(key, GamePieceValidation::GetDefault()).hasFound) return;
         // The popup fills itself from the piece once its class is there; until then the
         // request is what the player's record answers to, so the discovery is stored either way.
-        panelService_.Show<NewFruitPopup>();
+        panelService_.Show(kNewFruitPopup);
         saveService_.Set(key, GamePieceValidation{true});
     } catch (const std::exception& error) {
         // Not stored, so the next such merge tries again.
@@ -104,7 +108,7 @@ void NewFruitSaveValidator::RunDiscovery(const GamePiece& piece) {
 void NewFruitSaveValidator::OnReachedLastItem(const PieceCreatedByMergeSignal& signal) {
     const GamePiece* piece = signal.CreatedPiece.Get();
     if (!piece || piece->TypeIndex != LastTypeIndex()) return;
-    switch (gameService_.CurrentGameMode()) {
+    switch (gameStateHandler_.CurrentGameMode()) {
         case GameMode::DailyChallenge:
             dataService_.SetWatermelonScoreOnDaily(dataService_.WatermelonScoreOnDaily() + 1);
             break;
@@ -118,11 +122,12 @@ void NewFruitSaveValidator::OnReachedLastItem(const PieceCreatedByMergeSignal& s
 
 void NewFruitSaveValidator::OnReachedLastItemOnClassic(const PieceCreatedByMergeSignal& signal) {
     const GamePiece* piece = signal.CreatedPiece.Get();
-    if (!piece || piece->TypeIndex != LastTypeIndex() || !gameService_.IsClassicMode()) return;
+    if (!piece || piece->TypeIndex != LastTypeIndex() || gameStateHandler_.CurrentGameMode() != GameMode::Classic)
+        return;
     if (saveService_.Get(ReachedWatermelonClassicKey, false)) return;
     PanelData data;
     data.Delay = kReachedWatermelonPopupDelay;
-    panelService_.Show<ReachedWatermelonPopup>(data);
+    panelService_.Show(kReachedWatermelonPopup, data);
     saveService_.Set(ReachedWatermelonClassicKey, true);
 }
 

@@ -23,16 +23,12 @@ namespace vorel {
 class DataService;
 class GameDataSO;
 class GamePiece;
-class GameService;
+class GameStateHandler;
 class IUserPrefs;
 class PanelService;
 struct MatchHappenedSignal;
 struct ParticleDatabase;
 struct PieceCreatedByMergeSignal;
-
-// Popups shown by class; their modules bring the classes and register the templates.
-class NewFruitPopup;
-class ReachedWatermelonPopup;
 
 // The game scene's discovery service; see the top of this file.
 class NewFruitSaveValidator final : public engine::di::IInitializable, public engine::di::IDisposable {
@@ -45,7 +41,7 @@ public:
     static constexpr float kReachedWatermelonPopupDelay = 1.0f;
 
     NewFruitSaveValidator(IUserPrefs& saveService, PanelService& panelService, engine::di::SignalBus& signalBus,
-                          DataService& dataService, GameService& gameService, GameDataSO& gameData,
+                          DataService& dataService, GameStateHandler& gameStateHandler, GameDataSO& gameData,
                           ParticleDatabase& particleDatabase, engine::SceneManager& scenes);
     ~NewFruitSaveValidator() override;
 
@@ -69,7 +65,7 @@ private:
     PanelService& panelService_;
     engine::di::SignalBus& signalBus_;
     DataService& dataService_;
-    GameService& gameService_;
+    GameStateHandler& gameStateHandler_;
     GameDataSO& gameData_;
     ParticleDatabase& particleDatabase_;
     engine::SceneManager& scenes_;

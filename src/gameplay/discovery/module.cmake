@@ -1,2 +1,2 @@
-set(MODULE_DEPS engine_core engine_di engine_scene engine_json core_save gameplay_board gameplay_data gameplay_flow
-    gameplay_pieces gameplay_player ui_panels)
+set(MODULE_DEPS engine_core engine_di engine_json engine_scene core_save ui_panels gameplay_contracts gameplay_data
+    gameplay_pieces gameplay_player)

@@ -3,41 +3,41 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/composition/ContextService.hpp"
-#include "core/composition/SceneService.hpp"
+#include "core/appservices/SceneService.hpp"
 #include "core/save/IUserPrefs.hpp"
 #include "core/save/SaveKeys.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/di/Container.hpp"
 #include "engine/di/SignalBus.hpp"
 #include "engine/task/Tasks.hpp"
-#include "gameplay/analytics/AnalyticService.hpp"
-#include "gameplay/board/GameManager.hpp"
+#include "gameplay/contracts/GameModeSignal.hpp"
+#include "gameplay/contracts/GameStateHandler.hpp"
+#include "gameplay/contracts/GameStateSignal.hpp"
+#include "gameplay/contracts/RunStartedSignal.hpp"
 #include "gameplay/data/GameDataSO.hpp"
-#include "gameplay/flow/GameModeSignal.hpp"
-#include "gameplay/flow/GameStateHandler.hpp"
-#include "gameplay/flow/GameStateSignal.hpp"
 #include "gameplay/player/DataService.hpp"
 #include "gameplay/scores/ClassicModeTimer.hpp"
 #include "ui/panels/PanelService.hpp"
 
 namespace vorel {
 
-// The panels of each step. Their classes belong to the panel and feature modules; the panel
-// service needs only their names until those exist.
-class PausePopup;
-class GamePlayMenu;
-class HomeMenu;
-class WinPopup;
-class PvPWinPopup;
-class FailPopupClassic;
-class FailPopupDaily;
-class PvPFailPopup;
-class PvPPopup;
+namespace {
+
+// The panels of each step, shown by class name: their classes belong to the panel and feature
+// modules above this one, and the composition root registers those that exist.
+constexpr std::string_view kPausePopup = "PausePopup";
+constexpr std::string_view kGamePlayMenu = "GamePlayMenu";
+constexpr std::string_view kWinPopup = "WinPopup";
+constexpr std::string_view kPvPWinPopup = "PvPWinPopup";
+constexpr std::string_view kFailPopupClassic = "FailPopupClassic";
+constexpr std::string_view kFailPopupDaily = "FailPopupDaily";
+constexpr std::string_view kPvPFailPopup = "PvPFailPopup";
+constexpr std::string_view kPvPPopup = "PvPPopup";
+
+}  // namespace
 
 GameService::GameService(engine::di::SignalBus& signalBus, DataService& dataService, SceneService& sceneService,
                          GameStateHandler& gameStateHandler, PanelService& panelService, IUserPrefs& saveService,
-                         ClassicModeTimer& classicModeTimer, ContextService& contextService, GameDataSO& gameData)
+                         ClassicModeTimer& classicModeTimer, GameDataSO& gameData)
     : signalBus_(signalBus),
       dataService_(dataService),
       sceneService_(sceneService),
@@ -45,7 +45,6 @@ GameService::GameService(engine::di::SignalBus& signalBus, DataService& dataServ
       panelService_(panelService),
       saveService_(saveService),
       classicModeTimer_(classicModeTimer),
-      contextService_(contextService),
       gameData_(gameData) {}
 
 // ---- State and mode ----------------------------------------------------------------
@@ -119,45 +118,52 @@ engine::Task<> GameService::StartGameRoutine(GameMode mode, engine::Cancellation
     dataService_.SetIsNewUser(false);
     const LevelStartType startType = GetLevelStartType(mode);
     engine::Log::Debug(std::string("GameService: level start ") + ToString(mode) + " " + ToString(startType));
-    // The analytics service is made after this one in the game scene, so it is found when the run starts.
-    if (engine::di::Container* scope = contextService_.GetContainer()) {
-        if (auto analytics = scope->TryResolve<AnalyticService>()) analytics->TrackLevelStart(startType);
-    }
+    signalBus_.Fire(RunStartedSignal{mode, startType});
     if (startType != LevelStartType::Continue) classicModeTimer_.ResetSave();
     if (mode == GameMode::Classic) SetCurrentGameState(GameState::Playing);
-    panelService_.Show<GamePlayMenu>();
-    if (mode == GameMode::Pvp) panelService_.Show<PvPPopup>();
+    panelService_.Show(kGamePlayMenu);
+    if (mode == GameMode::Pvp) panelService_.Show(kPvPPopup);
 
     // Bounded: a board that never comes must not leave the run waiting for ever.
     const bool ready = co_await engine::TimeoutAfter(
-        engine::WaitUntil([] { return GameManager::IsGameManagerReady; }, engine::FramePoint::Update, ct),
-        kBoardReadyTimeoutSeconds, engine::Clock::Unscaled, ct);
+        engine::WaitUntil([this] { return IsBoardReady(); }, engine::FramePoint::Update, ct), kBoardReadyTimeoutSeconds,
+        engine::Clock::Unscaled, ct);
     if (!ready) {
         engine::Log::Error("GameService: the board did not report ready within " +
                            std::to_string(kBoardReadyTimeoutSeconds) + " s; the run was not deployed.");
         co_return;
     }
-    engine::di::Container* container = contextService_.GetContainer();
-    if (!container) throw std::logic_error("GameService: no container to resolve the board from");
-    container->Resolve<GameManager>()->DeployGame();
+    board_->DeployGame();
+}
+
+void GameService::ReportBoardReady(IGameBoard& board) {
+    board_ = engine::Ref<IGameBoard>(board);
+}
+
+void GameService::PauseForPopup() {
+    if (CurrentGameState() == GameState::Playing) SetCurrentGameState(GameState::Paused);
+}
+
+void GameService::ResumeAfterPopup() {
+    if (CurrentGameState() == GameState::Paused) SetCurrentGameState(GameState::Playing);
 }
 
 void GameService::PauseGame() {
     SetCurrentGameState(GameState::Paused);
-    panelService_.Show<PausePopup>();
+    panelService_.Show(kPausePopup);
 }
 
 void GameService::ResumeGame() {
     SetCurrentGameState(GameState::Playing);
-    panelService_.Show<GamePlayMenu>();
+    panelService_.Show(kGamePlayMenu);
 }
 
 void GameService::WinGame() {
     SetCurrentGameState(GameState::Won);
     if (CurrentGameMode() == GameMode::Pvp) {
-        panelService_.Show<PvPWinPopup>();
+        panelService_.Show(kPvPWinPopup);
     } else {
-        panelService_.Show<WinPopup>();
+        panelService_.Show(kWinPopup);
     }
 }
 
@@ -165,13 +171,13 @@ void GameService::FailGame() {
     SetCurrentGameState(GameState::Failed);
     switch (CurrentGameMode()) {
         case GameMode::Classic:
-            panelService_.Show<FailPopupClassic>();
+            panelService_.Show(kFailPopupClassic);
             break;
         case GameMode::DailyChallenge:
-            panelService_.Show<FailPopupDaily>();
+            panelService_.Show(kFailPopupDaily);
             break;
         case GameMode::Pvp:
-            panelService_.Show<PvPFailPopup>();
+            panelService_.Show(kPvPFailPopup);
             break;
     }
 }

@@ -2,16 +2,22 @@
 // GameService: the run's state machine and mode switch. It owns no state: both
 // live in the main scene's GameStateHandler, so they survive reloads of the game
 // scene. Every set goes out on the signal bus before the setter returns. The
-// service shows the panels of each step and starts, restarts and ends runs.
+// service shows the panels of each step (by class name: their classes stand above
+// it) and starts, restarts and ends runs. The board reports itself ready to it
+// (IGameFlow) and is deployed by it; popups pause and resume the run through it
+// (IPopupPause).
 
 #include <string_view>
 
 #include "engine/di/Lifecycle.hpp"
+#include "engine/scene/Ref.hpp"
 #include "engine/task/CancellationToken.hpp"
 #include "engine/task/Task.hpp"
-#include "gameplay/flow/GameMode.hpp"
-#include "gameplay/flow/GameState.hpp"
-#include "gameplay/flow/LevelStartType.hpp"
+#include "gameplay/contracts/GameMode.hpp"
+#include "gameplay/contracts/GameState.hpp"
+#include "gameplay/contracts/IGameBoard.hpp"
+#include "gameplay/contracts/LevelStartType.hpp"
+#include "ui/panels/IPopupPause.hpp"
 
 namespace engine::di {
 class SignalBus;
@@ -20,7 +26,6 @@ class SignalBus;
 namespace vorel {
 
 class ClassicModeTimer;
-class ContextService;
 class DataService;
 class GameDataSO;
 class GameStateHandler;
@@ -28,7 +33,10 @@ class IUserPrefs;
 class PanelService;
 class SceneService;
 
-class GameService final : public engine::di::IInitializable, public engine::di::IDisposable {
+class GameService final : public IGameFlow,
+                          public IPopupPause,
+                          public engine::di::IInitializable,
+                          public engine::di::IDisposable {
 public:
     static constexpr std::string_view SaveKeyPrefix = "Vorel.GameService.";
     // StartGame waits at most this long (unscaled seconds) for the board to report ready, then
@@ -37,7 +45,7 @@ public:
 
     GameService(engine::di::SignalBus& signalBus, DataService& dataService, SceneService& sceneService,
                 GameStateHandler& gameStateHandler, PanelService& panelService, IUserPrefs& saveService,
-                ClassicModeTimer& classicModeTimer, ContextService& contextService, GameDataSO& gameData);
+                ClassicModeTimer& classicModeTimer, GameDataSO& gameData);
 
     // ---- State and mode ----
     GameState CurrentGameState() const;
@@ -64,13 +72,13 @@ public:
 
     // At the end of the frame: counts the arrival, then a first-run PvP game or the home screen.
     engine::Task<> InitGame();
-    // Sets the mode, reports the start, sets Playing (Classic), shows the game-play menu, waits
-    // for the board and deploys it.
+    // Sets the mode, reports the start (RunStartedSignal), sets Playing (Classic), shows the
+    // game-play menu, waits for the board to report ready and deploys it.
     engine::Task<> StartGame(GameMode mode);
     void PauseGame();
     void ResumeGame();
     void WinGame();
-    void FailGame();
+    void FailGame() override;
     void SkipGame();
     // Quits and deletes the Classic board save, so the reloaded scene starts afresh.
     void RetryGame();
@@ -83,6 +91,13 @@ public:
     // place that stands in for showing the home menu.
     void StartClassicInPlaceOfHomeMenu();
 
+    // ---- The board (IGameFlow) and the popups (IPopupPause) ----
+    void ReportBoardReady(IGameBoard& board) override;
+    // The reported board is there and ready.
+    bool IsBoardReady() const { return board_ && board_->IsReady(); }
+    void PauseForPopup() override;
+    void ResumeAfterPopup() override;
+
 private:
     engine::Task<> StartGameRoutine(GameMode mode, engine::CancellationToken ct);
     engine::Task<> InitGameRoutine(engine::CancellationToken ct);
@@ -94,8 +109,8 @@ private:
     PanelService& panelService_;
     IUserPrefs& saveService_;
     ClassicModeTimer& classicModeTimer_;
-    ContextService& contextService_;
     GameDataSO& gameData_;
+    engine::Ref<IGameBoard> board_;  // reads null once the board's object is gone
     engine::CancellationTokenSource lifetime_;
 };
 

@@ -1,1 +1,2 @@
-set(MODULE_DEPS engine_core engine_di engine_task core_save core_composition gameplay_board gameplay_data gameplay_player gameplay_scores gameplay_analytics ui_panels)
+set(MODULE_DEPS engine_core engine_di engine_scene engine_task core_appservices core_save ui_panels gameplay_contracts
+    gameplay_data gameplay_player gameplay_scores)

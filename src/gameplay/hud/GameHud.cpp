@@ -7,8 +7,8 @@
 #include "core/art/FruitPieceTheme.hpp"
 #include "core/art/Palette.hpp"
 #include "core/art/ProceduralArt.hpp"
+#include "engine/render/Renderer2D.hpp"
 #include "engine/render/components/SpriteRenderer.hpp"
-#include "engine/runtime/Engine.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Transform.hpp"
@@ -17,11 +17,11 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiFactory.hpp"
+#include "gameplay/contracts/TypeIndexConstants.hpp"
 #include "gameplay/hud/Backdrop.hpp"
 #include "gameplay/hud/NextPieceFrame.hpp"
 #include "gameplay/hud/ScoreHud.hpp"
 #include "gameplay/input/NextGamePieceUI.hpp"
-#include "gameplay/pieces/TypeIndexConstants.hpp"
 
 namespace vorel {
 
@@ -49,11 +49,10 @@ engine::Sprite PieceSprite(engine::Texture texture, float side) {
 }
 
 // The picture of a next type: its fruit with the idle face, or the obstacle's icon.
-void SetPreviewPicture(NextGamePieceUI& preview, int typeIndex) {
-    auto* e = engine::Engine::TryCurrent();
+void SetPreviewPicture(engine::Renderer2D& renderer, NextGamePieceUI& preview, int typeIndex) {
     auto* body = preview.GetComponent<engine::SpriteRenderer>();
-    if (!e || !body) return;
-    ProceduralArt art(e->Renderer());
+    if (!body) return;
+    ProceduralArt art(renderer);
     const float side = GameHud::kPreviewBodyDiameter / ProceduralArt::kPieceBodyFraction;
     const int px = static_cast<int>(side * kArtPixelsPerUnit);
     const PieceTheme& theme = FruitPieceTheme::Instance();
@@ -77,23 +76,20 @@ void SetPreviewPicture(NextGamePieceUI& preview, int typeIndex) {
     if (face) face->SetEnabled(false);
 }
 
-void BuildScorePanel(engine::Scene& scene) {
-    auto* e = engine::Engine::TryCurrent();
+void BuildScorePanel(engine::Scene& scene, engine::Renderer2D& renderer) {
     engine::ui::Canvas& canvas = engine::ui::CreateCanvas(scene, "GameHudCanvas", GameHud::kCanvasSortOrder);
     engine::Transform& root = canvas.GetTransform();
     engine::GameObject& panel = Place("ScorePanel", root, {0, -150}, {1000, 250});
     auto& hud = panel.AddComponent<ScoreHud>();
-    if (e) {
-        auto& image = panel.AddComponent<engine::ui::Image>();
-        ProceduralArt art(e->Renderer());
-        image.SetSprite(art.Panel(PanelStyle::CreamPanel()));
-        image.SetType(engine::ui::ImageType::Sliced);
-        image.SetRaycastTarget(false);
-        auto& trophy = Place("Trophy", panel.GetTransform(), {390, -80}, {84, 84}).AddComponent<engine::ui::Image>();
-        trophy.SetSprite(art.Icon(IconKind::Trophy, 84));
-        trophy.SetPreserveAspect(true);
-        trophy.SetRaycastTarget(false);
-    }
+    auto& image = panel.AddComponent<engine::ui::Image>();
+    ProceduralArt art(renderer);
+    image.SetSprite(art.Panel(PanelStyle::CreamPanel()));
+    image.SetType(engine::ui::ImageType::Sliced);
+    image.SetRaycastTarget(false);
+    auto& trophy = Place("Trophy", panel.GetTransform(), {390, -80}, {84, 84}).AddComponent<engine::ui::Image>();
+    trophy.SetSprite(art.Icon(IconKind::Trophy, 84));
+    trophy.SetPreserveAspect(true);
+    trophy.SetRaycastTarget(false);
     Label("ScoreTitle", panel.GetTransform(), {0, -52}, {400, 60}, 44, palette::kTextBrown, 0).SetText("SCORE");
     hud.ScoreText = Label("Score", panel.GetTransform(), {0, -150}, {600, 130}, 104, engine::Color::White(), 8);
     hud.BestText = Label("Best", panel.GetTransform(), {390, -170}, {220, 60}, 40, palette::kTextBrown, 0);
@@ -101,9 +97,7 @@ void BuildScorePanel(engine::Scene& scene) {
 
 }  // namespace
 
-void GameHud::AddFailWarning(engine::GameObject& failLine, float width) {
-    auto* e = engine::Engine::TryCurrent();
-    if (!e) return;
+void GameHud::AddFailWarning(engine::GameObject& failLine, float width, engine::Renderer2D& renderer) {
     // A bright core with a soft glow above and below, white so the sprite's colour tints it.
     constexpr int kW = 8, kH = 32;
     std::uint32_t pixels[kW * kH];
@@ -114,20 +108,21 @@ void GameHud::AddFailWarning(engine::GameObject& failLine, float width) {
         for (int x = 0; x < kW; ++x) pixels[y * kW + x] = (alpha << 24) | 0x00FFFFFFu;
     }
     engine::Sprite sprite;
-    sprite.texture = e->Renderer().CreateTexture(kW, kH, pixels, kW * 4);
+    sprite.texture = renderer.CreateTexture(kW, kH, pixels, kW * 4);
     sprite.size = {width, 0.45f};
-    auto& renderer = failLine.AddComponent<engine::SpriteRenderer>(std::move(sprite));
-    renderer.SetSortingOrder(kFrameOrder - 5);
-    renderer.SetColor(palette::kRed.WithAlpha(0.0f));
+    auto& warning = failLine.AddComponent<engine::SpriteRenderer>(std::move(sprite));
+    warning.SetSortingOrder(kFrameOrder - 5);
+    warning.SetColor(palette::kRed.WithAlpha(0.0f));
 }
 
-void GameHud::Build(engine::Scene& scene, NextGamePieceUI& preview) {
+void GameHud::Build(engine::Scene& scene, NextGamePieceUI& preview, engine::Renderer2D& renderer,
+                    engine::TextRenderer& text) {
     engine::GameObject& backdrop = scene.CreateGameObject("Backdrop");
     backdrop.AddComponent<Backdrop>().SetSortingOrder(kBackdropOrder);
 
     engine::GameObject& frame = scene.CreateGameObject("NextPieceFrame");
     frame.GetTransform().SetPosition(kPreviewCentre);
-    auto& ring = frame.AddComponent<NextPieceFrame>();
+    auto& ring = frame.AddComponent<NextPieceFrame>(text);
     ring.Radius = kPreviewFrameRadius;
     ring.SetSortingOrder(kFrameOrder);
 
@@ -135,9 +130,10 @@ void GameHud::Build(engine::Scene& scene, NextGamePieceUI& preview) {
     preview.GetGameObject().AddComponent<engine::SpriteRenderer>().SetSortingOrder(kPreviewOrder);
     engine::GameObject& face = scene.CreateGameObject("Face", &preview.GetTransform());
     face.AddComponent<engine::SpriteRenderer>().SetSortingOrder(kPreviewOrder);
-    preview.SetPicture = [](NextGamePieceUI& widget, int typeIndex) { SetPreviewPicture(widget, typeIndex); };
+    engine::Renderer2D* art = &renderer;
+    preview.SetPicture = [art](NextGamePieceUI& widget, int typeIndex) { SetPreviewPicture(*art, widget, typeIndex); };
 
-    BuildScorePanel(scene);
+    BuildScorePanel(scene, renderer);
 }
 
 }  // namespace vorel

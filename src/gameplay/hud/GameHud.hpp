@@ -6,7 +6,9 @@
 
 namespace engine {
 class GameObject;
+class Renderer2D;
 class Scene;
+class TextRenderer;
 }  // namespace engine
 
 namespace vorel {
@@ -25,10 +27,12 @@ struct GameHud {
     static constexpr float kWarningBelowFailLine = 1.2f;
 
     // The fail line's warning: a red glowing bar across the box (its FailLine fades it in and out).
-    static void AddFailWarning(engine::GameObject& failLine, float width);
+    static void AddFailWarning(engine::GameObject& failLine, float width, engine::Renderer2D& renderer);
     // Builds the backdrop, the preview frame and the score canvas in scene, and
-    // gives preview its picture setter (the fruit's art with its face).
-    static void Build(engine::Scene& scene, NextGamePieceUI& preview);
+    // gives preview its picture setter (the fruit's art with its face). The art is
+    // drawn with renderer and the labels with text, the engine's, which outlive the scene.
+    static void Build(engine::Scene& scene, NextGamePieceUI& preview, engine::Renderer2D& renderer,
+                      engine::TextRenderer& text);
 };
 
 }  // namespace vorel

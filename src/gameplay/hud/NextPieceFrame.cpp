@@ -5,7 +5,6 @@
 #include "core/art/Palette.hpp"
 #include "engine/render/Renderer2D.hpp"
 #include "engine/render/TextRenderer.hpp"
-#include "engine/runtime/Engine.hpp"
 #include "engine/scene/Transform.hpp"
 
 namespace vorel {
@@ -25,13 +24,12 @@ void NextPieceFrame::Draw(engine::Renderer2D& r, const engine::OrthoCamera& view
     r.FillCircle(at, outer * 0.86f, palette::kCream);
     r.DrawCircle(at, outer * 0.86f, std::max(2.0f, outer * 0.04f), kWoodDark.WithAlpha(0.5f));
 
-    auto* e = engine::Engine::TryCurrent();
-    if (!e || Label.empty()) return;
+    if (Label.empty()) return;
     const int px = std::max(8, static_cast<int>(std::lround(outer * 0.42f)));
     if (!label_ || px != labelPx_) {
         engine::TextStyle style{px, engine::FontStyle::Bold, engine::Color::White(),
                                 0,  std::max(2, px / 7),     palette::kTextBrown};
-        label_ = e->Text().RenderLabel(Label, style);
+        label_ = text_.RenderLabel(Label, style);
         labelPx_ = px;
     }
     if (!label_) return;

@@ -3,7 +3,7 @@
 // and the best score beside a trophy (the stored best, or the current score
 // once it is higher). A stand-in until the game-play menu takes over.
 
-#include "core/composition/Injectable.hpp"
+#include "core/injection/Injectable.hpp"
 #include "engine/reactive/ReactiveSubscription.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"

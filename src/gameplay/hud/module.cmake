@@ -1,2 +1,2 @@
-set(MODULE_DEPS engine_core core_art engine_app engine_scene engine_render engine_runtime engine_ui engine_reactive engine_di
-    core_composition gameplay_board gameplay_input gameplay_pieces gameplay_scores)
+set(MODULE_DEPS engine_core engine_reactive engine_render engine_scene engine_ui core_art core_injection
+    gameplay_contracts gameplay_input gameplay_scores)

@@ -7,11 +7,11 @@
 #include "engine/render/components/LineRenderer.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/task/Waits.hpp"
-#include "gameplay/board/BoardSignals.hpp"
 #include "gameplay/board/GameArea.hpp"
 #include "gameplay/board/GameManager.hpp"
+#include "gameplay/contracts/BoardSignals.hpp"
+#include "gameplay/contracts/GameStateSignal.hpp"
 #include "gameplay/data/GameDataSO.hpp"
-#include "gameplay/flow/GameStateSignal.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
 
 VOREL_INJECTABLE_DEFINE(vorel::DropIndicator)
@@ -19,12 +19,13 @@ VOREL_INJECTABLE_DEFINE(vorel::DropIndicator)
 namespace vorel {
 
 void DropIndicator::Construct(GameManager& gameManager, GameDataSO& gameData, engine::di::SignalBus& signalBus,
-                              GameArea& gameArea, engine::Input& input) {
+                              GameArea& gameArea, engine::Input& input, engine::Physics2D& physics) {
     gameManager_ = gameManager;
     gameData_ = &gameData;
     signalBus_ = &signalBus;
     gameArea_ = &gameArea;
     input_ = &input;
+    physics_ = &physics;
 }
 
 engine::LineRenderer* DropIndicator::Line() const {
@@ -91,7 +92,7 @@ engine::Task<> DropIndicator::UpdateIndicatorAsync(engine::CancellationToken ct)
 void DropIndicator::ShowIndicator() {
     if (State != DropIndicatorState::Shown || !gameManager_) return;
     GamePiece* held = gameManager_->SpawnedGamePiece.Get();
-    engine::Physics2D* physics = engine::Physics2D::Current();
+    engine::Physics2D* physics = physics_;
     engine::LineRenderer* line = Line();
     if (!held || held->IsReleased || !physics || !line || !gameArea_) return;
     const engine::Vector3 top = held->GetTransform().Position();

@@ -4,7 +4,7 @@
 // held piece, hidden when the finger lifts; tinted in the held piece's colour
 // and drawn only while the run is Playing.
 
-#include "core/composition/Injectable.hpp"
+#include "core/injection/Injectable.hpp"
 #include "engine/app/HookHandle.hpp"
 #include "engine/di/Subscription.hpp"
 #include "engine/physics/CollisionLayers.hpp"
@@ -16,6 +16,7 @@
 namespace engine {
 class Input;
 class LineRenderer;
+class Physics2D;
 struct Finger;
 namespace di {
 class SignalBus;
@@ -38,7 +39,7 @@ public:
     static constexpr float kRayLength = 100.0f;
 
     void Construct(GameManager& gameManager, GameDataSO& gameData, engine::di::SignalBus& signalBus, GameArea& gameArea,
-                   engine::Input& input);
+                   engine::Input& input, engine::Physics2D& physics);
 
     DropIndicatorState State = DropIndicatorState::Hidden;
     engine::LayerMask LayerMask = engine::kAllLayers;
@@ -64,6 +65,7 @@ private:
     engine::di::SignalBus* signalBus_ = nullptr;
     GameArea* gameArea_ = nullptr;
     engine::Input* input_ = nullptr;
+    engine::Physics2D* physics_ = nullptr;
     engine::CancellationTokenSource ctxSource_;
     engine::CancellationTokenSource ctxSourceUpdateIndicator_;
     engine::HookHandle onDown_, onUpdate_, onUp_;

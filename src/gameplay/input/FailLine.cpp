@@ -1,11 +1,10 @@
 #include "gameplay/input/FailLine.hpp"
 
-#include "engine/app/Application.hpp"
+#include "engine/app/Time.hpp"
 #include "engine/physics/components/Physics2D.hpp"
 #include "engine/render/components/SpriteRenderer.hpp"
 #include "engine/task/Waits.hpp"
 #include "engine/tween/Tween.hpp"
-#include "engine/tween/TweenManager.hpp"
 
 namespace vorel {
 
@@ -32,11 +31,9 @@ void FailLine::Update() {
 }
 
 bool FailLine::IsReadyForVisibility() const {
-    engine::Physics2D* physics = engine::Physics2D::Current();
-    if (!physics) return false;
     engine::QueryFilter filter;
     filter.layerMask = GamePieceLayer;
-    return static_cast<bool>(physics->Raycast({kRayStartX, VisibilityHeight}, {1, 0}, kRayLength, filter));
+    return static_cast<bool>(physics_.Raycast({kRayStartX, VisibilityHeight}, {1, 0}, kRayLength, filter));
 }
 
 engine::Task<> FailLine::CheckingAsync() {
@@ -54,26 +51,23 @@ engine::Task<> FailLine::CheckingAsync() {
         }
         if (!IsReadyForVisibility()) co_return;
         co_await engine::Yield(engine::FramePoint::EndOfFrame, ct);
-        remaining -= engine::Application::Current().GetTime().DeltaTime();
+        remaining -= time_.DeltaTime();
     }
 }
 
 void FailLine::ChangeVisibility(bool value) {
     IsActive = value;
     StopTweens();
-    if (!engine::tween::TweenManager::Current()) {
-        SetAlpha(value ? kShownAlpha : 0.0f);
-        return;
-    }
     auto get = [this] { return alpha_; };
     auto set = [this](float a) { SetAlpha(a); };
-    auto fade = engine::tween::To(get, set, value ? kShownAlpha : 0.0f, kFadeSeconds).SetTarget(*this);
+    fade_ = engine::tween::To(get, set, value ? kShownAlpha : 0.0f, kFadeSeconds).SetTarget(*this);
     if (!value) return;
-    fade.OnComplete([this, get, set] {
-        engine::tween::To(get, set, kPulseAlpha, kFadeSeconds)
-            .SetEase(engine::tween::Ease::InOutSine)
-            .SetLoops(-1, engine::tween::LoopType::Yoyo)
-            .SetTarget(*this);
+    // Set when the fade-in ends, so StopTweens reaches the pulse too.
+    fade_.OnComplete([this, get, set] {
+        fade_ = engine::tween::To(get, set, kPulseAlpha, kFadeSeconds)
+                    .SetEase(engine::tween::Ease::InOutSine)
+                    .SetLoops(-1, engine::tween::LoopType::Yoyo)
+                    .SetTarget(*this);
     });
 }
 
@@ -87,7 +81,7 @@ void FailLine::SetAlpha(float alpha) {
 }
 
 void FailLine::StopTweens() {
-    if (auto* tweens = engine::tween::TweenManager::Current()) tweens->KillTarget(*this);
+    fade_.Kill();
 }
 
 }  // namespace vorel

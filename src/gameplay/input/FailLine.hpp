@@ -7,11 +7,20 @@
 #include "engine/physics/CollisionLayers.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/task/Task.hpp"
+#include "engine/tween/TweenHandle.hpp"
+
+namespace engine {
+class Physics2D;
+class Time;
+}  // namespace engine
 
 namespace vorel {
 
 class FailLine final : public engine::Component {
 public:
+    // The ray is cast in physics and the stay counted on time, the engine's, which outlive the line.
+    FailLine(engine::Physics2D& physics, const engine::Time& time) : physics_(physics), time_(time) {}
+
     static constexpr float kShownAlpha = 0.7f;
     static constexpr float kPulseAlpha = 0.3f;
     static constexpr float kFadeSeconds = 0.5f;
@@ -37,8 +46,11 @@ private:
     void SetAlpha(float alpha);
     void StopTweens();
 
+    engine::Physics2D& physics_;
+    const engine::Time& time_;
     float alpha_ = 0.0f;
     bool isChecking_ = false;
+    engine::tween::TweenHandle fade_;  // the running fade, or the pulse after a fade-in
 };
 
 }  // namespace vorel

@@ -4,10 +4,10 @@
 #include "engine/input/Input.hpp"
 #include "engine/render/components/Camera.hpp"
 #include "engine/scene/Transform.hpp"
-#include "gameplay/board/BoardSignals.hpp"
 #include "gameplay/board/GameManager.hpp"
+#include "gameplay/contracts/BoardSignals.hpp"
+#include "gameplay/contracts/GameStateHandler.hpp"
 #include "gameplay/data/GameDataSO.hpp"
-#include "gameplay/flow/GameService.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
 
 VOREL_INJECTABLE_DEFINE(vorel::GenericInputBehaviour)
@@ -15,10 +15,10 @@ VOREL_INJECTABLE_DEFINE(vorel::GenericInputBehaviour)
 namespace vorel {
 
 void GenericInputBehaviour::Construct(engine::di::SignalBus& signalBus, GameManager& gameManager,
-                                      GameService& gameService, GameDataSO& gameData, engine::Input& input) {
+                                      GameStateHandler& gameStateHandler, GameDataSO& gameData, engine::Input& input) {
     signalBus_ = &signalBus;
     gameManager_ = gameManager;
-    gameService_ = &gameService;
+    gameStateHandler_ = &gameStateHandler;
     gameData_ = &gameData;
     input_ = &input;
 }
@@ -41,9 +41,9 @@ void GenericInputBehaviour::OnDisable() {
 }
 
 bool GenericInputBehaviour::Accepts(const engine::Finger& finger) const {
-    if (finger.IsOverGui || !gameManager_ || !gameService_) return false;
+    if (finger.IsOverGui || !gameManager_ || !gameStateHandler_) return false;
     if (!gameManager_->SpawnedGamePiece) return false;
-    return gameService_->IsGamePlaying();
+    return gameStateHandler_->CurrentGameState() == GameState::Playing;
 }
 
 engine::Vector3 GenericInputBehaviour::WorldPosition(const engine::Finger& finger) const {

@@ -3,7 +3,7 @@
 // and drop calls, in the movement mode the game settings choose. A finger over
 // the UI, a board without a held piece and any state but Playing are ignored.
 
-#include "core/composition/Injectable.hpp"
+#include "core/injection/Injectable.hpp"
 #include "engine/app/HookHandle.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/scene/Component.hpp"
@@ -22,14 +22,14 @@ namespace vorel {
 
 class GameDataSO;
 class GameManager;
-class GameService;
+class GameStateHandler;
 
 class GenericInputBehaviour final : public engine::Component, public Injectable<GenericInputBehaviour> {
 public:
     // A finger's world point is its screen point this far in front of the camera.
     static constexpr float kFingerDepth = 10.0f;
 
-    void Construct(engine::di::SignalBus& signalBus, GameManager& gameManager, GameService& gameService,
+    void Construct(engine::di::SignalBus& signalBus, GameManager& gameManager, GameStateHandler& gameStateHandler,
                    GameDataSO& gameData, engine::Input& input);
 
     void Touch(const engine::Finger& finger);
@@ -47,7 +47,7 @@ private:
 
     engine::di::SignalBus* signalBus_ = nullptr;
     engine::Ref<GameManager> gameManager_;
-    GameService* gameService_ = nullptr;
+    GameStateHandler* gameStateHandler_ = nullptr;
     GameDataSO* gameData_ = nullptr;
     engine::Input* input_ = nullptr;
     engine::Ref<engine::Camera> mainCamera_;

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Transform.hpp"
 #include "engine/tween/TransformTweens.hpp"
-#include "engine/tween/TweenManager.hpp"
 #include "gameplay/board/GameManager.hpp"
 
 VOREL_INJECTABLE_DEFINE(vorel::NextGamePieceUI)
@@ -35,7 +34,7 @@ void NextGamePieceUI::OnDestroy() {
 }
 
 void NextGamePieceUI::StopTweens() {
-    if (auto* tweens = engine::tween::TweenManager::Current()) tweens->KillTarget(GetTransform());
+    scale_.Kill();
 }
 
 void NextGamePieceUI::UpdateImage(int typeIndex) {
@@ -44,21 +43,16 @@ void NextGamePieceUI::UpdateImage(int typeIndex) {
     shownTypeIndex_ = typeIndex;
     if (SetPicture) SetPicture(*this, typeIndex);
     GetTransform().SetLocalScale({0, 0, 0});
-    if (!engine::tween::TweenManager::Current()) {
-        GetTransform().SetLocalScale({1, 1, 1});
-        return;
-    }
-    engine::tween::DOScale(GetTransform(), 1.0f, ScaleTweenDuration).SetEase(engine::tween::Ease::OutBack);
+    scale_ = engine::tween::DOScale(GetTransform(), 1.0f, ScaleTweenDuration).SetEase(engine::tween::Ease::OutBack);
 }
 
 engine::Task<> NextGamePieceUI::MoveToSpawnPointAsync() {
     StopTweens();
-    if (engine::tween::TweenManager::Current()) {
-        engine::tween::TweenHandle shrink = engine::tween::DOScale(GetTransform(), 0.0f, ScaleTweenDuration);
-        shrink.SetEase(engine::tween::Ease::InBack);
-        // The destroy token ends this wait (without touching the widget again) if it goes meanwhile.
-        co_await shrink.AwaitCompletion(DestroyToken());
-    }
+    scale_ = engine::tween::DOScale(GetTransform(), 0.0f, ScaleTweenDuration);
+    engine::tween::TweenHandle shrink = scale_;
+    shrink.SetEase(engine::tween::Ease::InBack);
+    // The destroy token ends this wait (without touching the widget again) if it goes meanwhile.
+    co_await shrink.AwaitCompletion(DestroyToken());
     StopTweens();
     GetTransform().SetLocalPosition(initialSpawnPosition_);
     GetTransform().SetLocalScale({0, 0, 0});

@@ -5,12 +5,13 @@
 
 #include <functional>
 
-#include "core/composition/Injectable.hpp"
+#include "core/injection/Injectable.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/reactive/ReactiveSubscription.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
 #include "engine/task/Task.hpp"
+#include "engine/tween/TweenHandle.hpp"
 #include "gameplay/board/INextGamePieceUI.hpp"
 
 namespace vorel {
@@ -48,6 +49,7 @@ private:
     engine::Vector3 initialSpawnPosition_;
     engine::ReactiveSubscription updateImageDisposable_;
     int shownTypeIndex_ = -1;
+    engine::tween::TweenHandle scale_;  // the running pop-in or shrink
 };
 
 }  // namespace vorel

@@ -20,12 +20,11 @@ engine::QueryFilter PieceFilter(const engine::Physics2D& physics) {
 }
 }  // namespace
 
-RaycastGun::RaycastGun(GameArea& gameArea) : gameArea_(gameArea) {}
+RaycastGun::RaycastGun(GameArea& gameArea, engine::Physics2D& physics) : gameArea_(gameArea), physics_(physics) {}
 
 float RaycastGun::GetHeight(const ColliderFilter& filter) const {
     float best = std::numeric_limits<float>::lowest();
-    engine::Physics2D* physics = engine::Physics2D::Current();
-    if (!physics) return best;
+    engine::Physics2D* physics = &physics_;
     const engine::Vector2 vertical = gameArea_.GetVerticalArea();
     const float left = gameArea_.GetHorizontalArea().x;
     const engine::QueryFilter query = PieceFilter(*physics);
@@ -47,8 +46,7 @@ float RaycastGun::GetFailProgressNormalize(const ColliderFilter& filter) const {
 
 std::vector<engine::Ref<GamePiece>> RaycastGun::GetAvailable() const {
     std::vector<engine::Ref<GamePiece>> pieces;
-    engine::Physics2D* physics = engine::Physics2D::Current();
-    if (!physics) return pieces;
+    engine::Physics2D* physics = &physics_;
     const engine::Vector2 horizontal = gameArea_.GetHorizontalArea();
     const float top = gameArea_.GetVerticalArea().y;
     const engine::QueryFilter query = PieceFilter(*physics);
@@ -65,8 +63,7 @@ std::vector<engine::Ref<GamePiece>> RaycastGun::GetAvailable() const {
 
 std::vector<engine::Ref<GamePiece>> RaycastGun::GetPiecesOnEdge() const {
     std::vector<engine::Ref<GamePiece>> pieces;
-    engine::Physics2D* physics = engine::Physics2D::Current();
-    if (!physics) return pieces;
+    engine::Physics2D* physics = &physics_;
     const engine::Vector2 origin{gameArea_.GetHorizontalArea().x, gameArea_.GetVerticalArea().y};
     for (const engine::RaycastHit2D& hit :
          physics->RaycastAll(origin, {1, 0}, RaycastDistance, PieceFilter(*physics))) {

@@ -11,7 +11,8 @@
 
 namespace engine {
 class Collider2D;
-}
+class Physics2D;
+}  // namespace engine
 
 namespace vorel {
 
@@ -27,7 +28,8 @@ public:
 
     using ColliderFilter = std::function<bool(const engine::Collider2D&)>;
 
-    explicit RaycastGun(GameArea& gameArea);
+    // The rays are cast in physics, the engine's world, which outlives the gun.
+    RaycastGun(GameArea& gameArea, engine::Physics2D& physics);
 
     // The highest hit point of the horizontal rays (accepted by filter); the lowest finite float when none.
     float GetHeight(const ColliderFilter& filter = {}) const;
@@ -40,6 +42,7 @@ public:
 
 private:
     GameArea& gameArea_;
+    engine::Physics2D& physics_;
 };
 
 }  // namespace vorel

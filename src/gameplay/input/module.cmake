@@ -1,2 +1,3 @@
-set(MODULE_DEPS engine_core engine_app engine_di engine_input engine_physics engine_render engine_scene engine_task
-    engine_tween engine_reactive core_composition gameplay_board gameplay_data gameplay_flow gameplay_pieces)
+set(MODULE_DEPS engine_app engine_core engine_di engine_input engine_physics engine_reactive engine_render
+    engine_scene engine_task engine_tween core_injection gameplay_board gameplay_contracts gameplay_data
+    gameplay_pieces)

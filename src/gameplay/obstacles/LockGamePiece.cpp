@@ -7,10 +7,10 @@
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/Transform.hpp"
 #include "gameplay/board/GameManager.hpp"
+#include "gameplay/contracts/TypeIndexConstants.hpp"
 #include "gameplay/data/GameDataSO.hpp"
 #include "gameplay/obstacles/LockedBehaviour.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
-#include "gameplay/pieces/TypeIndexConstants.hpp"
 
 VOREL_INJECTABLE_DEFINE(vorel::LockGamePiece)
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "core/composition/Injectable.hpp"
+#include "core/injection/Injectable.hpp"
 #include "engine/scene/Ref.hpp"
 #include "gameplay/pieces/SpecialGamePiece.hpp"
 

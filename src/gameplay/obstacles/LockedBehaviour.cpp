@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/app/Application.hpp"
+#include "engine/app/Time.hpp"
 #include "engine/physics/components/Rigidbody2D.hpp"
 #include "engine/render/TextRenderer.hpp"
 #include "engine/render/components/SpriteRenderer.hpp"
-#include "engine/runtime/Engine.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "gameplay/board/GameManager.hpp"
@@ -28,8 +27,10 @@ constexpr float kCounterHeight = 0.45f;
 
 }  // namespace
 
-void LockedBehaviour::Construct(GameManager& gameManager) {
+void LockedBehaviour::Construct(GameManager& gameManager, engine::Time& time, engine::TextRenderer& text) {
     board_ = gameManager;
+    time_ = &time;
+    text_ = &text;
 }
 
 void LockedBehaviour::Awake() {
@@ -92,8 +93,7 @@ void LockedBehaviour::DecreaseLockCount() {
     // neither its own drop nor the time it is held.
     if (GameManager* board = board_.Get(); board && board->SpawnedGamePiece.Get() == piece) return;
     if (isTimeBased_) {
-        const auto* app = engine::Application::TryCurrent();
-        remainingLockValue_ -= app ? static_cast<float>(app->GetTime().DeltaTime()) : 0.0f;
+        remainingLockValue_ -= time_ ? static_cast<float>(time_->DeltaTime()) : 0.0f;
     } else {
         remainingLockValue_ -= 1.0f;
     }
@@ -114,14 +114,13 @@ void LockedBehaviour::UpdateVisuals() {
 
 void LockedBehaviour::DrawCounter() {
     auto* sr = lockCountText_.Get();
-    auto* e = engine::Engine::TryCurrent();
-    if (!sr || !e) return;
+    if (!sr || !text_) return;
     engine::TextStyle style;
     style.size = kCounterFontPx;
     style.style = engine::FontStyle::Bold;
     style.outlineWidth = 4;
     engine::Sprite sprite;
-    sprite.texture = e->Text().RenderLabel(counterText_, style);
+    sprite.texture = text_->RenderLabel(counterText_, style);
     if (!sprite.texture) return;
     const float aspect = static_cast<float>(sprite.texture.Width()) / static_cast<float>(sprite.texture.Height());
     sprite.size = {kCounterHeight * aspect, kCounterHeight};

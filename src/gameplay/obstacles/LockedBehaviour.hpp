@@ -8,14 +8,16 @@
 #include <cstdint>
 #include <string>
 
-#include "core/composition/Injectable.hpp"
+#include "core/injection/Injectable.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
 #include "gameplay/pieces/GameAction.hpp"
 
 namespace engine {
 class SpriteRenderer;
-}
+class TextRenderer;
+class Time;
+}  // namespace engine
 
 namespace vorel {
 
@@ -28,7 +30,7 @@ public:
     // A chain grows by this fraction of its template size per type index of its piece.
     static constexpr float kScalePerType = 0.1f;
 
-    void Construct(GameManager& gameManager);
+    void Construct(GameManager& gameManager, engine::Time& time, engine::TextRenderer& text);
 
     // Binds the counter to gamePiece and locks it.
     void Init(GamePiece& gamePiece, float lockValue, bool isTimeBased);
@@ -67,6 +69,9 @@ private:
     engine::Ref<engine::SpriteRenderer> lockSpriteRenderer_;
     // A Ref: the board may go before the counter when the scene unloads.
     engine::Ref<GameManager> board_;
+    // The engine's, which outlive every scene.
+    engine::Time* time_ = nullptr;
+    engine::TextRenderer* text_ = nullptr;
     std::uint64_t releaseSubscription_ = 0;
     float lockValue_ = 0;
     float remainingLockValue_ = 0;

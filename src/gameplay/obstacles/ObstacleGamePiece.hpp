@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/composition/Injectable.hpp"
+#include "core/injection/Injectable.hpp"
 #include "engine/scene/Ref.hpp"
-#include "gameplay/data/GameEnums.hpp"
+#include "gameplay/contracts/GameEnums.hpp"
 #include "gameplay/pieces/SpecialGamePiece.hpp"
 
 namespace engine {

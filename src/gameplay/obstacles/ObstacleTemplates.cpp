@@ -7,7 +7,6 @@
 #include "engine/physics/components/Rigidbody2D.hpp"
 #include "engine/render/components/ParticleSystem.hpp"
 #include "engine/render/components/SpriteRenderer.hpp"
-#include "engine/runtime/Engine.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
@@ -30,15 +29,8 @@ constexpr int kChainSortingOrder = 40;
 constexpr int kCounterSortingOrder = 41;
 constexpr float kBurstLifetime = 0.6f;
 
-engine::Renderer2D* RunningRenderer() {
-    auto* e = engine::Engine::TryCurrent();
-    return e ? &e->Renderer() : nullptr;
-}
-
-void AddIcon(engine::GameObject& object, IconKind icon, float side, int order) {
-    engine::Renderer2D* renderer = RunningRenderer();
-    if (!renderer) return;
-    ProceduralArt art(*renderer);
+void AddIcon(engine::Renderer2D& renderer, engine::GameObject& object, IconKind icon, float side, int order) {
+    ProceduralArt art(renderer);
     engine::Sprite sprite;
     sprite.texture = art.Icon(icon, static_cast<int>(side * kArtPixelsPerUnit));
     sprite.size = {side, side};
@@ -47,15 +39,14 @@ void AddIcon(engine::GameObject& object, IconKind icon, float side, int order) {
 
 // The counter text: a sprite the counter redraws when its number changes.
 void AddCounterText(engine::Scene& scene, engine::Transform& parent) {
-    if (!RunningRenderer()) return;
     engine::GameObject& text = scene.CreateGameObject("LockCountText", &parent);
     text.AddComponent<engine::SpriteRenderer>().SetSortingOrder(kCounterSortingOrder);
 }
 
 // What every obstacle piece has: tag, layer, body, trigger circle, GamePiece (first,
 // so its Awake runs before the obstacle component's).
-engine::GameObject& BuildPieceBase(engine::Scene& scene, engine::Transform* parent, const char* name, float radius,
-                                   IconKind icon) {
+engine::GameObject& BuildPieceBase(engine::Renderer2D& renderer, engine::Scene& scene, engine::Transform* parent,
+                                   const char* name, float radius, IconKind icon) {
     engine::GameObject& object = scene.CreateGameObject(name, parent);
     object.SetTag("GamePiece");
     object.SetLayer(BoardTemplates::kGamePieceLayer);
@@ -68,19 +59,20 @@ engine::GameObject& BuildPieceBase(engine::Scene& scene, engine::Transform* pare
     values.gamePieceName = name;
     values.pieceColor = engine::Color{0.6f, 0.6f, 0.6f, 1.0f};
     piece.SetTemplateValues(values);
-    AddIcon(object, icon, 2.0f * radius, kObstacleSortingOrder);
+    AddIcon(renderer, object, icon, 2.0f * radius, kObstacleSortingOrder);
     return object;
 }
 
-engine::GameObject& BuildLock(engine::Scene& scene, engine::Transform* parent) {
-    engine::GameObject& object = BuildPieceBase(scene, parent, "Lock", ObstacleTemplates::kLockRadius, IconKind::Lock);
+engine::GameObject& BuildLock(engine::Renderer2D& renderer, engine::Scene& scene, engine::Transform* parent) {
+    engine::GameObject& object =
+        BuildPieceBase(renderer, scene, parent, "Lock", ObstacleTemplates::kLockRadius, IconKind::Lock);
     object.AddComponent<LockGamePiece>().IsTimeBased = false;
     return object;
 }
 
-engine::GameObject& BuildBlocking(engine::Scene& scene, engine::Transform* parent, const char* name, float radius,
-                                  IconKind icon, ObstacleType type, bool isTimeBased) {
-    engine::GameObject& object = BuildPieceBase(scene, parent, name, radius, icon);
+engine::GameObject& BuildBlocking(engine::Renderer2D& renderer, engine::Scene& scene, engine::Transform* parent,
+                                  const char* name, float radius, IconKind icon, ObstacleType type, bool isTimeBased) {
+    engine::GameObject& object = BuildPieceBase(renderer, scene, parent, name, radius, icon);
     // The burst's own particles, set free when it bursts.
     engine::GameObject& burst = scene.CreateGameObject("Burst", &object.GetTransform());
     engine::ParticleSettings settings;
@@ -103,13 +95,11 @@ engine::GameObject& BuildBlocking(engine::Scene& scene, engine::Transform* paren
     return object;
 }
 
-engine::GameObject& BuildLocked(engine::Scene& scene, engine::Transform* parent) {
+engine::GameObject& BuildLocked(engine::Renderer2D& renderer, engine::Scene& scene, engine::Transform* parent) {
     engine::GameObject& object = scene.CreateGameObject("Locked", parent);
     object.AddComponent<LockedBehaviour>();
-    if (RunningRenderer()) {
-        engine::GameObject& chain = scene.CreateGameObject("LockSprite", &object.GetTransform());
-        AddIcon(chain, IconKind::Lock, 0.6f, kChainSortingOrder);
-    }
+    engine::GameObject& chain = scene.CreateGameObject("LockSprite", &object.GetTransform());
+    AddIcon(renderer, chain, IconKind::Lock, 0.6f, kChainSortingOrder);
     AddCounterText(scene, object.GetTransform());
     return object;
 }
@@ -133,20 +123,24 @@ void Register(engine::SceneManager& scenes, std::string_view name, engine::Templ
 
 }  // namespace
 
-void RegisterObstacleTemplates(engine::SceneManager& scenes, GameDataSO& gameData) {
+void RegisterObstacleTemplates(engine::SceneManager& scenes, GameDataSO& gameData, engine::Renderer2D& renderer) {
     using T = ObstacleTemplates;
-    Register(scenes, T::kLock, BuildLock);
-    Register(scenes, T::kCrate, [](engine::Scene& s, engine::Transform* p) -> engine::GameObject& {
-        return BuildBlocking(s, p, "Crate", T::kCrateRadius, IconKind::Crate, ObstacleType::Crate, false);
+    // The renderer is the engine's: it outlives every template.
+    engine::Renderer2D* r = &renderer;
+    Register(scenes, T::kLock,
+             [r](engine::Scene& s, engine::Transform* p) -> engine::GameObject& { return BuildLock(*r, s, p); });
+    Register(scenes, T::kCrate, [r](engine::Scene& s, engine::Transform* p) -> engine::GameObject& {
+        return BuildBlocking(*r, s, p, "Crate", T::kCrateRadius, IconKind::Crate, ObstacleType::Crate, false);
     });
     // The seesaw keeps the circle body of every piece; only its art and type differ.
-    Register(scenes, T::kSeesaw, [](engine::Scene& s, engine::Transform* p) -> engine::GameObject& {
-        return BuildBlocking(s, p, "Seesaw", T::kSeesawRadius, IconKind::Arrow, ObstacleType::Seesaw, false);
+    Register(scenes, T::kSeesaw, [r](engine::Scene& s, engine::Transform* p) -> engine::GameObject& {
+        return BuildBlocking(*r, s, p, "Seesaw", T::kSeesawRadius, IconKind::Arrow, ObstacleType::Seesaw, false);
     });
-    Register(scenes, T::kClock, [](engine::Scene& s, engine::Transform* p) -> engine::GameObject& {
-        return BuildBlocking(s, p, "Clock", T::kClockRadius, IconKind::Clock, ObstacleType::Clock, true);
+    Register(scenes, T::kClock, [r](engine::Scene& s, engine::Transform* p) -> engine::GameObject& {
+        return BuildBlocking(*r, s, p, "Clock", T::kClockRadius, IconKind::Clock, ObstacleType::Clock, true);
     });
-    Register(scenes, T::kLocked, BuildLocked);
+    Register(scenes, T::kLocked,
+             [r](engine::Scene& s, engine::Transform* p) -> engine::GameObject& { return BuildLocked(*r, s, p); });
     Register(scenes, T::kBurst, BuildBurst);
 
     for (auto& collection : gameData.GamePieceCollection) {

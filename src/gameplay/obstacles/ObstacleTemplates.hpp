@@ -5,8 +5,9 @@
 #include <string_view>
 
 namespace engine {
+class Renderer2D;
 class SceneManager;
-}
+}  // namespace engine
 
 namespace vorel {
 
@@ -29,6 +30,6 @@ struct ObstacleTemplates {
 // Registers the obstacle templates once per scene manager and names them in the
 // obstacle slots (lock, crate, seesaw, clock, chain) of every piece collection
 // of gameData. Call it after the theme collections are registered.
-void RegisterObstacleTemplates(engine::SceneManager& scenes, GameDataSO& gameData);
+void RegisterObstacleTemplates(engine::SceneManager& scenes, GameDataSO& gameData, engine::Renderer2D& renderer);
 
 }  // namespace vorel

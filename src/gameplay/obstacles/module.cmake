@@ -1,2 +1,2 @@
-set(MODULE_DEPS engine_core core_art engine_app engine_scene engine_physics engine_render engine_runtime engine_di
-    gameplay_pieces gameplay_board gameplay_data core_composition)
+set(MODULE_DEPS engine_app engine_core engine_physics engine_render engine_scene core_art core_injection
+    gameplay_board gameplay_contracts gameplay_data gameplay_pieces)

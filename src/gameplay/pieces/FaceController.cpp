@@ -7,7 +7,7 @@
 #include "engine/di/SignalBus.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/task/Waits.hpp"
-#include "gameplay/board/PieceCreatedByMergeSignal.hpp"
+#include "gameplay/contracts/PieceCreatedByMergeSignal.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
 
 VOREL_INJECTABLE_DEFINE(vorel::FaceController)

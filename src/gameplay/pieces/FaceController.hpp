@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/composition/Injectable.hpp"
+#include "core/injection/Injectable.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/di/Subscription.hpp"
 #include "engine/render/components/SpriteRenderer.hpp"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/haptics/IHapticService.hpp"
-#include "engine/app/Application.hpp"
+#include "engine/app/Time.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/di/SignalBus.hpp"
 #include "engine/physics/components/CircleCollider2D.hpp"
@@ -14,10 +14,8 @@
 #include "engine/scene/Transform.hpp"
 #include "engine/task/Waits.hpp"
 #include "engine/task/WhenAll.hpp"
-#include "gameplay/board/GameManager.hpp"
+#include "gameplay/contracts/AudioSignal.hpp"
 #include "gameplay/data/GameDataSO.hpp"
-#include "gameplay/flow/GameService.hpp"
-#include "gameplay/pieces/AudioSignal.hpp"
 #include "gameplay/pieces/SoftObject.hpp"
 #include "gameplay/pieces/SpecialGamePiece.hpp"
 
@@ -38,13 +36,14 @@ engine::Vector3 Uniform(float s) {
 
 }  // namespace
 
-void GamePiece::Construct(GameManager& gameManager, GameDataSO& gameData, IHapticService& hapticService,
-                          engine::di::SignalBus& signalBus, GameService& gameService) {
-    gameManager_ = &gameManager;
+void GamePiece::Construct(IGamePieceBoard& board, GameDataSO& gameData, IHapticService& hapticService,
+                          engine::di::SignalBus& signalBus, GameStateHandler& gameStateHandler, engine::Time& time) {
+    board_ = &board;
     gameData_ = &gameData;
     hapticService_ = &hapticService;
     signalBus_ = &signalBus;
-    gameService_ = &gameService;
+    gameStateHandler_ = &gameStateHandler;
+    time_ = &time;
 }
 
 // ---- Creation ---------------------------------------------------------------------------------------------------
@@ -64,7 +63,7 @@ void GamePiece::Awake() {
 
 void GamePiece::OnDestroy() {
     // A piece destroyed by anything but its own death (a scene unload) still leaves the board's list.
-    if (gameManager_ && !dying_) gameManager_->RemoveGamePiece(*this);
+    if (board_ && !dying_) board_->RemoveGamePiece(*this);
 }
 
 void GamePiece::Init(int typeIndex) {
@@ -88,16 +87,17 @@ float GamePiece::AnimationDuration(bool expand) const {
 
 // ---- Animations -------------------------------------------------------------------------------------------------
 
-engine::Task<> GamePiece::AnimateAsync(float duration, engine::tween::Ease ease, std::function<void(float)> apply,
-                                       engine::CancellationToken ct) {
-    if (duration <= 0.0f) {
+engine::Task<> GamePiece::AnimateAsync(const engine::Time* time, float duration, engine::tween::Ease ease,
+                                       std::function<void(float)> apply, engine::CancellationToken ct) {
+    // A piece nobody injected has no clock: it lands at the end at once.
+    if (duration <= 0.0f || !time) {
         apply(1.0f);
         co_return;
     }
     double elapsed = 0.0;
     while (elapsed < duration) {
         co_await engine::NextFrame(engine::FramePoint::Update, ct);
-        elapsed += engine::Application::Current().GetTime().DeltaTime();
+        elapsed += time->DeltaTime();
         const float t = static_cast<float>(std::min(1.0, elapsed / duration));
         apply(engine::tween::EvaluateEase(ease, t));
     }
@@ -112,7 +112,7 @@ engine::Task<> GamePiece::ExpandAsync(bool isInstant) {
     GetTransform().SetLocalScale(Uniform(kExpandStartScale));
     engine::Transform* t = &GetTransform();
     co_await AnimateAsync(
-        AnimationDuration(true), template_.expandEase,
+        time_, AnimationDuration(true), template_.expandEase,
         [t, target](float k) { t->SetLocalScale(Uniform(kExpandStartScale + (target - kExpandStartScale) * k)); },
         DestroyToken());
 }
@@ -122,7 +122,7 @@ engine::Task<> GamePiece::ShrinkAsync(float delay) {
     engine::Transform* t = &GetTransform();
     const float from = t->LocalScale().x;
     co_await AnimateAsync(
-        AnimationDuration(false), template_.shrinkEase,
+        time_, AnimationDuration(false), template_.shrinkEase,
         [t, from](float k) { t->SetLocalScale(Uniform(from * (1 - k))); }, DestroyToken());
 }
 
@@ -137,7 +137,7 @@ engine::Task<> GamePiece::MoveAsync(engine::Vector2 position) {
     const engine::Vector3 from = t->Position();
     const engine::Vector3 to{position.x, position.y, 0};
     co_await AnimateAsync(
-        AnimationDuration(false), template_.shrinkEase,
+        time_, AnimationDuration(false), template_.shrinkEase,
         [t, from, to](float k) {
             t->SetPosition({from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k, from.z + (to.z - from.z) * k});
         },
@@ -157,7 +157,7 @@ engine::Task<> GamePiece::Die(engine::Vector2 movementPosition, bool isInstant, 
         co_await MoveAsync(movementPosition);
     }
     if (hapticService_) hapticService_->PlayHaptic(HapticPresetType::MediumImpact);
-    if (gameManager_) gameManager_->RemoveGamePiece(*this);
+    if (board_) board_->RemoveGamePiece(*this);
     engine::Destroy(GetGameObject());
 }
 
@@ -178,7 +178,7 @@ void GamePiece::MoveToPosition(engine::Vector3 position, bool isInstant) {
         return;
     }
     engine::Vector3 p = t.Position();
-    const double dt = engine::Application::Current().GetTime().DeltaTime();
+    const double dt = time_ ? time_->DeltaTime() : 0.0;
     const float speed = gameData_ ? gameData_->GameSettings().Data().TapSpeedFactor : 1.0f;
     const float k = std::clamp(static_cast<float>(template_.movementSpeed.x * dt * speed), 0.0f, 1.0f);
     p.x += (position.x - p.x) * k;
@@ -274,8 +274,8 @@ void GamePiece::SetPieceName() {
 // ---- Contacts ---------------------------------------------------------------------------------------------------
 
 bool GamePiece::StateAllowsContacts() const {
-    if (!gameService_) return false;
-    const GameState s = gameService_->CurrentGameState();
+    if (!gameStateHandler_) return false;
+    const GameState s = gameStateHandler_->CurrentGameState();
     return s == GameState::Playing || s == GameState::Waiting;
 }
 
@@ -288,7 +288,7 @@ void GamePiece::OnTriggerStay2D(engine::Collider2D& other) {
 }
 
 void GamePiece::OnTriggerExit2D(engine::Collider2D& other) {
-    if (!IsAlive || !gameService_ || gameService_->CurrentGameState() != GameState::Playing) return;
+    if (!IsAlive || !gameStateHandler_ || gameStateHandler_->CurrentGameState() != GameState::Playing) return;
     engine::Transform* t = &other.GetTransform();
     std::erase_if(triggeredTransforms_, [t](const auto& r) { return !r || r.Get() == t; });
 }
@@ -314,7 +314,7 @@ void GamePiece::HandleTrigger(engine::Collider2D& other) {
         // Only ordinary types merge: two obstacles of one kind share a negative
         // index, and "the next type" of it would be another obstacle.
         if (piece->TypeIndex == TypeIndex && TypeIndex >= 0) {
-            if (gameManager_) gameManager_->RequestMerge({self, engine::Ref<GamePiece>(*piece)});
+            if (board_) board_->RequestMerge({self, engine::Ref<GamePiece>(*piece)});
             return;
         }
         const auto* body = rigidbody_.Get();

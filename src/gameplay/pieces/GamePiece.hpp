@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/composition/Injectable.hpp"
 #include "core/haptics/IHapticService.hpp"
+#include "core/injection/Injectable.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/di/SignalBus.hpp"
 #include "engine/physics/PhysicsBody.hpp"
@@ -17,16 +17,17 @@
 #include "engine/scene/Ref.hpp"
 #include "engine/task/Task.hpp"
 #include "engine/tween/Ease.hpp"
-#include "gameplay/board/GameManager.hpp"
+#include "gameplay/contracts/GameEnums.hpp"
+#include "gameplay/contracts/GameStateHandler.hpp"
 #include "gameplay/data/GameDataSO.hpp"
-#include "gameplay/data/GameEnums.hpp"
-#include "gameplay/flow/GameService.hpp"
 #include "gameplay/pieces/GameAction.hpp"
+#include "gameplay/pieces/IGamePieceBoard.hpp"
 
 namespace engine {
 class Collider2D;
 class CircleCollider2D;
 class Rigidbody2D;
+class Time;
 }  // namespace engine
 
 namespace vorel {
@@ -55,8 +56,8 @@ public:
     // The solid circle is this fraction of the trigger, so triggers meet just before bodies do.
     static constexpr float kSolidRadiusFraction = 0.9f;
 
-    void Construct(GameManager& gameManager, GameDataSO& gameData, IHapticService& hapticService,
-                   engine::di::SignalBus& signalBus, GameService& gameService);
+    void Construct(IGamePieceBoard& board, GameDataSO& gameData, IHapticService& hapticService,
+                   engine::di::SignalBus& signalBus, GameStateHandler& gameStateHandler, engine::Time& time);
 
     void SetTemplateValues(TemplateValues values) { template_ = std::move(values); }
     const TemplateValues& GetTemplateValues() const { return template_; }
@@ -123,15 +124,16 @@ private:
     float TargetScale() const;
     float AnimationDuration(bool expand) const;
     // Runs a value from 0 to 1 over duration (scaled game time, frame-update timing).
-    static engine::Task<> AnimateAsync(float duration, engine::tween::Ease ease, std::function<void(float)> apply,
-                                       engine::CancellationToken ct);
+    static engine::Task<> AnimateAsync(const engine::Time* time, float duration, engine::tween::Ease ease,
+                                       std::function<void(float)> apply, engine::CancellationToken ct);
 
     TemplateValues template_;
-    GameManager* gameManager_ = nullptr;
+    IGamePieceBoard* board_ = nullptr;
     GameDataSO* gameData_ = nullptr;
     IHapticService* hapticService_ = nullptr;
     engine::di::SignalBus* signalBus_ = nullptr;
-    GameService* gameService_ = nullptr;
+    GameStateHandler* gameStateHandler_ = nullptr;
+    const engine::Time* time_ = nullptr;  // the engine's frame clock
 
     engine::Ref<engine::Rigidbody2D> rigidbody_;
     engine::Ref<engine::CircleCollider2D> circleCollider2D_;

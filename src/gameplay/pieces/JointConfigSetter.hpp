@@ -1,7 +1,7 @@
 #pragma once
 // JointConfigSetter: applies the remote joint settings to a piece's soft body.
 
-#include "core/composition/Injectable.hpp"
+#include "core/injection/Injectable.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
 #include "gameplay/data/GameDataSO.hpp"

@@ -2,16 +2,15 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/physics/components/Collider2D.hpp"
-#include "gameplay/board/GameManager.hpp"
+#include "gameplay/contracts/TypeIndexConstants.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
-#include "gameplay/pieces/TypeIndexConstants.hpp"
 
 VOREL_INJECTABLE_DEFINE(vorel::RainbowGamePiece)
 
 namespace vorel {
 
-void RainbowGamePiece::Construct(GameManager& gameManager) {
-    gameManager_ = &gameManager;
+void RainbowGamePiece::Construct(IGamePieceBoard& board) {
+    board_ = &board;
 }
 
 GamePiece* RainbowGamePiece::Piece() {
@@ -39,7 +38,7 @@ void RainbowGamePiece::OnHandleTriggerStarted(engine::Collider2D& other) {
     if (!target || !self || !target->IsAlive || target->TypeIndex < 0) return;
     engine::Log::Info("On Rainbow Hit");
     self->TypeIndex = target->TypeIndex;
-    if (gameManager_) gameManager_->RequestMerge({engine::Ref<GamePiece>(*self), engine::Ref<GamePiece>(*target)});
+    if (board_) board_->RequestMerge({engine::Ref<GamePiece>(*self), engine::Ref<GamePiece>(*target)});
 }
 
 }  // namespace vorel

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "core/composition/Injectable.hpp"
+#include "core/injection/Injectable.hpp"
 #include "engine/scene/Ref.hpp"
-#include "gameplay/board/GameManager.hpp"
+#include "gameplay/pieces/IGamePieceBoard.hpp"
 #include "gameplay/pieces/SpecialGamePiece.hpp"
 
 namespace engine {
@@ -19,7 +19,7 @@ class GamePiece;
 
 class RainbowGamePiece final : public SpecialGamePiece, public Injectable<RainbowGamePiece> {
 public:
-    void Construct(GameManager& gameManager);
+    void Construct(IGamePieceBoard& board);
     void OnHandleTriggerStarted(engine::Collider2D& other);
 
 protected:
@@ -29,7 +29,7 @@ protected:
 private:
     GamePiece* Piece();
 
-    GameManager* gameManager_ = nullptr;
+    IGamePieceBoard* board_ = nullptr;
     engine::Ref<GamePiece> gamePiece_;
     std::uint64_t subscription_ = 0;
 };

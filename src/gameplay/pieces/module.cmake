@@ -1,1 +1,2 @@
-set(MODULE_DEPS engine_core engine_app engine_task engine_scene engine_physics engine_di engine_tween gameplay_data gameplay_board gameplay_flow core_haptics)
+set(MODULE_DEPS engine_app engine_core engine_di engine_physics engine_render engine_scene engine_task engine_tween
+    core_haptics core_injection gameplay_contracts gameplay_data)

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/save/SaveKeys.hpp"
-#include "gameplay/flow/GameMode.hpp"
+#include "gameplay/contracts/GameMode.hpp"
 #include "gameplay/player/OpenDirectGameData.hpp"
 
 namespace vorel {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/flow/GameMode.hpp"
+#include "gameplay/contracts/GameMode.hpp"
 
 namespace vorel {
 

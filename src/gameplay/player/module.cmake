@@ -1,1 +1,1 @@
-set(MODULE_DEPS engine_core engine_json core_save gameplay_data json)
+set(MODULE_DEPS engine_json core_save gameplay_contracts gameplay_data json)

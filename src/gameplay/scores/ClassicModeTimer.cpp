@@ -1,13 +1,14 @@
 #include "gameplay/scores/ClassicModeTimer.hpp"
 
 #include "core/save/IUserPrefs.hpp"
-#include "engine/app/Application.hpp"
-#include "gameplay/flow/GameStateHandler.hpp"
+#include "engine/app/Time.hpp"
+#include "gameplay/contracts/GameStateHandler.hpp"
 
 namespace vorel {
 
-ClassicModeTimer::ClassicModeTimer(GameStateHandler& gameStateHandler, IUserPrefs& saveService)
-    : gameStateHandler_(gameStateHandler), saveService_(saveService) {}
+ClassicModeTimer::ClassicModeTimer(GameStateHandler& gameStateHandler, IUserPrefs& saveService,
+                                   const engine::Time& time)
+    : gameStateHandler_(gameStateHandler), saveService_(saveService), time_(time) {}
 
 bool ClassicModeTimer::CanCount() const {
     return gameStateHandler_.CurrentGameMode() == GameMode::Classic &&
@@ -25,9 +26,7 @@ void ClassicModeTimer::Initialize() {
 
 void ClassicModeTimer::Tick() {
     if (!CanCount()) return;
-    if (engine::Application* app = engine::Application::TryCurrent()) {
-        Timer += static_cast<float>(app->GetTime().DeltaTime());
-    }
+    Timer += static_cast<float>(time_.DeltaTime());
 }
 
 void ClassicModeTimer::Dispose() {

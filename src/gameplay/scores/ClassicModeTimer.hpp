@@ -8,6 +8,10 @@
 #include "engine/di/Lifecycle.hpp"
 #include "gameplay/scores/SessionTimer.hpp"
 
+namespace engine {
+class Time;
+}
+
 namespace vorel {
 
 class GameStateHandler;
@@ -22,7 +26,7 @@ public:
 
     // Reads state and mode from the handler, which GameService writes; that keeps this timer
     // free of GameService, which resets it.
-    ClassicModeTimer(GameStateHandler& gameStateHandler, IUserPrefs& saveService);
+    ClassicModeTimer(GameStateHandler& gameStateHandler, IUserPrefs& saveService, const engine::Time& time);
 
     bool CanCount() const override;
     float GetTime() const override { return Timer; }
@@ -39,6 +43,7 @@ public:
 private:
     GameStateHandler& gameStateHandler_;
     IUserPrefs& saveService_;
+    const engine::Time& time_;
 };
 
 }  // namespace vorel

@@ -2,17 +2,16 @@
 
 #include "core/save/IUserPrefs.hpp"
 #include "engine/di/SignalBus.hpp"
-#include "gameplay/board/BoardSignals.hpp"
-#include "gameplay/flow/GameService.hpp"
-#include "gameplay/flow/GameStateSignal.hpp"
-#include "gameplay/pieces/GamePiece.hpp"
+#include "gameplay/contracts/BoardSignals.hpp"
+#include "gameplay/contracts/GameStateHandler.hpp"
+#include "gameplay/contracts/GameStateSignal.hpp"
 #include "gameplay/scores/ScoreService.hpp"
 
 namespace vorel {
 
 ClassicScoreManager::ClassicScoreManager(engine::di::SignalBus& signalBus, IUserPrefs& saveService,
-                                         GameService& gameService)
-    : signalBus_(signalBus), saveService_(saveService), gameService_(gameService) {}
+                                         GameStateHandler& gameStateHandler)
+    : signalBus_(signalBus), saveService_(saveService), gameStateHandler_(gameStateHandler) {}
 
 int ClassicScoreManager::HighScore() const {
     return saveService_.Get(BestScoreKey, 0);
@@ -46,8 +45,8 @@ void ClassicScoreManager::SaveScore(const GameStateSignal& signal) {
 }
 
 void ClassicScoreManager::OnPieceCreated(const PieceCreatedByMergeSignal& signal) {
-    if (!gameService_.IsClassicMode() || !signal.CreatedPiece) return;
-    UpdateScore(ScoreService::CalculateScore(signal.CreatedPiece->TypeIndex));
+    if (gameStateHandler_.CurrentGameMode() != GameMode::Classic || !signal.CreatedPiece) return;
+    UpdateScore(ScoreService::CalculateScore(signal.TypeIndex));
 }
 
 void ClassicScoreManager::Initialize() {

@@ -8,7 +8,7 @@
 #include "engine/di/Lifecycle.hpp"
 #include "engine/di/Subscription.hpp"
 #include "engine/reactive/ReactiveProperty.hpp"
-#include "gameplay/scores/IScoreManager.hpp"
+#include "gameplay/contracts/IScoreManager.hpp"
 
 namespace engine::di {
 class SignalBus;
@@ -16,7 +16,7 @@ class SignalBus;
 
 namespace vorel {
 
-class GameService;
+class GameStateHandler;
 class IUserPrefs;
 struct GameStateSignal;
 struct PieceCreatedByMergeSignal;
@@ -27,7 +27,7 @@ class ClassicScoreManager final : public IScoreManager,
 public:
     static constexpr std::string_view BestScoreKey = "high-score-score-manager";
 
-    ClassicScoreManager(engine::di::SignalBus& signalBus, IUserPrefs& saveService, GameService& gameService);
+    ClassicScoreManager(engine::di::SignalBus& signalBus, IUserPrefs& saveService, GameStateHandler& gameStateHandler);
 
     int CurrentScore() const override { return ReactiveCurrentScore.Value(); }
     // The stored best score (0 when missing).
@@ -58,7 +58,7 @@ public:
 private:
     engine::di::SignalBus& signalBus_;
     IUserPrefs& saveService_;
-    GameService& gameService_;
+    GameStateHandler& gameStateHandler_;
     engine::ReactiveProperty<int> reactiveHighScore_{0};
     engine::ReactiveProperty<int> reactivePopCount_{0};
     bool isHighScoreBroke_ = false;

@@ -2,23 +2,25 @@
 
 #include "engine/task/Task.hpp"
 #include "engine/task/Waits.hpp"
-#include "gameplay/flow/GameService.hpp"
+#include "gameplay/contracts/GameStateHandler.hpp"
 
 namespace vorel {
 
 namespace {
 
-engine::Task<> CountAsync(GameService& gameService, std::shared_ptr<float> duration, engine::CancellationToken ct) {
+// The handler is the main scene's: it outlives the game scene, whose end cancels this loop.
+engine::Task<> CountAsync(GameStateHandler* gameStateHandler, std::shared_ptr<float> duration,
+                          engine::CancellationToken ct) {
     for (;;) {
         // Cancelling ends the wait with a cancellation, which ends this loop silently.
         co_await engine::Delay(1.0, engine::Clock::Scaled, ct);
-        if (gameService.CurrentGameState() == GameState::Playing) *duration += 1.0f;
+        if (gameStateHandler->CurrentGameState() == GameState::Playing) *duration += 1.0f;
     }
 }
 
 }  // namespace
 
-CustomTimer::CustomTimer(GameService& gameService) : gameService_(gameService) {}
+CustomTimer::CustomTimer(GameStateHandler& gameStateHandler) : gameStateHandler_(gameStateHandler) {}
 
 CustomTimer::~CustomTimer() {
     Dispose();
@@ -27,7 +29,7 @@ CustomTimer::~CustomTimer() {
 void CustomTimer::Initialize() {
     if (source_) source_->Cancel();
     source_.emplace();
-    CountAsync(gameService_, duration_, source_->Token()).Forget();
+    CountAsync(&gameStateHandler_, duration_, source_->Token()).Forget();
 }
 
 int CustomTimer::Second() const {

@@ -11,11 +11,11 @@
 
 namespace vorel {
 
-class GameService;
+class GameStateHandler;
 
 class CustomTimer final : public engine::di::IDisposable {
 public:
-    explicit CustomTimer(GameService& gameService);
+    explicit CustomTimer(GameStateHandler& gameStateHandler);
     ~CustomTimer() override;
     CustomTimer(const CustomTimer&) = delete;
     CustomTimer& operator=(const CustomTimer&) = delete;
@@ -28,7 +28,7 @@ public:
     void Dispose() override;
 
 private:
-    GameService& gameService_;
+    GameStateHandler& gameStateHandler_;
     std::optional<engine::CancellationTokenSource> source_;
     // Shared with the loop, which may be resumed (to end) after this timer is gone.
     std::shared_ptr<float> duration_ = std::make_shared<float>(0.0f);

@@ -5,7 +5,6 @@
 #include "engine/scene/Transform.hpp"
 #include "engine/task/CancellationToken.hpp"
 #include "engine/tween/TweenHandle.hpp"
-#include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
@@ -44,10 +43,8 @@ void FeedbackScoreText::SetWorldPosition(engine::Vector3 worldPosition) {
 }
 
 void FeedbackScoreText::KillTweens() {
-    auto* tweens = engine::tween::TweenManager::Current();
-    if (!tweens) return;
-    if (auto* rect = GetComponent<engine::ui::RectTransform>()) tweens->KillTarget(*rect);
-    if (auto* text = _text.Get()) tweens->KillTarget(*text);
+    for (engine::tween::TweenHandle& tween : tweens_) tween.Kill();
+    tweens_.clear();
 }
 
 engine::Task<> FeedbackScoreText::PlayAsync(std::string text) {
@@ -65,14 +62,19 @@ engine::Task<> FeedbackScoreText::PlayAsync(std::string text) {
     label->SetText("+" + text);
 
     const float d = _duration;
-    engine::ui::DOFade(*label, kFadedAlpha, d * 0.5f).SetDelay(d * 0.5f).SetEase(_ease);
+    KillTweens();
+    tweens_.push_back(engine::ui::DOFade(*label, kFadedAlpha, d * 0.5f).SetDelay(d * 0.5f).SetEase(_ease));
     // Pops in, holds, and is gone at five sixths of the duration, before the rise ends.
-    engine::Ref<engine::ui::RectTransform> rectRef(rect);
-    engine::ui::DOScale(*rect, 1.0f, d / 3.0f).SetEase(engine::tween::Ease::OutBack).OnComplete([rectRef, d] {
-        if (auto* r = rectRef.Get()) engine::ui::DOScale(*r, 0.0f, d / 3.0f).SetDelay(d / 6.0f);
-    });
+    engine::Ref<FeedbackScoreText> self(*this);
+    tweens_.push_back(
+        engine::ui::DOScale(*rect, 1.0f, d / 3.0f).SetEase(engine::tween::Ease::OutBack).OnComplete([self, d] {
+            FeedbackScoreText* text = self.Get();
+            auto* r = text ? text->GetComponent<engine::ui::RectTransform>() : nullptr;
+            if (r) text->tweens_.push_back(engine::ui::DOScale(*r, 0.0f, d / 3.0f).SetDelay(d / 6.0f));
+        }));
     engine::tween::TweenHandle rise =
         engine::ui::DOAnchorPos(*rect, {0, _height * unitsPerWorld}, d).SetRelative().SetEase(_ease);
+    tweens_.push_back(rise);
     co_await rise.AwaitCompletion(ct);
     // The rise also ends when its target goes; a gone text has nothing left to return.
     if (IsDestroyed()) co_return;

@@ -4,12 +4,14 @@
 // shrinks away and then disposes itself.
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
 #include "engine/task/Task.hpp"
 #include "engine/tween/Ease.hpp"
+#include "engine/tween/TweenHandle.hpp"
 
 namespace engine::ui {
 class Text;
@@ -42,6 +44,7 @@ protected:
 
 private:
     engine::Vector3 worldPosition_{};
+    std::vector<engine::tween::TweenHandle> tweens_;  // what the running play started, stopped by KillTweens
 };
 
 }  // namespace vorel

@@ -4,16 +4,15 @@
 #include <string>
 
 #include "core/save/IUserPrefs.hpp"
-#include "features/daily/DailyScoreManager.hpp"
-#include "features/leaderboard/LeaderboardService.hpp"
-#include "features/pvp/PvPScoreManager.hpp"
+#include "gameplay/contracts/ILeaderboardService.hpp"
+#include "gameplay/contracts/IPvPScoreManager.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
 #include "gameplay/scores/PoolableFeedbackScoreText.hpp"
 
 namespace vorel {
 
 ScoreService::ScoreService(ScoreTextFactory& scoreTexts, ScoreTextPool& scoreTextPool, ClassicScoreManager& classic,
-                           DailyScoreManager& daily, PvPScoreManager& pvp, LeaderboardService& leaderboard)
+                           IScoreManager& daily, IPvPScoreManager& pvp, ILeaderboardService& leaderboard)
     : scoreTexts_(scoreTexts),
       scoreTextPool_(scoreTextPool),
       classic_(classic),

@@ -1,6 +1,10 @@
 #pragma once
 // ScoreService: the one facade through which the board, combos, popups and
-// menus reach the Classic, daily and PvP score managers.
+// menus reach the Classic, daily and PvP score managers. The daily and PvP
+// managers belong to their features; the composition root binds them as
+// IScoreManager under the ids "Daily" and "PvP" and hands them in by those ids.
+
+#include <string_view>
 
 #include "engine/core/Math.hpp"
 #include "engine/di/Factory.hpp"
@@ -10,19 +14,22 @@
 namespace vorel {
 
 class ClassicScoreManager;
-class DailyScoreManager;
-class LeaderboardService;
+class ILeaderboardService;
+class IPvPScoreManager;
+class IScoreManager;
 class PoolableFeedbackScoreText;
-class PvPScoreManager;
 
 class ScoreService final {
 public:
     using ScoreTextFactory = engine::di::Factory<PoolableFeedbackScoreText>;
     using ScoreTextPool = engine::di::MemoryPool<PoolableFeedbackScoreText>;
+    // The ids the score managers are bound under.
+    static constexpr std::string_view kDailyId = "Daily";
+    static constexpr std::string_view kPvPId = "PvP";
 
     // scoreTexts hands out items of scoreTextPool (the pool the items go back to).
     ScoreService(ScoreTextFactory& scoreTexts, ScoreTextPool& scoreTextPool, ClassicScoreManager& classic,
-                 DailyScoreManager& daily, PvPScoreManager& pvp, LeaderboardService& leaderboard);
+                 IScoreManager& daily, IPvPScoreManager& pvp, ILeaderboardService& leaderboard);
 
     // The score of a merge that creates a piece of typeIndex: 2 x typeIndex + 2.
     static int CalculateScore(int typeIndex) { return 2 * typeIndex + 2; }
@@ -41,16 +48,16 @@ public:
     engine::Task<bool> TrySendClassicHighScoreToLeaderboard();
 
     ClassicScoreManager& GetClassicScoreManager() const { return classic_; }
-    DailyScoreManager& GetDailyScoreManager() const { return daily_; }
-    PvPScoreManager& GetPvPScoreManager() const { return pvp_; }
+    IScoreManager& GetDailyScoreManager() const { return daily_; }
+    IPvPScoreManager& GetPvPScoreManager() const { return pvp_; }
 
 private:
     ScoreTextFactory& scoreTexts_;
     ScoreTextPool& scoreTextPool_;
     ClassicScoreManager& classic_;
-    DailyScoreManager& daily_;
-    PvPScoreManager& pvp_;
-    LeaderboardService& leaderboard_;
+    IScoreManager& daily_;
+    IPvPScoreManager& pvp_;
+    ILeaderboardService& leaderboard_;
 };
 
 }  // namespace vorel

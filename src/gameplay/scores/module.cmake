@@ -1,1 +1,2 @@
-set(MODULE_DEPS engine_core core_art engine_app engine_di engine_reactive engine_scene engine_task engine_tween engine_ui engine_render core_objecthelpers core_save gameplay_flow gameplay_board gameplay_pieces features_daily features_pvp features_leaderboard)
+set(MODULE_DEPS engine_app engine_core engine_di engine_reactive engine_render engine_scene engine_task engine_tween
+    engine_ui core_art core_objecthelpers core_save gameplay_contracts)

@@ -6,31 +6,24 @@
 #include "core/sound/SoundService.hpp"
 #include "core/sound/SoundSettingsData.hpp"
 #include "core/sound/SoundType.hpp"
-#include "engine/app/Application.hpp"
 #include "engine/app/Random.hpp"
+#include "engine/app/Time.hpp"
 #include "engine/di/SignalBus.hpp"
+#include "gameplay/contracts/AudioSignal.hpp"
+#include "gameplay/contracts/GameStateHandler.hpp"
 #include "gameplay/data/GameDataSO.hpp"
-#include "gameplay/flow/GameService.hpp"
-#include "gameplay/pieces/AudioSignal.hpp"
 
 namespace vorel {
 
-namespace {
-
-float ScaledFrameTime() {
-    engine::Application* app = engine::Application::TryCurrent();
-    return app ? static_cast<float>(app->GetTime().DeltaTime()) : 0.0f;
-}
-
-}  // namespace
-
 SoundManager::SoundManager(engine::di::SignalBus& signalBus, std::shared_ptr<ISoundService> soundService,
-                           GameService& gameService, GameDataSO& gameData, const SoundSettingsData& settings)
+                           GameStateHandler& gameStateHandler, GameDataSO& gameData, const SoundSettingsData& settings,
+                           const engine::Time& time)
     : signalBus_(signalBus),
       soundService_(std::dynamic_pointer_cast<SoundService>(std::move(soundService))),
-      gameService_(gameService),
+      gameStateHandler_(gameStateHandler),
       gameData_(gameData),
-      settings_(settings) {}
+      settings_(settings),
+      time_(time) {}
 
 void SoundManager::Initialize() {
     onAudio_ = signalBus_.Subscribe<AudioSignal>([this](const AudioSignal& s) { OnAudio(s); });
@@ -41,9 +34,10 @@ void SoundManager::Dispose() {
 }
 
 void SoundManager::Tick() {
-    const float frameTime = ScaledFrameTime();
+    const auto frameTime = static_cast<float>(time_.DeltaTime());
     if (lastMergeSoundPlayTime_ > 0.0f) lastMergeSoundPlayTime_ -= frameTime;
-    if (firstSoundPlayFix_ > 0.0f && gameService_.IsGamePlaying()) firstSoundPlayFix_ -= frameTime;
+    if (firstSoundPlayFix_ > 0.0f && gameStateHandler_.CurrentGameState() == GameState::Playing)
+        firstSoundPlayFix_ -= frameTime;
 }
 
 void SoundManager::OnAudio(const AudioSignal& signal) {

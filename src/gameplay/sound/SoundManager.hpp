@@ -8,14 +8,17 @@
 #include "engine/di/Lifecycle.hpp"
 #include "engine/di/Subscription.hpp"
 
-namespace engine::di {
+namespace engine {
+class Time;
+namespace di {
 class SignalBus;
 }
+}  // namespace engine
 
 namespace vorel {
 
 class GameDataSO;
-class GameService;
+class GameStateHandler;
 class ISoundService;
 class SoundService;
 struct AudioSignal;
@@ -34,7 +37,8 @@ public:
     // The sound service is used only when it is the concrete SoundService (its components
     // are reached by name); the settings are read afresh at every sound.
     SoundManager(engine::di::SignalBus& signalBus, std::shared_ptr<ISoundService> soundService,
-                 GameService& gameService, GameDataSO& gameData, const SoundSettingsData& settings);
+                 GameStateHandler& gameStateHandler, GameDataSO& gameData, const SoundSettingsData& settings,
+                 const engine::Time& time);
 
     void Initialize() override;  // subscribes to AudioSignal
     // Runs the merge window down in every state, and the start-up silence only while Playing.
@@ -54,9 +58,10 @@ private:
 
     engine::di::SignalBus& signalBus_;
     std::shared_ptr<SoundService> soundService_;
-    GameService& gameService_;
+    GameStateHandler& gameStateHandler_;
     GameDataSO& gameData_;
     const SoundSettingsData& settings_;
+    const engine::Time& time_;
     engine::di::Subscription onAudio_;
     float currentMergePitch_ = 1.0f;
     float lastMergeSoundPlayTime_ = 0.0f;

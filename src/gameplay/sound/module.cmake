@@ -1,1 +1,1 @@
-set(MODULE_DEPS engine_core engine_app engine_di core_sound gameplay_data gameplay_flow gameplay_pieces)
+set(MODULE_DEPS engine_app engine_di core_sound gameplay_contracts gameplay_data)

@@ -1,7 +1,6 @@
 #include "ui/animations/MaskFadePanelExtension.hpp"
 
 #include "engine/tween/Tween.hpp"
-#include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiTweens.hpp"
@@ -39,27 +38,29 @@ void MaskFadePanelExtension::Initialize(BasePanel* panel) {
 }
 
 void MaskFadePanelExtension::Appear(std::optional<float>, std::optional<float>) {
-    engine::tween::TweenManager::RequireCurrent().Kill(InstanceID());
+    running_.Kill();
     SetState(UIState::IsAppearing);
-    auto sequence = engine::tween::Sequence();
+    running_ = engine::tween::Sequence();
+    engine::tween::SequenceHandle& sequence = running_;
     InsertScale(sequence, 0, settings_.loadingImage.Get(), 1, 0.4f, Ease::OutSine);
     InsertScale(sequence, 0, settings_.coloredLoadingImage.Get(), 1, 0.4f, Ease::OutSine);
     InsertFade(sequence, 0, settings_.backgroundImage.Get(), 1, 0.2f);
     InsertFade(sequence, 0.3f, settings_.coloredLoadingImage.Get(), 1, 0.25f);
     sequence.InsertCallback(kAppearEnd, [] {});  // the timeline's length, with or without its images
-    sequence.SetId(InstanceID()).SetTarget(*this).OnComplete([this] { SetState(UIState::IsVisible); });
+    sequence.SetTarget(*this).OnComplete([this] { SetState(UIState::IsVisible); });
 }
 
 void MaskFadePanelExtension::Disappear(std::optional<float>, std::optional<float>) {
-    engine::tween::TweenManager::RequireCurrent().Kill(InstanceID());
+    running_.Kill();
     SetState(UIState::IsDisappearing);
-    auto sequence = engine::tween::Sequence();
+    running_ = engine::tween::Sequence();
+    engine::tween::SequenceHandle& sequence = running_;
     InsertScale(sequence, 0.2f, settings_.loadingImage.Get(), kCoveredScale, 0.6f, Ease::InSine);
     InsertScale(sequence, 0.2f, settings_.coloredLoadingImage.Get(), kCoveredScale, 0.6f, Ease::InSine);
     InsertFade(sequence, 0.3f, settings_.coloredLoadingImage.Get(), 0, 0.25f);
     InsertFade(sequence, 0.7f, settings_.backgroundImage.Get(), 0, 0.2f);
     sequence.InsertCallback(kDisappearEnd, [] {});
-    sequence.SetId(InstanceID()).SetTarget(*this).OnComplete([this] { SetState(UIState::IsInvisible); });
+    sequence.SetTarget(*this).OnComplete([this] { SetState(UIState::IsInvisible); });
 }
 
 }  // namespace vorel

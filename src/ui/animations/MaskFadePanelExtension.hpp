@@ -4,6 +4,7 @@
 // appear, 0.9 s to disappear) whatever delay or duration its panel passes.
 
 #include "engine/scene/Ref.hpp"
+#include "engine/tween/SequenceHandle.hpp"
 #include "ui/panels/BasePanelExtension.hpp"
 
 namespace engine::ui {
@@ -48,6 +49,7 @@ public:
 
 private:
     Settings settings_;
+    engine::tween::SequenceHandle running_;  // a new timeline stops the running one
 };
 
 }  // namespace vorel

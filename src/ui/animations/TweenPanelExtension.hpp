@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "engine/tween/Ease.hpp"
+#include "engine/tween/SequenceHandle.hpp"
 #include "engine/tween/Tween.hpp"
-#include "engine/tween/TweenManager.hpp"
 #include "ui/panels/BasePanelExtension.hpp"
 
 namespace vorel {
@@ -71,9 +71,10 @@ protected:
 
 private:
     void Play(UIState during, UIState after, float delay, float duration, V value, engine::tween::Ease ease) {
-        engine::tween::TweenManager::RequireCurrent().Kill(InstanceID());
+        running_.Kill();
         SetState(during);
-        auto sequence = engine::tween::Sequence();
+        running_ = engine::tween::Sequence();
+        engine::tween::SequenceHandle& sequence = running_;
         sequence.AppendInterval(delay);
         if (auto tween = MakeTween(value, duration); tween.IsActive()) {
             sequence.Append(tween.SetEase(ease));
@@ -81,10 +82,11 @@ private:
             sequence.AppendInterval(duration);  // nothing to animate: keep the timing
         }
         // OnComplete, not a callback step: a stopped sequence must not report its end state.
-        sequence.SetId(InstanceID()).SetTarget(*this).OnComplete([this, after] { SetState(after); });
+        sequence.SetTarget(*this).OnComplete([this, after] { SetState(after); });
     }
 
     Settings settings_;
+    engine::tween::SequenceHandle running_;
 };
 
 }  // namespace vorel

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/composition/Injectable.hpp"
+#include "core/injection/Injectable.hpp"
 #include "core/haptics/HapticPresetType.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"

@@ -2,7 +2,6 @@
 
 #include "engine/task/Waits.hpp"
 #include "engine/tween/TransformTweens.hpp"
-#include "engine/tween/TweenManager.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiTweens.hpp"
 
@@ -48,16 +47,16 @@ void ToggleSettingsButton::CloseSettings() {
 // adding its half turn to a midway angle), so the running turn is stopped and the new one aims at
 // the angle of the state.
 void ToggleSettingsButton::Animate(bool open) {
-    auto& tweens = engine::tween::TweenManager::RequireCurrent();
     if (auto* icon = bar_.iconTransform.Get()) {
         if (!closedRotation_) closedRotation_ = icon->LocalRotationZ();
-        tweens.KillTarget(*icon);
+        turn_.Kill();
         const float target = open ? *closedRotation_ - 180 : *closedRotation_;
-        engine::ui::DOLocalRotateZ(*icon, target, bar_.animDuration, engine::tween::RotateMode::Beyond360);
+        turn_ = engine::ui::DOLocalRotateZ(*icon, target, bar_.animDuration, engine::tween::RotateMode::Beyond360);
     }
     if (auto* parent = bar_.parentTransform.Get()) {
-        tweens.KillTarget(*parent);
-        engine::ui::DOSizeDelta(*parent, open ? bar_.maxSize : bar_.minSize, bar_.animDuration).SetSnapping(true);
+        resize_.Kill();
+        resize_ =
+            engine::ui::DOSizeDelta(*parent, open ? bar_.maxSize : bar_.minSize, bar_.animDuration).SetSnapping(true);
     }
 }
 

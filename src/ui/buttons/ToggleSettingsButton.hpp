@@ -8,6 +8,7 @@
 #include "engine/scene/Ref.hpp"
 #include "engine/task/CancellationToken.hpp"
 #include "engine/task/Task.hpp"
+#include "engine/tween/TweenHandle.hpp"
 #include "ui/buttons/BaseToggleButton.hpp"
 
 namespace engine::ui {
@@ -43,6 +44,8 @@ private:
     BarSettings bar_;
     std::optional<engine::CancellationTokenSource> autoClose_;
     std::optional<float> closedRotation_;  // the arrow's angle when closed, read at the first opening
+    engine::tween::TweenHandle turn_;      // the arrow's running turn
+    engine::tween::TweenHandle resize_;    // the bar's running resize
 };
 
 }  // namespace vorel

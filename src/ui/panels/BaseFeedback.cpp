@@ -6,7 +6,6 @@
 #include "engine/tween/Ease.hpp"
 #include "engine/tween/LoopType.hpp"
 #include "engine/tween/Tween.hpp"
-#include "engine/tween/TweenManager.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiTweens.hpp"
@@ -51,9 +50,7 @@ void BaseFeedback::Initialize() {
 }
 
 void BaseFeedback::StopContentAnimations() {
-    engine::ui::RectTransform* rect = content.Get();
-    engine::tween::TweenManager* tweens = engine::tween::TweenManager::Current();
-    if (rect && tweens) tweens->KillTarget(*rect);
+    timeline_.Kill();
 }
 
 void BaseFeedback::PreAppear() {
@@ -69,7 +66,8 @@ void BaseFeedback::PreAppear() {
     const float d = duration_;
     const int legs = std::max(1, rotationRepeat_);
     const float t = std::max(kPopSeconds, kTiltStart + d / 2.0f);
-    engine::tween::SequenceHandle timeline = engine::tween::Sequence();
+    timeline_ = engine::tween::Sequence();
+    engine::tween::SequenceHandle& timeline = timeline_;
     timeline.Insert(0.0f, engine::ui::DOScale(*rect, scale_, kPopSeconds).SetEase(Ease::OutBack));
     timeline.Insert(kTiltStart, engine::ui::DOLocalRotateZ(*rect, a, d / 2.0f).SetEase(Ease::InOutSine));
     timeline.Insert(t, engine::ui::DOLocalRotateZ(*rect, -a, d)

@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.hpp"
 #include "engine/scene/Ref.hpp"
+#include "engine/tween/SequenceHandle.hpp"
 #include "ui/panels/BasePanel.hpp"
 
 namespace vorel {
@@ -58,6 +59,7 @@ private:
     engine::Vector2 appearPosition_{0.0f, 0.0f};
     engine::Vector2 disappearPosition_{0.0f, 50.0f};
     bool hasFadeOnDisappear_ = true;
+    engine::tween::SequenceHandle timeline_;  // the running appearance, stopped by its own handle
 };
 
 }  // namespace vorel

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/composition/Injectable.hpp"
+#include "core/injection/Injectable.hpp"
 #include "engine/reactive/ReactiveProperty.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"

@@ -2,8 +2,7 @@
 
 #include "engine/di/Container.hpp"
 #include "engine/ui/Button.hpp"
-#include "gameplay/flow/GameService.hpp"
-#include "gameplay/flow/GameState.hpp"
+#include "ui/panels/IPopupPause.hpp"
 #include "ui/panels/PanelCloseButton.hpp"
 
 namespace vorel {
@@ -18,7 +17,7 @@ vorel::PanelData BasePopup::DefaultPanelData() const {
 
 void BasePopup::InjectFrom(engine::di::Container& container) {
     BasePanel::InjectFrom(container);
-    gameService_ = container.TryResolve<GameService>();
+    pause_ = container.TryResolve<IPopupPause>();
 }
 
 void BasePopup::Initialize() {
@@ -38,14 +37,12 @@ void BasePopup::OnBackgroundTap() {
 
 void BasePopup::PreAppear() {
     BasePanel::PreAppear();
-    const std::shared_ptr<GameService> game = gameService_.lock();
-    if (paused && game && game->CurrentGameState() == GameState::Playing) game->SetCurrentGameState(GameState::Paused);
+    if (const std::shared_ptr<IPopupPause> pause = pause_.lock(); paused && pause) pause->PauseForPopup();
 }
 
 void BasePopup::PostDisappear() {
     BasePanel::PostDisappear();
-    const std::shared_ptr<GameService> game = gameService_.lock();
-    if (paused && game && game->CurrentGameState() == GameState::Paused) game->SetCurrentGameState(GameState::Playing);
+    if (const std::shared_ptr<IPopupPause> pause = pause_.lock(); paused && pause) pause->ResumeAfterPopup();
 }
 
 }  // namespace vorel

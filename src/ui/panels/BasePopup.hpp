@@ -15,7 +15,7 @@ class Button;
 
 namespace vorel {
 
-class GameService;
+class IPopupPause;
 
 // Base of the game's popups: canvas "PopupCanvas", type Popup, behaviour Additive.
 class BasePopup : public BasePanel {
@@ -27,9 +27,9 @@ public:
     bool paused = true;
 
     vorel::PanelData DefaultPanelData() const override;
-    // Takes GameService from the container when it serves one (the game scene's).
+    // Takes the game's IPopupPause from the container when it serves one (the game scene's).
     void InjectFrom(engine::di::Container& container) override;
-    void SetGameService(const std::shared_ptr<GameService>& gameService) { gameService_ = gameService; }
+    void SetPopupPause(const std::shared_ptr<IPopupPause>& pause) { pause_ = pause; }
 
     // Closes the popup when it is visible; subclasses refuse or add to it.
     virtual void OnBackgroundTap();
@@ -40,8 +40,8 @@ protected:
     void PostDisappear() override;
 
 private:
-    // Weak: a popup on the main canvases may outlive the game scene whose service it paused.
-    std::weak_ptr<GameService> gameService_;
+    // Weak: a popup on the main canvases may outlive the game scene whose run it paused.
+    std::weak_ptr<IPopupPause> pause_;
     std::vector<engine::HookHandle> listeners_;
 };
 

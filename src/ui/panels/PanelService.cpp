@@ -64,6 +64,24 @@ void* PanelService::ShowErased(ClassKey key, std::string_view name, const PanelD
     return found;
 }
 
+BasePanel* PanelService::Show(std::string_view className) {
+    return ShowNamed(className, nullptr);
+}
+
+BasePanel* PanelService::Show(std::string_view className, const PanelData& data) {
+    return ShowNamed(className, &data);
+}
+
+BasePanel* PanelService::ShowNamed(std::string_view className, const PanelData* data) {
+    const auto entry = std::find_if(classes_.begin(), classes_.end(), [className](const auto& e) {
+        return e.second.name == className || e.second.fullName == className;
+    });
+    // An unknown name goes the way of an unregistered class: recorded, logged, nothing shown.
+    const ClassKey key = entry == classes_.end() ? nullptr : entry->first;
+    const std::string_view name = entry == classes_.end() ? className : std::string_view(entry->second.name);
+    return ShowErased(key, name, data) ? FindPanel(key) : nullptr;
+}
+
 void* PanelService::CreateErased(ClassKey key, std::string_view name, const PanelData* data) {
     const auto entry = classes_.find(key);
     std::string templateName;

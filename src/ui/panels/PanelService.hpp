@@ -7,7 +7,9 @@
 //
 // Callers may name a panel class that is only declared: without a registered
 // template (RegisterPanel, which needs the complete class) Show logs and yields
-// none.
+// none. A module below the panel's own shows it by its class name instead
+// (Show("WinPopup")), so it names no type of a higher module; the composition
+// root registers the class. Panel class names are unique without their namespace.
 
 #include <map>
 #include <optional>
@@ -86,6 +88,10 @@ public:
     T* Show(const PanelData& data) {
         return static_cast<T*>(ShowErased(&detail::panelClassKey<T>, detail::PanelClassName<T>(), &data));
     }
+    // Show<T> of the registered class of that name ("WinPopup" or "vorel::WinPopup"); the same log
+    // line and null when no class of that name is registered.
+    BasePanel* Show(std::string_view className);
+    BasePanel* Show(std::string_view className, const PanelData& data);
     // Creates, places and registers a new T without showing it; null when T has no template.
     template <class T>
     T* Create() {
@@ -156,6 +162,7 @@ private:
     void RegisterErased(ClassKey key, std::string name, std::string fullName, std::string templateName, Cast cast);
     // data may be null: the class defaults alone.
     void* ShowErased(ClassKey key, std::string_view name, const PanelData* data);
+    BasePanel* ShowNamed(std::string_view className, const PanelData* data);
     void* CreateErased(ClassKey key, std::string_view name, const PanelData* data);
     void HideErased(ClassKey key, std::string_view name, std::string_view fullName, std::optional<float> delay,
                     std::optional<float> duration);

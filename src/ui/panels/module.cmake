@@ -1,2 +1,2 @@
-set(MODULE_DEPS engine_core engine_app engine_scene engine_task engine_di engine_reactive engine_ui engine_tween json
-    core_composition gameplay_flow ui_buttons)
+set(MODULE_DEPS engine_app engine_core engine_di engine_reactive engine_scene engine_task engine_tween engine_ui
+    core_injection ui_buttons json)

@@ -1,6 +1,5 @@
 #include "ui/widgets/HideTool.hpp"
 
-#include "engine/tween/TweenManager.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/UiTweens.hpp"
 
@@ -17,8 +16,8 @@ void HideTool::FadeTo(float alpha) {
     auto* group = canvasGroup_.Get();
     if (!group) return;
     // A quick release must not leave the fade-out running against the fade-in.
-    engine::tween::TweenManager::RequireCurrent().KillTarget(*group);
-    engine::ui::DOFade(*group, alpha, AnimationTime);
+    fade_.Kill();
+    fade_ = engine::ui::DOFade(*group, alpha, AnimationTime);
 }
 
 }  // namespace vorel

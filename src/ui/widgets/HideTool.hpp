@@ -3,6 +3,7 @@
 
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
+#include "engine/tween/TweenHandle.hpp"
 #include "engine/ui/PointerEventData.hpp"
 
 namespace engine::ui {
@@ -27,6 +28,7 @@ private:
     void FadeTo(float alpha);
 
     engine::Ref<engine::ui::CanvasGroup> canvasGroup_;
+    engine::tween::TweenHandle fade_;
 };
 
 }  // namespace vorel

@@ -1,1 +1,1 @@
-set(MODULE_DEPS engine_core engine_app engine_di engine_scene engine_tween engine_ui core_helpers)
+set(MODULE_DEPS engine_scene engine_tween engine_ui core_helpers)

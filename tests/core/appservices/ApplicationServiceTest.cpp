@@ -125,9 +125,9 @@ TEST_F(ApplicationServiceTest, ReachabilityComesFromTheLiveServicesPlatform) {
     EXPECT_TRUE(ApplicationService::HasInternetReachability());
 }
 
-// The desktop platform hands the rate to the running engine's frame pacing.
+// The desktop platform hands the rate to the engine's frame pacing.
 TEST_F(ApplicationServiceTest, TheDesktopFrameRateReachesTheEnginesPacing) {
-    vorel::DesktopApplicationPlatform desktop;
+    vorel::DesktopApplicationPlatform desktop(Engine());
     desktop.SetTargetFrameRate(30);
     EXPECT_EQ(Engine().TargetFrameRate(), 30);
     desktop.SetTargetFrameRate(0);  // no rate stalls the loop

@@ -32,7 +32,7 @@ protected:
         scene = &Engine().Scenes().CreateScene("Main");
         sceneCamera = &MakeCamera("MainSceneCamera", true);
         uiCamera = &MakeCamera("UICamera", false);
-        service = std::make_shared<CameraService>(CameraService::Settings{}, uiCamera, sceneCamera);
+        service = std::make_shared<CameraService>(CameraService::Settings{}, uiCamera, sceneCamera, Engine().GetTime());
         service->Initialize();
     }
     void TearDown() override {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/composition/Injectable.hpp"
+#include "core/injection/Injectable.hpp"
 #include "core/music/MusicComponent.hpp"
 #include "core/music/MusicService.hpp"
 #include "core/music/MusicServiceInstaller.hpp"

@@ -19,6 +19,7 @@
 #include "core/sound/SoundServiceInstaller.hpp"
 #include "core/sound/SoundStatusChangedSignal.hpp"
 #include "core/sound/SoundType.hpp"
+#include "engine/app/Time.hpp"
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/di/Container.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -212,7 +213,8 @@ TEST(HapticService, TheSwitchIsStoredAndSilencesEveryPreset) {
     std::vector<bool> fired;
     auto subscription =
         bus.Subscribe<vorel::HapticStatusChangedSignal>([&](const auto& s) { fired.push_back(s.CurrenStatus); });
-    vorel::HapticService haptics(prefs, bus);
+    engine::Time time;
+    vorel::HapticService haptics(prefs, bus, time);
     haptics.Initialize();  // reports the stored value (default on) from start-up on
     haptics.PlayHaptic(vorel::HapticPresetType::LightImpact);
     haptics.SetIsEnabled(false);
@@ -221,7 +223,7 @@ TEST(HapticService, TheSwitchIsStoredAndSilencesEveryPreset) {
     EXPECT_EQ(prefs.texts.at("Vorel.HapticService.IsEnabled"), "false");
     EXPECT_EQ(fired, (std::vector<bool>{true, false}));
 
-    vorel::HapticService restarted(prefs, bus);
+    vorel::HapticService restarted(prefs, bus, time);
     restarted.Initialize();
     EXPECT_FALSE(restarted.IsEnabled());
     restarted.PlayHaptic(vorel::HapticPresetType::SoftImpact);

@@ -171,6 +171,17 @@ TEST(Container, MissingBindingNamesTheTypeAndWhoNeededIt) {
     EXPECT_EQ(c.Resolve<SoundManager>()->sound->Name(), "sound");
 }
 
+// A composition test makes every binding to find what a player would meet later: a lazy service
+// whose dependency nobody bound.
+TEST(Container, ResolveEveryBindingFindsTheLazyServiceWhoseDependencyIsMissing) {
+    Container c;
+    c.Bind<Counter>().AsSingle();
+    c.Bind<SoundManager>().FromNew<SignalBus, ISoundService, ISoundService>();
+    c.Initialize();  // nothing asks for the manager, so nothing fails yet
+    const std::string message = ThrownBy([&] { c.ResolveEveryBinding(); });
+    EXPECT_NE(message.find("no binding for ISoundService, needed by SoundManager"), std::string::npos) << message;
+}
+
 struct CycleB;
 struct CycleA {
     explicit CycleA(CycleB&) {}

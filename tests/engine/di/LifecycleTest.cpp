@@ -64,6 +64,33 @@ TEST_F(LifecycleTest, InitializeInBindingOrderTickEachFrameDisposeInReverse) {
     EXPECT_TRUE(journal.empty());  // the destructor does not dispose twice
 }
 
+// The container tells what it bound and what it initialised, in its own order; ResolveEveryBinding then makes
+// only what was still lazy.
+TEST_F(LifecycleTest, DiagnosticsReadTheBindingsAndTheInitializeOrderTheContainerRan) {
+    using engine::di::TypeName;
+    Container c;
+    c.Bind<Service<1>>().AsSingle();
+    c.Bind<NeedsLater>().FromNew<Service<3>>().AsSingle();
+    c.Bind<Service<3>>().AsSingle();
+    c.Bind<Plain>().AsSingle();
+    c.Bind<engine::di::ITickable>().To<Service<1>>();
+    c.Initialize();
+    EXPECT_EQ(c.InitializeOrder(),
+              (std::vector<std::string>{TypeName<Service<1>>(), TypeName<NeedsLater>(), TypeName<Service<3>>()}));
+
+    std::vector<std::string> bound;
+    for (const auto& binding : c.Bindings()) {
+        bound.push_back(binding.concreteName + (binding.forward ? " (forward)" : ""));
+    }
+    // The container's own two bindings come first: itself and its bus.
+    EXPECT_EQ(bound, (std::vector<std::string>{TypeName<Container>(), TypeName<engine::di::SignalBus>(),
+                                               TypeName<Service<1>>(), TypeName<NeedsLater>(), TypeName<Service<3>>(),
+                                               TypeName<Plain>(), TypeName<Service<1>>() + " (forward)"}));
+    journal.clear();
+    c.ResolveEveryBinding();
+    EXPECT_EQ(journal, (std::vector<std::string>{"plain made"}));
+}
+
 TEST_F(LifecycleTest, NonLazyIsMadeAtInitializeNotAtBinding) {
     Container c;
     c.Bind<Plain>().AsSingle().NonLazy();

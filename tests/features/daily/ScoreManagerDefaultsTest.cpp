@@ -8,10 +8,11 @@
 #include <limits>
 
 #include "MemoryPrefs.hpp"
+#include "engine/app/Time.hpp"
 #include "features/daily/DailyModeTimer.hpp"
 #include "features/daily/DailyScoreManager.hpp"
 #include "features/pvp/PvPScoreManager.hpp"
-#include "gameplay/flow/GameStateHandler.hpp"
+#include "gameplay/contracts/GameStateHandler.hpp"
 
 namespace vorel::testing {
 namespace {
@@ -19,7 +20,8 @@ namespace {
 TEST(ScoreManagerDefaults, MissingBestsReadAsTheLargestIntAndStoredOnesAsStored) {
     MemoryPrefs prefs;
     GameStateHandler handler;
-    DailyModeTimer timer(handler, prefs);
+    engine::Time time;
+    DailyModeTimer timer(handler, prefs, time, nullptr);
     DailyScoreManager daily(timer, prefs);
     PvPScoreManager pvp(prefs);
     EXPECT_EQ(daily.HighScore(), 2147483647);
@@ -33,7 +35,8 @@ TEST(ScoreManagerDefaults, MissingBestsReadAsTheLargestIntAndStoredOnesAsStored)
 TEST(ScoreManagerDefaults, DailyScoreIsWholeElapsedSecondsAndNoneForAnInfiniteTimer) {
     MemoryPrefs prefs;
     GameStateHandler handler;
-    DailyModeTimer timer(handler, prefs);
+    engine::Time time;
+    DailyModeTimer timer(handler, prefs, time, nullptr);
     DailyScoreManager daily(timer, prefs);
     struct Case {
         float seconds;

@@ -18,9 +18,9 @@
 #include "gameplay/analytics/IEventTracker.hpp"
 #include "gameplay/analytics/RecorderEventTracker.hpp"
 #include "gameplay/analytics/TrackWatermelon.hpp"
-#include "gameplay/board/PieceCreatedByMergeSignal.hpp"
+#include "gameplay/contracts/GameStateSignal.hpp"
+#include "gameplay/contracts/PieceCreatedByMergeSignal.hpp"
 #include "gameplay/data/GameDataSO.hpp"
-#include "gameplay/flow/GameStateSignal.hpp"
 #include "gameplay/player/DataService.hpp"
 #include "gameplay/scores/ClassicModeTimer.hpp"
 #include "gameplay/scores/ScoreService.hpp"
@@ -60,8 +60,13 @@ struct AnalyticsFixture {
     FakeAdPacing ads;
     DataService& data = game.Resolve<DataService>();
     ScoreService& scores = game.Resolve<ScoreService>();
-    AnalyticService service{game.GameContainer().Bus(), game.Flow(), data,   scores,
-                            game.Resolve<PvpService>(), ads,         tracker};
+    AnalyticService service{game.GameContainer().Bus(),
+                            game.Resolve<GameStateHandler>(),
+                            data,
+                            scores,
+                            game.Resolve<PvpService>(),
+                            ads,
+                            tracker};
 
     AnalyticsFixture() { service.Initialize(); }
     ~AnalyticsFixture() { service.Dispose(); }
@@ -188,7 +193,7 @@ struct WatermelonFixture : AnalyticsFixture {
     engine::di::SignalBus bus;  // its own bus: the scene's other merge listeners stay out of it
     IUserPrefs& prefs = game.Resolve<IUserPrefs>();
     ClassicModeTimer& timer = game.Resolve<ClassicModeTimer>();
-    TrackWatermelon tracker_{bus, scores, game.Flow(), data, timer, prefs, tracker};
+    TrackWatermelon tracker_{bus, scores, game.Resolve<GameStateHandler>(), data, timer, prefs, tracker};
 
     WatermelonFixture() {
         bus.DeclareSignal<PieceCreatedByMergeSignal>();
@@ -199,7 +204,7 @@ struct WatermelonFixture : AnalyticsFixture {
         GamePiece* held = game.Board().SpawnedGamePiece.Get();
         ASSERT_NE(held, nullptr);
         held->TypeIndex = type;
-        bus.Fire(PieceCreatedByMergeSignal{game.Board().SpawnedGamePiece, {}});
+        bus.Fire(PieceCreatedByMergeSignal{game.Board().SpawnedGamePiece, {}, type});
     }
     int Largest() { return game.Resolve<GameDataSO>().GetPieceCount() - 1; }
 };
@@ -258,7 +263,7 @@ TEST(GameAnalytics, TheRunsStartAndAnEndReachTheRecorderFile) {
     RecorderEventTracker events(recorder);
     FakeAdPacing ads;
     AnalyticService service{game.GameContainer().Bus(),
-                            game.Flow(),
+                            game.Resolve<GameStateHandler>(),
                             game.Resolve<DataService>(),
                             game.Resolve<ScoreService>(),
                             game.Resolve<PvpService>(),
@@ -277,6 +282,25 @@ TEST(GameAnalytics, TheRunsStartAndAnEndReachTheRecorderFile) {
     EXPECT_EQ(lines[1], R"({"name":"custom_level_end","parameters":{"type":"Success","game_mode":"Classic",)"
                         R"("score":10,"duration":3,"attempt":)" +
                             std::to_string(attempt) + "}}");
+}
+
+// A direct start runs while the new scene's services are still initialising, before the analytics
+// service's own Initialize: its level start is heard all the same.
+TEST(GameAnalytics, ADirectStartAfterAReloadReportsItsLevelStart) {
+    testing::HeadlessGame game{5};
+    game.Resolve<DataService>().OpenDirectGameData() = {true, GameMode::Classic};
+    engine::di::Container* before = &game.GameContainer();
+    game.Flow().QuitGame();
+    ASSERT_TRUE(game.RunUntil([&] { return &game.GameContainer() != before && game.Flow().IsGamePlaying(); }, 5.0));
+
+    std::ifstream in(game.DataFolder() / "analytics.jsonl");
+    std::vector<std::string> starts;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("\"custom_level_start\"") != std::string::npos) starts.push_back(line);
+    }
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[1],
+              R"({"name":"custom_level_start","parameters":{"type":"new","game_mode":"Classic","attempt":2}})");
 }
 
 }  // namespace

@@ -1,1 +1,1 @@
-set(TEST_DEPS gameplay_scene sdl)
+set(TEST_DEPS vorel_app sdl)

@@ -7,11 +7,11 @@
 
 #include "../HeadlessGame.hpp"
 #include "engine/physics/components/Physics2D.hpp"
-#include "gameplay/board/BoardSignals.hpp"
 #include "gameplay/board/BoardTemplates.hpp"
-#include "gameplay/flow/GameStateSignal.hpp"
-#include "gameplay/pieces/AudioSignal.hpp"
-#include "gameplay/pieces/TypeIndexConstants.hpp"
+#include "gameplay/contracts/AudioSignal.hpp"
+#include "gameplay/contracts/BoardSignals.hpp"
+#include "gameplay/contracts/GameStateSignal.hpp"
+#include "gameplay/contracts/TypeIndexConstants.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
 
 namespace vorel {

@@ -5,9 +5,9 @@
 
 #include "../HeadlessGame.hpp"
 #include "engine/render/components/ParticleSystem.hpp"
-#include "gameplay/board/BoardSignals.hpp"
 #include "gameplay/board/BoardTemplates.hpp"
 #include "gameplay/board/BurstEffect.hpp"
+#include "gameplay/contracts/BoardSignals.hpp"
 
 namespace vorel {
 namespace {

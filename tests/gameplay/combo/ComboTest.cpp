@@ -7,13 +7,13 @@
 #include "engine/app/Application.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "features/pvp/PvPScoreManager.hpp"
-#include "gameplay/board/MatchHappenedSignal.hpp"
 #include "gameplay/combo/ComboFeedbackController.hpp"
 #include "gameplay/combo/ComboSignal.hpp"
 #include "gameplay/combo/ComboText.hpp"
 #include "gameplay/combo/FeedbackSessionTimer.hpp"
+#include "gameplay/contracts/GameMode.hpp"
+#include "gameplay/contracts/MatchHappenedSignal.hpp"
 #include "gameplay/data/GameDataSO.hpp"
-#include "gameplay/flow/GameMode.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
 #include "gameplay/scores/ScoreService.hpp"
 #include "ui/panels/PanelService.hpp"
@@ -69,14 +69,15 @@ struct ComboFixture {
     const std::vector<ComboSignal>* combos = nullptr;
 
     ComboFixture() {
-        ComboText::RegisterTemplates(game.Engine().Scenes());
+        ComboText::RegisterTemplates(game.Engine().Scenes(), game.Engine().GetTime());
         game.Resolve<GameDataSO>().GameSettings().Data().comboMultiplierFactor = 1.0f;
         // The scene's own controller is stood down so this one, whose lifetime the tests control, is the only
         // listener.
         game.Resolve<ComboFeedbackController>().Dispose();
-        controller = std::make_unique<ComboFeedbackController>(game.GameContainer().Bus(), game.Resolve<PanelService>(),
-                                                               game.Resolve<ScoreService>(), game.Flow(),
-                                                               game.Resolve<GameDataSO>(), game.Engine().Scenes());
+        controller = std::make_unique<ComboFeedbackController>(
+            game.GameContainer().Bus(), game.Resolve<PanelService>(), game.Resolve<ScoreService>(),
+            game.Resolve<GameStateHandler>(), game.Resolve<GameDataSO>(), game.Engine().Scenes(),
+            game.Engine().GetTime());
         controller->Initialize();
         tick = game.Engine().App().AddFrameHook(engine::FramePhase::Update, [this] { controller->Tick(); });
         combos = &game.Record<ComboSignal>();

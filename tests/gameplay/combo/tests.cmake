@@ -1,1 +1,1 @@
-set(TEST_DEPS gameplay_scene gameplay_combo)
+set(TEST_DEPS vorel_app gameplay_combo)

@@ -7,9 +7,9 @@
 #include "engine/app/Random.hpp"
 #include "engine/core/Log.hpp"
 #include "framework/settings/VorelFrameworkSettings.hpp"
+#include "gameplay/contracts/TypeIndexConstants.hpp"
 #include "gameplay/data/GameDataSO.hpp"
 #include "gameplay/data/GameSOInstaller.hpp"
-#include "gameplay/pieces/TypeIndexConstants.hpp"
 
 namespace vorel {
 namespace {

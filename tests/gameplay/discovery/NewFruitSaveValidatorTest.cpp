@@ -13,13 +13,13 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
-#include "gameplay/board/MatchHappenedSignal.hpp"
-#include "gameplay/board/PieceCreatedByMergeSignal.hpp"
+#include "gameplay/contracts/GameMode.hpp"
+#include "gameplay/contracts/MatchHappenedSignal.hpp"
+#include "gameplay/contracts/PieceCreatedByMergeSignal.hpp"
 #include "gameplay/data/GameDataSO.hpp"
 #include "gameplay/data/GameDatabases.hpp"
 #include "gameplay/discovery/GamePieceValidation.hpp"
 #include "gameplay/discovery/NewFruitSaveValidator.hpp"
-#include "gameplay/flow/GameMode.hpp"
 #include "gameplay/player/DataService.hpp"
 #include "ui/panels/PanelService.hpp"
 
@@ -51,9 +51,9 @@ struct DiscoveryFixture {
         ownBus.DeclareSignal<PieceCreatedByMergeSignal>();
         ownBus.DeclareSignal<MatchHappenedSignal>();
         bus = onGameBus ? &game.GameContainer().Bus() : &ownBus;
-        validator = std::make_unique<NewFruitSaveValidator>(Prefs(), Panels(), *bus, game.Resolve<DataService>(),
-                                                            game.Flow(), game.Resolve<GameDataSO>(),
-                                                            game.Resolve<ParticleDatabase>(), game.Engine().Scenes());
+        validator = std::make_unique<NewFruitSaveValidator>(
+            Prefs(), Panels(), *bus, game.Resolve<DataService>(), game.Resolve<GameStateHandler>(),
+            game.Resolve<GameDataSO>(), game.Resolve<ParticleDatabase>(), game.Engine().Scenes());
         validator->Initialize();
     }
     ~DiscoveryFixture() { validator->Dispose(); }
@@ -72,7 +72,9 @@ struct DiscoveryFixture {
         return *piece;
     }
     // The board's report of a merge that created `piece`.
-    void Created(GamePiece& piece) { bus->TryFire(PieceCreatedByMergeSignal{engine::Ref<GamePiece>(piece), {}}); }
+    void Created(GamePiece& piece) {
+        bus->TryFire(PieceCreatedByMergeSignal{engine::Ref<GamePiece>(piece), {}, piece.TypeIndex});
+    }
     long Shown(std::string_view panel) {
         const auto& requests = Panels().Requests();
         return std::count(requests.begin(), requests.end(), "Show " + std::string(panel));

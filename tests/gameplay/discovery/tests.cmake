@@ -1,1 +1,1 @@
-set(TEST_DEPS gameplay_scene gameplay_discovery)
+set(TEST_DEPS vorel_app gameplay_discovery)

@@ -13,8 +13,8 @@
 #include "core/save/SaveKeys.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/scene/GameObject.hpp"
-#include "gameplay/flow/GameModeSignal.hpp"
-#include "gameplay/flow/GameStateSignal.hpp"
+#include "gameplay/contracts/GameModeSignal.hpp"
+#include "gameplay/contracts/GameStateSignal.hpp"
 #include "gameplay/player/DataService.hpp"
 #include "ui/panels/PanelService.hpp"
 
@@ -149,7 +149,7 @@ TEST(GameFlow, LevelStartTypeFollowsTheStoredBoards) {
 TEST(GameFlow, StartGameGivesUpWithAnErrorWhenNoBoardComes) {
     HeadlessGame game;
     game.Board().GetGameObject().SetActive(false);  // the board reports not ready
-    ASSERT_FALSE(GameManager::IsGameManagerReady);
+    ASSERT_FALSE(game.Flow().IsBoardReady());
 
     std::vector<std::string> errors;
     engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {

@@ -11,7 +11,7 @@
 #include "engine/render/components/Camera.hpp"
 #include "engine/render/components/LineRenderer.hpp"
 #include "engine/scene/Transform.hpp"
-#include "gameplay/board/BoardSignals.hpp"
+#include "gameplay/contracts/BoardSignals.hpp"
 #include "gameplay/data/GameDataSO.hpp"
 #include "gameplay/input/DropIndicator.hpp"
 #include "gameplay/input/NextGamePieceUI.hpp"

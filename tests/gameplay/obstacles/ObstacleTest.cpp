@@ -9,13 +9,13 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/Transform.hpp"
-#include "gameplay/board/BoardSignals.hpp"
+#include "gameplay/contracts/BoardSignals.hpp"
+#include "gameplay/contracts/TypeIndexConstants.hpp"
 #include "gameplay/data/GameDataSO.hpp"
 #include "gameplay/obstacles/LockGamePiece.hpp"
 #include "gameplay/obstacles/LockedBehaviour.hpp"
 #include "gameplay/obstacles/ObstacleGamePiece.hpp"
 #include "gameplay/obstacles/ObstacleTemplates.hpp"
-#include "gameplay/pieces/TypeIndexConstants.hpp"
 
 namespace vorel {
 namespace {
@@ -28,7 +28,7 @@ struct ObstacleGame {
     GameDataSO& data;
 
     ObstacleGame() : data(game.Resolve<GameDataSO>()) {
-        RegisterObstacleTemplates(game.Engine().Scenes(), data);
+        RegisterObstacleTemplates(game.Engine().Scenes(), data, game.Engine().Renderer());
         data.SpecialSettings().Data().MinimumLockableTypeIndex = 2;
     }
 

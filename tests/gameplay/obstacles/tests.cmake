@@ -1,1 +1,1 @@
-set(TEST_DEPS gameplay_scene gameplay_obstacles)
+set(TEST_DEPS vorel_app gameplay_obstacles)

@@ -2,7 +2,7 @@
 
 #include "../HeadlessGame.hpp"
 #include "engine/render/components/SpriteRenderer.hpp"
-#include "gameplay/board/BoardSignals.hpp"
+#include "gameplay/contracts/BoardSignals.hpp"
 #include "gameplay/pieces/FaceController.hpp"
 
 namespace vorel {

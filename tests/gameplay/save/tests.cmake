@@ -1,1 +1,1 @@
-set(TEST_DEPS gameplay_scene)
+set(TEST_DEPS vorel_app)

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "../HeadlessGame.hpp"
-#include "../scene/SceneFixture.hpp"
+#include "app/composition/SceneFixture.hpp"
 #include "core/art/Palette.hpp"
 #include "engine/render/components/Camera.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "gameplay/board/MatchHappenedSignal.hpp"
+#include "gameplay/contracts/MatchHappenedSignal.hpp"
 #include "gameplay/scores/PoolableFeedbackScoreText.hpp"
 #include "gameplay/scores/ScoreService.hpp"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/save/IUserPrefs.hpp"
-#include "gameplay/board/BoardSignals.hpp"
+#include "gameplay/contracts/BoardSignals.hpp"
 #include "gameplay/save/GameRun.hpp"
 #include "gameplay/scores/ClassicModeTimer.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
@@ -129,7 +129,7 @@ TEST(PlayTime, ACustomTimerCountsPlayingSecondsOnlyAndStopsWhenDisposed) {
     TempFolder folder;
     GameRun run(folder.Path(), 15);
     ASSERT_TRUE(run.Started());
-    CustomTimer timer(run.Flow());
+    CustomTimer timer(run.Resolve<GameStateHandler>());
     timer.Initialize();
     run.Engine().App().RunFor(3.1);
     EXPECT_EQ(timer.Second(), 3);

@@ -19,6 +19,7 @@
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 #include "engine/ui/UiFactory.hpp"
 
 namespace uitest {
@@ -125,5 +126,19 @@ public:
 private:
     engine::ui::Canvas* canvas_ = &engine::ui::CreateCanvas(scene, "MainSceneCanvas", 0);
 };
+
+// An outlined label as the templates build it: the outline copy with the label as its child.
+struct OutlinedLabel {
+    engine::GameObject* root;
+    engine::ui::Text* outline;
+    engine::ui::Text* label;
+};
+
+inline OutlinedLabel MakeLabel(UiWorld& world, const std::string& name) {
+    auto& root = world.MakeUi(name);
+    auto& outline = world.MakeUi(name + " - Outline", &root.GetTransform()).AddComponent<engine::ui::Text>();
+    auto& label = world.MakeUi(name, &outline.GetTransform()).AddComponent<engine::ui::Text>();
+    return {&root, &outline, &label};
+}
 
 }  // namespace uitest

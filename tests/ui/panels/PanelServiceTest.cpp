@@ -180,6 +180,23 @@ TEST_F(PanelServiceTest, AClassWithoutTemplateYieldsNoneAndIsRecorded) {
     EXPECT_TRUE(detached.WasShown<MenuA>());
 }
 
+// A module below a panel's own shows it by its class name: the same panel and the same record as Show<T>.
+TEST_F(PanelServiceTest, ShowByClassNameShowsTheRegisteredClass) {
+    BasePanel* menu = panels.Show("MenuA");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu, panels.Get<MenuA>());
+    EXPECT_EQ(panels.Show("vorel::panels_test::MenuA"), menu) << "the full name names it too";
+    PanelData data;
+    data.Delay = 1.0f;
+    BasePanel* popup = panels.Show("TestPopup", data);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->PanelData().Delay, 1.0f);
+    EXPECT_EQ(panels.Show("NotYetWrittenPopup"), nullptr);
+    EXPECT_TRUE(panels.WasShown<NotYetWrittenPopup>()) << "recorded as a class without a template is";
+    EXPECT_EQ(panels.Requests(),
+              (std::vector<std::string>{"Show MenuA", "Show MenuA", "Show TestPopup", "Show NotYetWrittenPopup"}));
+}
+
 TEST_F(PanelServiceTest, ACanvasIsMadeWhenNoneHasTheIdentifier) {
     panels.RegisterPanel<TestFeedback>(world.RegisterTemplate<TestFeedback>());
     TestFeedback* feedback = panels.Show<TestFeedback>();

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/UiFactory.hpp"
 #include "gameplay/HeadlessGame.hpp"
-#include "gameplay/flow/GameState.hpp"
+#include "gameplay/contracts/GameState.hpp"
 #include "ui/buttons/PanelCloseButton.hpp"
 #include "ui/panels/PanelService.hpp"
 
@@ -29,7 +29,9 @@ std::string RegisterPopup(engine::SceneManager& scenes, bool paused) {
     return name;
 }
 
-PanelCloseButton& CloseButton(TestPopup& popup) { return *popup.GetComponentInChildren<PanelCloseButton>(); }
+PanelCloseButton& CloseButton(TestPopup& popup) {
+    return *popup.GetComponentInChildren<PanelCloseButton>();
+}
 
 TEST(BasePopup, PausesTheRunWhileShownAndClosesOnlyWhenVisible) {
     HeadlessGame game{5};

@@ -5,11 +5,9 @@
 #include "engine/di/SignalBus.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Text.hpp"
-#include "features/powerup/PowerUpSignal.hpp"
 #include "ui/buttons/UiTestWorld.hpp"
 #include "ui/widgets/DayOfMouthText.hpp"
 #include "ui/widgets/HideTool.hpp"
-#include "ui/widgets/InfoText.hpp"
 #include "ui/widgets/MonthName.hpp"
 #include "ui/widgets/MonthText.hpp"
 #include "ui/widgets/TextController.hpp"
@@ -19,23 +17,9 @@ namespace {
 
 using namespace std::chrono;
 
-// An outlined label as the templates build it: the outline copy with the label as its child.
-struct OutlinedLabel {
-    engine::GameObject* root;
-    engine::ui::Text* outline;
-    engine::ui::Text* label;
-};
-
-OutlinedLabel MakeLabel(uitest::UiWorld& world, const std::string& name) {
-    auto& root = world.MakeUi(name);
-    auto& outline = world.MakeUi(name + " - Outline", &root.GetTransform()).AddComponent<engine::ui::Text>();
-    auto& label = world.MakeUi(name, &outline.GetTransform()).AddComponent<engine::ui::Text>();
-    return {&root, &outline, &label};
-}
-
 TEST(TextController, WritesTextAndSizeToEveryTextOfTheOutlinedPair) {
     uitest::UiWorld world;
-    auto label = MakeLabel(world, "Score");
+    auto label = uitest::MakeLabel(world, "Score");
     auto& controller = label.root->AddComponent<vorel::TextController>();
     controller.SetText("1,250");
     controller.SetSize(63.6f);
@@ -77,7 +61,7 @@ TEST(TimerText, FormatsHoursFromAnHourOnAndMinutesBelow) {
         {std::nullopt, "Ends in "},
     };
     uitest::UiWorld world;
-    auto label = MakeLabel(world, "Timer");
+    auto label = uitest::MakeLabel(world, "Timer");
     label.root->AddComponent<vorel::TextController>();
     auto& timer = label.root->AddComponent<vorel::TimerText>();
     for (const Case& c : cases) {
@@ -112,11 +96,11 @@ TEST(DateTexts, ShowTheDayAndTheUpperCaseMonth) {
 
     // On activation each writes today's UTC date through its controller.
     uitest::UiWorld world;
-    auto dayLabel = MakeLabel(world, "Day");
+    auto dayLabel = uitest::MakeLabel(world, "Day");
     dayLabel.root->SetActive(false);
     dayLabel.root->AddComponent<vorel::TextController>();
     dayLabel.root->AddComponent<vorel::DayOfMouthText>();
-    auto monthLabel = MakeLabel(world, "Month");
+    auto monthLabel = uitest::MakeLabel(world, "Month");
     monthLabel.root->SetActive(false);
     monthLabel.root->AddComponent<vorel::TextController>();
     monthLabel.root->AddComponent<vorel::MonthText>();
@@ -150,39 +134,6 @@ TEST(HideTool, PressFadesOutAndReleaseFadesBackFromWhereItIs) {
     EXPECT_LT(group.Alpha(), midway);
     world.Run(0.4);
     EXPECT_FLOAT_EQ(group.Alpha(), 0);
-}
-
-TEST(InfoText, ShowsTheColouredHintWhileTheUpgradeWaitsAndPulses) {
-    uitest::UiWorld world;
-    world.container.DeclareSignal<vorel::UpgradePowerUpSignal>();
-    auto label = MakeLabel(world, "Hint");
-    label.root->SetActive(false);
-    auto& controller = label.root->AddComponent<vorel::TextController>();
-    auto& info = label.root->AddComponent<vorel::InfoText>();
-    info.InjectFrom(world.container);
-    auto& s = info.GetSettings();
-    s.labelColor = engine::Color{1, 0.5f, 0, 1};
-    s.textController = &controller;
-    s.frontText = label.label;
-    s.backgroundText = label.outline;
-    controller.SetText("stale");
-    label.root->SetActive(true);
-    world.Step(0.01);
-    EXPECT_EQ(label.label->GetText(), "");
-    EXPECT_EQ(label.label->GetColor(), (engine::Color{1, 1, 1, 1}));
-    EXPECT_EQ(label.outline->GetColor(), (engine::Color{0.27f, 0.075f, 0.47f, 1}));
-
-    auto* bus = &world.container.Bus();
-    bus->Fire(vorel::UpgradePowerUpSignal{true});
-    EXPECT_EQ(label.label->GetText(), "SELECT A FRUIT TO <color=#FF8000>UPGRADE</color>");
-    EXPECT_EQ(label.outline->GetText(), label.label->GetText());
-    bus->Fire(vorel::UpgradePowerUpSignal{false});
-    EXPECT_EQ(label.label->GetText(), "");
-
-    world.Run(0.49);  // 0.5 s after the pulse began
-    EXPECT_NEAR(label.root->GetTransform().LocalScale().x, 1.1f, 1e-3);
-    world.Run(0.5);
-    EXPECT_NEAR(label.root->GetTransform().LocalScale().x, 1.0f, 1e-3);
 }
 
 }  // namespace

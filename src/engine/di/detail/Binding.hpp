@@ -56,6 +56,7 @@ struct BindingRecord {
 
     int order = 0;
     std::vector<Contract> contracts;
+    TypeKey concrete;  // the type serving the contracts (for a forward, its target)
     std::string id;
     Source source = Source::None;
     bool transient = false;

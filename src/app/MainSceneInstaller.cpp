@@ -1,0 +1,193 @@
+#include "app/MainSceneInstaller.hpp"
+
+#include <memory>
+
+#include "app/BindSingle.hpp"
+#include "core/appservices/ApplicationService.hpp"
+#include "core/appservices/CameraService.hpp"
+#include "core/appservices/DesktopApplicationPlatform.hpp"
+#include "core/appservices/SceneService.hpp"
+#include "core/haptics/HapticServiceInstaller.hpp"
+#include "core/injection/ContextService.hpp"
+#include "core/music/MusicComponent.hpp"
+#include "core/music/MusicService.hpp"
+#include "core/music/MusicServiceInstaller.hpp"
+#include "core/music/MusicType.hpp"
+#include "core/save/SaveService.hpp"
+#include "core/sound/SoundBank.hpp"
+#include "core/sound/SoundServiceInstaller.hpp"
+#include "core/sound/SoundSettingsData.hpp"
+#include "engine/app/Application.hpp"
+#include "engine/audio/AudioDevice.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/di/TypeName.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/physics/components/Physics2D.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
+#include "engine/render/Renderer2D.hpp"
+#include "engine/render/TextRenderer.hpp"
+#include "engine/render/components/Camera.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "engine/tween/TweenManager.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/UiFactory.hpp"
+#include "features/daily/DailyGameManager.hpp"
+#include "features/dailyreward/DailyRewardInstaller.hpp"
+#include "features/leaderboard/LeaderboardService.hpp"
+#include "gameplay/contracts/AddDailyLifeSignal.hpp"
+#include "gameplay/contracts/BoardSignals.hpp"
+#include "gameplay/contracts/GameStateHandler.hpp"
+#include "gameplay/contracts/LeaderboardSignals.hpp"
+#include "gameplay/contracts/LevelProgressSignal.hpp"
+#include "gameplay/data/GameSOInstaller.hpp"
+#include "gameplay/player/DataService.hpp"
+#include "ui/panels/ChangeUIStateSignal.hpp"
+#include "ui/panels/PanelService.hpp"
+
+namespace vorel {
+
+using engine::di::SignalBus;
+
+MainSceneInstaller::MainSceneInstaller(engine::Engine& engine, std::string gameSceneName,
+                                       VorelFrameworkSettings settings, CurrencySettings currencySettings)
+    : engine_(engine),
+      gameSceneName_(std::move(gameSceneName)),
+      settings_(std::move(settings)),
+      currencySettings_(std::move(currencySettings)) {}
+
+MainSceneInstaller::~MainSceneInstaller() {
+    ReleaseContainer();
+}
+
+void MainSceneInstaller::InstallBindings(engine::di::Container& c) {
+    BindEngine(c);
+    // The framework's sound tuning (its record of the framework settings; defaults until remote values come).
+    c.Bind<SoundSettingsData>().FromInstance(std::make_shared<SoundSettingsData>());
+
+    // The game data is parsed here: the main scene's DataService takes it, and every game scene shares it.
+    GameSOInstaller gameData(settings_, gameData_, spriteDatabase_, particleDatabase_, powerUpDatabase_, pvpDatabase_);
+    c.Install(gameData);
+
+    // Every main-scope signal may fire with nobody listening.
+    c.DeclareSignal<ChangeUIStateSignal>().OptionalSubscriber();
+    c.DeclareSignal<FallEmojiSignal>().OptionalSubscriber();
+    c.DeclareSignal<AddDailyLifeSignal>().OptionalSubscriber();
+    c.DeclareSignal<OnChangeName>().OptionalSubscriber();
+    c.DeclareSignal<SignedInSignal>().OptionalSubscriber();
+    c.DeclareSignal<PieceCreatedByMergeSignal>().OptionalSubscriber();
+    c.DeclareSignal<LevelProgressSignal>().OptionalSubscriber();
+
+    // The main services, in the order their Initialize runs.
+    Single<ContextService>(c);
+    c.Bind<DesktopApplicationPlatform, IApplicationPlatform>().FromInstance(
+        std::make_shared<DesktopApplicationPlatform>(engine_));
+    Single<ApplicationService>(c).FromMethod([](engine::di::Container& k) {
+        return std::make_shared<ApplicationService>(*k.Resolve<engine::Application>(),
+                                                    *k.Resolve<engine::tween::TweenManager>(),
+                                                    *k.Resolve<IApplicationPlatform>(), ApplicationService::Settings{});
+    });
+    Single<PanelService>(c).FromNew<SignalBus, engine::SceneManager>();
+    Single<SceneService>(c).FromMethod([gameScene = gameSceneName_](engine::di::Container& container) {
+        return std::make_shared<SceneService>(*container.Resolve<engine::SceneManager>(), gameScene);
+    });
+    Single<DataService>(c).FromNew<IUserPrefs, GameDataSO, ContextService>();
+    Single<CameraService>(c).FromMethod([](engine::di::Container& k) {
+        engine::Camera* sceneCamera = k.HasBinding<engine::Camera>("MainSceneCamera")
+                                          ? k.Resolve<engine::Camera>("MainSceneCamera").get()
+                                          : engine::Camera::Main();
+        // The engine draws the UI after every camera: there is no UI camera.
+        engine::Camera* uiCamera =
+            k.HasBinding<engine::Camera>("UICamera") ? k.Resolve<engine::Camera>("UICamera").get() : nullptr;
+        return std::make_shared<CameraService>(CameraService::Settings{}, uiCamera, sceneCamera,
+                                               *k.Resolve<engine::Time>());
+    });
+    c.Install<MusicServiceInstaller>();
+    Single<GameStateHandler>(c);
+    Single<LuckySpinService>(c);
+    c.Bind<LeaderboardService, ILeaderboardService>().AsSingle();
+    Single<DailyGameManager>(c).FromNew<IUserPrefs, SignalBus, DataService, ContextService>();
+    Single<AdBreakService>(c);
+
+    // The services' own installers.
+    c.Bind<SaveService, IUserPrefs>().FromNew<engine::PlayerPrefs>().AsSingle();
+    c.Install<SoundServiceInstaller>();
+    c.Install<HapticServiceInstaller>();
+    c.Install<DailyRewardInstaller>();
+
+    if (auto context = c.TryResolve<ContextService>()) context->AddContainer(c);
+
+    // One asset copy and one pool of flying pieces per currency, told apart by the currency id.
+    for (const CurrencyData& currency : currencySettings_.currencyDataList) {
+        const std::string id = std::to_string(static_cast<int>(currency.currencyID));
+        c.Bind<CurrencyData>().FromInstance(std::make_shared<CurrencyData>(currency)).WithId(id);
+        engine::di::MemoryPool<PoolableVorelFlowPiece>::Hooks hooks;
+        hooks.Create = [piece = currency.vorelPiece] { return std::make_shared<PoolableVorelFlowPiece>(piece); };
+        c.BindFactory<PoolableVorelFlowPiece>().WithId(id).FromPool(hooks, {.InitialSize = 0});
+    }
+
+    // Panels need no factory of their own: PanelService instantiates their templates through the
+    // scene manager, whose injection hook fills them from the top container of ContextService.
+
+    // The canvases panels find by identifier, back to front.
+    int sortOrder = 0;
+    for (const char* id : kCanvasIds) {
+        engine::ui::Canvas& canvas = engine::ui::CreateCanvas(GetScene(), id, sortOrder);
+        sortOrder += 10;
+        c.Bind<engine::ui::Canvas>().FromInstance(canvas).WithId(id);
+    }
+
+    // The effects, a pool per name; they register with the sound service as the scene wakes.
+    engine::GameObject& sounds = GetScene().CreateGameObject("Sounds", &GetTransform());
+    SoundBank::Shared().BuildSoundObjects(sounds, c);
+    BuildMusicObjects(c);
+}
+
+// The engine's services, owned by the engine and outliving every scene: game objects receive them
+// through the container, never from the engine itself.
+void MainSceneInstaller::BindEngine(engine::di::Container& c) {
+    c.Bind<engine::Application>().FromInstance(engine_.App());
+    c.Bind<engine::Time>().FromInstance(engine_.GetTime());
+    c.Bind<engine::SceneManager>().FromInstance(engine_.Scenes());
+    c.Bind<engine::Physics2D>().FromInstance(engine_.Physics());
+    c.Bind<engine::tween::TweenManager>().FromInstance(engine_.Tweens());
+    c.Bind<engine::Renderer2D>().FromInstance(engine_.Renderer());
+    c.Bind<engine::TextRenderer>().FromInstance(engine_.Text());
+    c.Bind<engine::Input>().FromInstance(engine_.Input());
+    c.Bind<engine::PlayerPrefs>().FromInstance(engine_.Prefs());
+    c.Bind<engine::AudioDevice>().FromInstance(engine_.Audio());
+}
+
+void MainSceneInstaller::BuildMusicObjects(engine::di::Container& c) {
+    const auto& loops = SoundBank::Shared().MusicLoops();
+    if (loops.empty()) return;
+    engine::GameObject& music = GetScene().CreateGameObject("Music", &GetTransform());
+    // The menu and the board each have a track; the board's takes any of the loops (SetRandomClip).
+    const std::pair<std::string_view, std::vector<std::shared_ptr<const engine::AudioClip>>> tracks[] = {
+        {MusicType::Common::Menu, {loops.back()}},
+        {MusicType::Common::GamePlay, loops},
+    };
+    for (const auto& [name, clips] : tracks) {
+        engine::GameObject& track = GetScene().CreateGameObject(std::string(name), &music.GetTransform());
+        // Injected before it wakes: its set-up routes the voice through the service.
+        track.SetActive(false);
+        MusicComponent::Data data;
+        data.musicName = std::string(name);
+        data.clips = clips;
+        c.Inject(track.AddComponent<MusicComponent>(std::move(data)));
+        track.SetActive(true);
+    }
+}
+
+void MainSceneInstaller::OnInitialized() {
+    // The main scene outlives every game scene, so the music plays on across reloads.
+    Container().Resolve<MusicService>()->Play(MusicType::Common::GamePlay);
+    Container().Resolve<SceneService>()->LoadGameScene(false);
+}
+
+ContextService* MainSceneInstaller::Context() const {
+    return Container().TryResolve<ContextService>().get();
+}
+
+}  // namespace vorel

@@ -1,0 +1,85 @@
+#pragma once
+// The stand-ins of the composition: services, signals and factory products whose own
+// modules are not written yet. Each is bound by MainSceneInstaller or GameSceneInstaller
+// at its place in the composition, so the module that brings the real one replaces the
+// type here, not the composition. Nothing outside src/app may use them.
+
+#include <string>
+#include <vector>
+
+#include "gameplay/analytics/IAdPacing.hpp"
+
+namespace vorel {
+
+// ---- Services not built yet: empty singletons that hold their place in the binding order ----
+// Main scene.
+class LuckySpinService final {};  // the lucky-spin wheel's state
+class AdBreakService final {};    // the ad-break loop of interstitials while playing
+// Game scene.
+class LevelService final {};       // the level sets and the level in play
+class NoInternetService final {};  // the no-internet check while playing
+class GiftService final {};        // the level-up theme gifts
+class TutorialService final {};    // the tutorials' hands and their canvas
+
+// What the ad service counts for interstitial pacing; nothing paces them yet.
+class AdPacingStandIn final : public IAdPacing {
+public:
+    void OnGameStarted() override {}
+    void IncreaseInterstitialCounter() override {}
+};
+
+// ---- Signals of the level service: declared in the game scene; nothing fires them yet --------
+struct LevelStartedSignal {
+    int LevelIndex = 0;
+};
+struct LevelCompletedSignal {
+    int LevelIndex = 0;
+};
+// Declared for the daily challenge's completion; nothing fires or hears it yet.
+struct DailyChallengeCompleted {};
+
+// ---- What the game scene's factories make; their modules bring the real ones ------------------
+class BaseLevelPanel {
+public:
+    virtual ~BaseLevelPanel() = default;
+};
+class BaseHandTutorial {
+public:
+    virtual ~BaseHandTutorial() = default;
+};
+// One theme of the theme shop, made from the installer's template.
+class ThemePiece final {
+public:
+    explicit ThemePiece(std::string templateName) : templateName_(std::move(templateName)) {}
+    const std::string& TemplateName() const { return templateName_; }
+
+private:
+    std::string templateName_;
+};
+
+// ---- The currencies of the main scene ---------------------------------------------------------
+// The soft currencies; GoldID is the only one.
+enum class CurrencyID { GoldID = 0 };
+
+// A flying currency piece that goes back to its pool when it lands.
+class PoolableVorelFlowPiece final {
+public:
+    explicit PoolableVorelFlowPiece(std::string templateName) : templateName_(std::move(templateName)) {}
+    const std::string& TemplateName() const { return templateName_; }
+
+private:
+    std::string templateName_;
+};
+
+// One soft currency's asset: its identifier and the template of its flying piece.
+struct CurrencyData {
+    CurrencyID currencyID = CurrencyID::GoldID;
+    std::string vorelPiece;
+};
+
+// The currency system's settings: the configured currencies.
+struct CurrencySettings {
+    std::vector<CurrencyData> currencyDataList;
+};
+
+}  // namespace vorel

@@ -1,3 +1,0 @@
-set(MODULE_DEPS engine_core engine_audio engine_di engine_scene engine_input engine_prefs engine_runtime engine_ui
-    core_appservices core_save core_sound core_haptics core_music framework_settings gameplay_data gameplay_board gameplay_flow
-    gameplay_player ui_panels features_daily features_dailyreward features_experience features_leaderboard)

@@ -1,1 +1,0 @@
-set(MODULE_DEPS gameplay_flow)

@@ -1,1 +1,0 @@
-set(TEST_DEPS gameplay_scene)
