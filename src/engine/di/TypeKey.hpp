@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/di/TypeName.hpp"
@@ -30,9 +31,10 @@ struct TypeTag {
 };
 }  // namespace detail
 
+// Like typeid, blind to const and volatile.
 template <class T>
 TypeKey TypeKeyOf() {
-    return {&detail::TypeTag<T>::kId, &typeid(T)};
+    return {&detail::TypeTag<std::remove_cv_t<T>>::kId, &typeid(T)};
 }
 
 struct TypeKeyHash {

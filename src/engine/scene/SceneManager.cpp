@@ -629,20 +629,22 @@ void SceneManager::Register(Component& component) {
 }
 
 void SceneManager::InsertLive(Component& component) {
-    CloseHoles();  // the search below and the slots it renumbers need the list whole
     const int order = component.executionOrder_;
-    // The usual case: an order no lower than the last one's, so it goes at the end.
-    if (live_.empty() || live_.back()->executionOrder_ <= order) {
+    // The usual case: an order no lower than the last one's, so it goes at the end. A hole keeps the order
+    // of what it held, so neither test needs the list closed first.
+    if (liveOrders_.empty() || liveOrders_.back() <= order) {
         component.slot_ = static_cast<int>(live_.size());
         live_.push_back(&component);
+        liveOrders_.push_back(order);
         return;
     }
-    // After every entry of its order, before the first of a higher one (the list has no holes here).
-    auto at = std::upper_bound(live_.begin(), live_.end(), order,
-                               [](int o, const Component* c) { return o < c->executionOrder_; });
-    at = live_.insert(at, &component);
-    for (auto i = static_cast<size_t>(at - live_.begin()); i < live_.size(); ++i) {
-        live_[i]->slot_ = static_cast<int>(i);
+    // After every entry of its order, before the first of a higher one.
+    const auto at = std::upper_bound(liveOrders_.begin(), liveOrders_.end(), order);
+    const auto index = static_cast<size_t>(at - liveOrders_.begin());
+    liveOrders_.insert(at, order);
+    live_.insert(live_.begin() + static_cast<std::ptrdiff_t>(index), &component);
+    for (size_t i = index; i < live_.size(); ++i) {
+        if (live_[i]) live_[i]->slot_ = static_cast<int>(i);
     }
 }
 
@@ -660,8 +662,16 @@ void SceneManager::Unregister(Component& component) {
 
 void SceneManager::CloseHoles() {
     if (holes_ == 0 || iterating_ > 0) return;
-    std::erase(live_, nullptr);
-    for (size_t i = 0; i < live_.size(); ++i) live_[i]->slot_ = static_cast<int>(i);
+    size_t kept = 0;
+    for (size_t i = 0; i < live_.size(); ++i) {
+        if (!live_[i]) continue;
+        live_[kept] = live_[i];
+        liveOrders_[kept] = liveOrders_[i];
+        live_[kept]->slot_ = static_cast<int>(kept);
+        ++kept;
+    }
+    live_.resize(kept);
+    liveOrders_.resize(kept);
     holes_ = 0;
 }
 

@@ -225,10 +225,12 @@ private:
     std::unique_ptr<Scene> persistent_;
     Scene* active_ = nullptr;
 
-    // By execution order, then creation order; nullptr for removed entries. Holes are closed at the end
-    // of a pass and before an insert, so destroying many components costs one compaction, not one each;
+    // By execution order, then creation order; nullptr for removed entries, which keep their order in
+    // liveOrders_ (the order of each entry, side by side). Holes are closed at the end of a pass, so
+    // destroying many components, alone or between new ones, costs one compaction, not one each;
     // components made during a pass wait in pendingLive_, so a pass never sees its list shift under it.
     std::vector<Component*> live_;
+    std::vector<int> liveOrders_;
     std::vector<Component*> pendingLive_;
     size_t holes_ = 0;
     int iterating_ = 0;
