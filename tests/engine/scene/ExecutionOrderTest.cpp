@@ -204,6 +204,18 @@ TEST_F(Order, AfterManyDestroysNewComponentsStillTakeTheirPlace) {
     log.clear();
     RunFrame(world);
     EXPECT_EQ(Calls("Update"), (Journal{"first", "early", "plain", "last"}));
+
+    // Destroys and adds in turn, outside any pass: each add goes in among the gaps the destroys left.
+    GameObject& early = s.CreateGameObject("early2");
+    early.AddComponent<Early>("early2", log);
+    engine::DestroyImmediate(early);
+    s.CreateGameObject("plain2").AddComponent<Probe>("plain2", log);
+    engine::DestroyImmediate(*s.GetRootGameObjects()[0]);  // "first"
+    s.CreateGameObject("earlyToo").AddComponent<EarlyToo>("earlyToo", log);
+    s.CreateGameObject("first2").AddComponent<First>("first2", log);
+    log.clear();
+    RunFrame(world);
+    EXPECT_EQ(Calls("Update"), (Journal{"first2", "early", "earlyToo", "plain", "plain2", "last"}));
 }
 
 }  // namespace
