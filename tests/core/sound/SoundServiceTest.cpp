@@ -230,4 +230,19 @@ TEST(HapticService, TheSwitchIsStoredAndSilencesEveryPreset) {
     EXPECT_TRUE(restarted.Played().empty());
 }
 
+// The service lives as long as the app, so its record of played presets keeps only the latest.
+TEST(HapticService, TheRecordOfPlayedPresetsKeepsTheLatestOnly) {
+    MemoryPrefs prefs;
+    engine::di::SignalBus bus;
+    bus.DeclareSignal<vorel::HapticStatusChangedSignal>();
+    engine::Time time;
+    vorel::HapticService haptics(prefs, bus, time);
+    constexpr std::size_t kLimit = vorel::HapticService::kPlayedLimit;
+    for (std::size_t i = 0; i < 10 * kLimit; ++i) haptics.PlayHaptic(vorel::HapticPresetType::LightImpact);
+    haptics.PlayHaptic(vorel::HapticPresetType::Failure);
+    EXPECT_LE(haptics.Played().size(), kLimit);
+    EXPECT_GT(haptics.Played().size(), kLimit / 2);
+    EXPECT_EQ(haptics.Played().back(), vorel::HapticPresetType::Failure);
+}
+
 }  // namespace

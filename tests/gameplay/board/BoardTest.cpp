@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../HeadlessGame.hpp"
+#include "BoardTestKit.hpp"
 #include "engine/physics/components/Physics2D.hpp"
 #include "gameplay/board/BoardTemplates.hpp"
 #include "gameplay/contracts/AudioSignal.hpp"
@@ -18,23 +19,11 @@ namespace vorel {
 namespace {
 
 using testing::HeadlessGame;
+using testing::Held;
+using testing::Place;
 
 double Now(HeadlessGame& game) {
     return game.Engine().GetTime().CurrentTime();
-}
-
-// The held piece once it is ready to be dropped.
-GamePiece* Held(HeadlessGame& game) {
-    GamePiece* p = game.Board().SpawnedGamePiece.Get();
-    return p && !p->IsReleased && !p->IsDying() ? p : nullptr;
-}
-
-// A piece placed on the board, alive, as a restore puts it.
-GamePiece& Place(HeadlessGame& game, int type, engine::Vector2 at) {
-    GamePiece* p = game.Board().SpawnNewGamePiece(type, at, true);
-    EXPECT_NE(p, nullptr);
-    p->IsAlive = true;
-    return *p;
 }
 
 TEST(BoardRoad, OneDropFromReleaseToMerge) {

@@ -13,6 +13,7 @@
 #include "engine/json/Json.hpp"
 #include "gameplay/board/LevelContentSaveData.hpp"
 #include "gameplay/contracts/BoardSignals.hpp"
+#include "gameplay/contracts/TypeIndexConstants.hpp"
 #include "gameplay/save/GameRun.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
 #include "gameplay/scores/ScoreService.hpp"
@@ -94,6 +95,32 @@ TEST(BoardSave, ThirtyPiecesComeBackAfterARelaunchWithTypesPositionsAndScore) {
         EXPECT_NEAR(restored[i]->GetTransform().Position().x, x, 0.02f) << i;
         EXPECT_NEAR(restored[i]->GetTransform().Position().y, y, 0.05f) << i;
     }
+}
+
+// The stored form is what earlier stores hold and later readers expect, to the character: compact,
+// members in order, the pair's members Item1 and Item2, floats with ".0" when whole.
+TEST(BoardSave, TheStoredTextOfABoard) {
+    TempFolder folder;
+    GameRun run(folder.Path(), 3);
+    ASSERT_TRUE(run.Started());
+    ASSERT_TRUE(run.RunUntil([&] { return run.Held() != nullptr; }, 5));
+    IUserPrefs& prefs = run.Resolve<IUserPrefs>();
+    run.Board().SaveLevelContent();
+    EXPECT_EQ(prefs.GetText(GameManager::ClassicSaveKey), R"({"GamePieceSaveData":[],"Score":0})")
+        << "the held piece is no part of the board";
+
+    // A lock at (-1.25, 3.5), a type-4 piece at (0.5, -3), a score of 42.
+    for (const auto& [type, x, y] : {Piece{TypeIndexConstants::Lock, -1.25f, 3.5f}, Piece{4, 0.5f, -3.0f}}) {
+        GamePiece* piece = run.Board().SpawnNewGamePiece(type, {x, y}, true);
+        ASSERT_NE(piece, nullptr);
+        piece->TogglePhysics(true);
+        piece->IsAlive = true;
+    }
+    run.Resolve<ScoreService>().GetClassicScoreManager().LoadScore(42);
+    run.Board().SaveLevelContent();
+    EXPECT_EQ(prefs.GetText(GameManager::ClassicSaveKey),
+              R"({"GamePieceSaveData":[{"Item1":-999,"Item2":{"X":-1.25,"Y":3.5,"Z":0.0}},)"
+              R"({"Item1":4,"Item2":{"X":0.5,"Y":-3.0,"Z":0.0}}],"Score":42})");
 }
 
 TEST(BoardSave, AnUnreadableRecordRestoresAnEmptyBoardLogsAndStaysStored) {

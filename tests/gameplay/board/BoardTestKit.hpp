@@ -1,0 +1,22 @@
+#pragma once
+// BoardTestKit: small steps the board's tests share on the headless game.
+
+#include "gameplay/HeadlessGame.hpp"
+
+namespace vorel::testing {
+
+// The held piece once it is ready to be dropped.
+inline GamePiece* Held(HeadlessGame& game) {
+    GamePiece* p = game.Board().SpawnedGamePiece.Get();
+    return p && !p->IsReleased && !p->IsDying() ? p : nullptr;
+}
+
+// A piece placed on the board, alive, as a restore puts it.
+inline GamePiece& Place(HeadlessGame& game, int type, engine::Vector2 at) {
+    GamePiece* p = game.Board().SpawnNewGamePiece(type, at, true);
+    EXPECT_NE(p, nullptr);
+    p->IsAlive = true;
+    return *p;
+}
+
+}  // namespace vorel::testing
