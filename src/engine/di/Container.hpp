@@ -311,7 +311,7 @@ private:
     mutable bool indexStale_ = true;
     std::vector<LifecycleEntry> lifecycle_;
     std::vector<std::shared_ptr<void>> keepAlive_;
-    std::vector<TypeKey> initializeOrder_;  // named only when asked
+    std::vector<TypeKey> initializeOrder_;                   // named only when asked
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // factories check it before using us
     State state_ = State::Installing;
 };
