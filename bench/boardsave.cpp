@@ -1,12 +1,17 @@
 // bench-deps: vorel_app gameplay_board gameplay_pieces engine_runtime
 //
 // The board save and restore with 100 pieces on the real game, headless: the record built and put in the store
-// (what every drop costs in memory), the store written durably (temporary file, sync, rename: what the frame of a
-// drop costs on disk), the record read back, and the whole restore (read and 100 pieces spawned). The counters of
-// the first three give the record's and the store file's size in bytes.
+// (what every drop costs in memory); then the store handed to its I/O thread (what the frame of a drop pays on
+// top for the disk: the copy of the values; the write itself is waited for outside the timing); the store written
+// durably and waited for (temporary file, sync, rename, folder sync: what a pause or a quit waits); the record read
+// back; and a clean restore (goal <= 0.5 ms): the record of a settled 100-piece board read and its pieces spawned into
+// the game's board emptied of pieces, every iteration the same (the restored pieces go before anything else runs,
+// so nothing merges and nothing piles up; the objects left over are counted). The counters of the first ones give
+// the record's and the store file's size in bytes.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -84,6 +89,19 @@ void BM_BoardSaveInMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardSaveInMemory)->Unit(benchmark::kMicrosecond);
 
+void BM_BoardSaveHandOver(benchmark::State& state) {
+    Game& game = Shared();
+    for (auto _ : state) {
+        game.Board().SaveLevelContent();
+        const auto start = std::chrono::steady_clock::now();
+        if (!game.Engine().Prefs().Flush()) state.SkipWithError("the store refuses writes");
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (!game.Engine().Prefs().WaitForWrites()) state.SkipWithError("the store could not be written");
+    }
+    SetSizes(state, game);
+}
+BENCHMARK(BM_BoardSaveHandOver)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 void BM_BoardSaveDurable(benchmark::State& state) {
     Game& game = Shared();
     for (auto _ : state) {
@@ -106,15 +124,47 @@ void BM_BoardRecordRead(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardRecordRead)->Unit(benchmark::kMicrosecond);
 
+int ObjectCount(engine::Engine& e) {
+    int count = 0;
+    for (int i = 0; i < e.Scenes().SceneCount(); ++i) count += e.Scenes().GetSceneAt(i).ObjectCount();
+    return count;
+}
+
 void BM_BoardRestore(benchmark::State& state) {
     Game& game = Shared();
-    game.Board().SaveLevelContent();
-    for (auto _ : state) {
-        state.PauseTiming();
-        game.ClearBoard();
-        state.ResumeTiming();
-        game.Board().LoadLevelContent();
+    game.ClearBoard();
+    // A settled board: not alive while it settles, so none of it merges away.
+    for (int i = 0; i < kPieces; ++i) {
+        const float x = -4.0f + 0.8f * static_cast<float>(i % 11);
+        const float y = -5.5f + 0.8f * static_cast<float>(i / 11);
+        game.Board().SpawnNewGamePiece(0, {x, y}, true);
     }
+    game.Engine().App().RunFor(5.0);
+    game.Board().SaveLevelContent();
+    game.ClearBoard();
+    auto unrestore = [&game] {
+        vorel::GameManager& board = game.Board();
+        for (const auto& p : board.GamePieces) {
+            if (p && p.Get() != board.SpawnedGamePiece.Get()) engine::DestroyImmediate(p->GetGameObject());
+        }
+        std::erase_if(board.GamePieces, [](const auto& p) { return !p; });
+    };
+    // The pools the pieces draw on grow to their size first; from then on a restore leaves nothing behind.
+    for (int i = 0; i < 30; ++i) {
+        game.Board().LoadLevelContent();
+        unrestore();
+    }
+    const int before = ObjectCount(game.Engine());
+    int after = before;
+    for (auto _ : state) {
+        game.Board().LoadLevelContent();
+        state.PauseTiming();
+        unrestore();
+        after = ObjectCount(game.Engine());
+        state.ResumeTiming();
+    }
+    state.counters["pieces"] = kPieces;
+    state.counters["objects_left_over"] = after - before;
 }
 BENCHMARK(BM_BoardRestore)->Unit(benchmark::kMicrosecond);
 
