@@ -4,6 +4,10 @@
 // (what every drop costs in memory), the store written durably (temporary file, sync, rename: what the frame of a
 // drop costs on disk), the record read back, and the whole restore (read and 100 pieces spawned). The counters of
 // the first three give the record's and the store file's size in bytes.
+//
+// Then the largest board a restore accepts (GameManager::kMaxRestoredPieces): a stored record of that many
+// pieces over the box, one of 5,000 (the restore spawns the first 400 and skips the rest), and 5,000 on one
+// spot with the second of play that follows, where the pile pushes itself apart.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -159,6 +163,51 @@ void BM_BoardRestore(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BoardRestore)->Unit(benchmark::kMicrosecond);
+
+// A stored board of `count` pieces of the two smallest types: on a grid over the box, or all on one spot.
+std::string StoredBoard(int count, bool oneSpot) {
+    std::string text = R"({"GamePieceSaveData":[)";
+    for (int i = 0; i < count; ++i) {
+        const float x = oneSpot ? 0.0f : -4.0f + 0.4f * static_cast<float>(i % 21);
+        const float y = oneSpot ? -3.0f : -5.6f + 0.5f * static_cast<float>((i / 21) % 20);
+        text += (i ? "," : "") + engine::json::ToJsonText(vorel::GamePieceSavePair{i % 2, {x, y, 0.0f}});
+    }
+    return text + R"(],"Score":0})";
+}
+
+// Restores `text` `frames` frames long per iteration; the board is cleared outside the timing.
+void RestoreStored(benchmark::State& state, const std::string& text, int frames) {
+    Game& game = Shared();
+    const std::string before = game.Store().GetText(vorel::GameManager::ClassicSaveKey);
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.ClearBoard();
+        game.Store().SetText(vorel::GameManager::ClassicSaveKey, text);
+        state.ResumeTiming();
+        game.Board().LoadLevelContent();
+        if (frames > 0) game.Engine().RunFrames(frames);
+    }
+    state.counters["pieces"] = static_cast<double>(game.Board().GamePieces.size());
+    state.counters["record_bytes"] = static_cast<double>(text.size());
+    game.ClearBoard();
+    game.Store().SetText(vorel::GameManager::ClassicSaveKey, before);
+    game.FillBoard();
+}
+
+void BM_BoardRestoreLargestAccepted(benchmark::State& state) {
+    RestoreStored(state, StoredBoard(vorel::GameManager::kMaxRestoredPieces, false), 0);
+}
+BENCHMARK(BM_BoardRestoreLargestAccepted)->Unit(benchmark::kMillisecond);
+
+void BM_BoardRestoreOverTheCap(benchmark::State& state) {
+    RestoreStored(state, StoredBoard(5000, false), 0);
+}
+BENCHMARK(BM_BoardRestoreOverTheCap)->Unit(benchmark::kMillisecond);
+
+void BM_BoardRestoreOneSpotAndASecondOfPlay(benchmark::State& state) {
+    RestoreStored(state, StoredBoard(5000, true), 60);
+}
+BENCHMARK(BM_BoardRestoreOneSpotAndASecondOfPlay)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
