@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -37,6 +38,8 @@
 namespace {
 
 constexpr int kPieces = 100;
+// Longer than a merge takes to make its new piece (its pieces' death animation).
+constexpr int kMergeFrames = 30;
 
 // One headless game with a deployed Classic board holding kPieces pieces.
 class Game {
@@ -74,15 +77,22 @@ public:
             if (vorel::GamePiece* piece = Board().SpawnNewGamePiece(i % 2, {x, y}, true)) piece->IsAlive = true;
         }
     }
-    // Every piece but the held one goes (their objects at the end of the frame).
+    // Every piece but the held one goes (their objects at the end of the frame). Pieces that overlap may have
+    // started merges in that frame, whose new pieces come a few frames later: those go too.
     void ClearBoard() {
         vorel::GameManager& board = Board();
-        for (const auto& p : board.GamePieces) {
-            if (p && p.Get() != board.SpawnedGamePiece.Get()) engine::Destroy(p->GetGameObject());
+        for (int quiet = 0, frame = 0; quiet < kMergeFrames && frame < 10 * kMergeFrames; ++frame) {
+            const bool any = std::any_of(board.GamePieces.begin(), board.GamePieces.end(), [&board](const auto& p) {
+                return !p || p.Get() != board.SpawnedGamePiece.Get();
+            });
+            quiet = any ? 0 : quiet + 1;
+            for (const auto& p : board.GamePieces) {
+                if (p && p.Get() != board.SpawnedGamePiece.Get()) engine::Destroy(p->GetGameObject());
+            }
+            std::erase_if(board.GamePieces,
+                          [&board](const auto& p) { return !p || p.Get() != board.SpawnedGamePiece.Get(); });
+            engine_->RunFrames(1);
         }
-        std::erase_if(board.GamePieces,
-                      [&board](const auto& p) { return !p || p.Get() != board.SpawnedGamePiece.Get(); });
-        engine_->RunFrames(1);
     }
 
 private:
