@@ -1,73 +1,53 @@
 // bench-deps: vorel_app gameplay_board gameplay_pieces engine_runtime
 //
 // The board save and restore with 100 pieces on the real game, headless: the record built and put in the store
-// (what every drop costs in memory), the store written durably (temporary file, sync, rename: what the frame of a
-// drop costs on disk), the record read back, and the whole restore (read and 100 pieces spawned). The counters of
-// the first three give the record's and the store file's size in bytes.
+// (what every drop costs in memory); then the store handed to its I/O thread (what the frame of a drop pays on
+// top for the disk: the copy of the values; the write itself is waited for outside the timing); the store written
+// durably and waited for (temporary file, sync, rename, folder sync: what a pause or a quit waits); the record read
+// back; and a clean restore (goal <= 0.5 ms): the record of a settled 100-piece board read and its pieces spawned into
+// the game's board emptied of pieces, every iteration the same (the restored pieces go before anything else runs,
+// so nothing merges and nothing piles up; the objects left over are counted). The counters of the first ones give
+// the record's and the store file's size in bytes.
 //
 // Then the largest board a restore accepts (GameManager::kMaxRestoredPieces): a stored record of that many
 // pieces over the box, one of 5,000 (the restore spawns the first 400 and skips the rest), and 5,000 on one
 // spot with the second of play that follows, where the pile pushes itself apart.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <algorithm>
+#include <chrono>
 #include <filesystem>
-#include <memory>
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <system_error>
 
-#include "app/VorelGame.hpp"
-#include "core/injection/ContextService.hpp"
-#include "core/injection/SceneContext.hpp"
 #include "core/save/IUserPrefs.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/json/Json.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "engine/scene/GameObject.hpp"
-#include "engine/scene/Scene.hpp"
-#include "engine/scene/SceneManager.hpp"
 #include "gameplay/board/GameManager.hpp"
 #include "gameplay/board/LevelContentSaveData.hpp"
-#include "gameplay/flow/GameService.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
+#include "support/HeadlessGame.hpp"
 
 namespace {
 
 constexpr int kPieces = 100;
-// Longer than a merge takes to make its new piece (its pieces' death animation).
-constexpr int kMergeFrames = 30;
 
 // One headless game with a deployed Classic board holding kPieces pieces.
 class Game {
 public:
     Game() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vorel-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        folder_ = pattern;
         engine::Log::SetLevel(engine::LogLevel::Error);
-        engine::EngineOptions options;
-        options.Line.Headless = true;
-        options.Line.DataDir = folder_.string();
-        options.Line.Seed = 5;
-        options.Audio = engine::AudioOutput::None;
-        engine_ = std::make_unique<engine::Engine>(std::move(options));
-        vorel::RegisterGame(*engine_);
-        if (!engine_->RunUntil([this] { return Ready(); }, 10)) throw std::runtime_error("the board did not come up");
+        game_.emplace(5);
         FillBoard();
     }
-    ~Game() {
-        engine_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
 
-    engine::Engine& Engine() { return *engine_; }
-    vorel::GameManager& Board() { return *Top()->Resolve<vorel::GameManager>(); }
-    vorel::IUserPrefs& Store() { return *Top()->Resolve<vorel::IUserPrefs>(); }
+    engine::Engine& Engine() { return game_->Engine(); }
+    vorel::GameManager& Board() { return game_->Board(); }
+    vorel::IUserPrefs& Store() { return game_->Resolve<vorel::IUserPrefs>(); }
 
     // Ten rows of ten small pieces, the same every time.
     void FillBoard() {
@@ -77,46 +57,27 @@ public:
             if (vorel::GamePiece* piece = Board().SpawnNewGamePiece(i % 2, {x, y}, true)) piece->IsAlive = true;
         }
     }
-    // Every piece but the held one goes (their objects at the end of the frame). Pieces that overlap may have
-    // started merges in that frame, whose new pieces come a few frames later: those go too.
+    // Every piece but the held one goes (their objects at the end of the frame).
     void ClearBoard() {
         vorel::GameManager& board = Board();
-        for (int quiet = 0, frame = 0; quiet < kMergeFrames && frame < 10 * kMergeFrames; ++frame) {
-            const bool any = std::any_of(board.GamePieces.begin(), board.GamePieces.end(), [&board](const auto& p) {
-                return !p || p.Get() != board.SpawnedGamePiece.Get();
-            });
-            quiet = any ? 0 : quiet + 1;
-            for (const auto& p : board.GamePieces) {
-                if (p && p.Get() != board.SpawnedGamePiece.Get()) engine::Destroy(p->GetGameObject());
-            }
-            std::erase_if(board.GamePieces,
-                          [&board](const auto& p) { return !p || p.Get() != board.SpawnedGamePiece.Get(); });
-            engine_->RunFrames(1);
+        for (const auto& p : board.GamePieces) {
+            if (p && p.Get() != board.SpawnedGamePiece.Get()) engine::Destroy(p->GetGameObject());
         }
+        std::erase_if(board.GamePieces,
+                      [&board](const auto& p) { return !p || p.Get() != board.SpawnedGamePiece.Get(); });
+        game_->RunFrames(1);
+    }
+    // The pieces of a restore go at once, before anything merges; the held one stays.
+    void Unrestore() {
+        vorel::GameManager& board = Board();
+        for (const auto& p : board.GamePieces) {
+            if (p && p.Get() != board.SpawnedGamePiece.Get()) engine::DestroyImmediate(p->GetGameObject());
+        }
+        std::erase_if(board.GamePieces, [](const auto& p) { return !p; });
     }
 
 private:
-    engine::di::Container* Top() {
-        engine::Scene* main = engine_->Scenes().GetSceneByName(vorel::kMainSceneName);
-        if (!main) return nullptr;
-        for (engine::GameObject* root : main->GetRootGameObjects()) {
-            if (auto* installer = root->GetComponent<vorel::SceneContext>()) {
-                if (!installer->IsComposed()) return nullptr;
-                auto context = installer->Container().TryResolve<vorel::ContextService>();
-                return context ? context->GetContainer() : nullptr;
-            }
-        }
-        return nullptr;
-    }
-    bool Ready() {
-        engine::di::Container* top = Top();
-        if (!top || !top->Parent()) return false;
-        auto flow = top->TryResolve<vorel::GameService>();
-        return flow && flow->IsBoardReady() && flow->IsGamePlaying() && static_cast<bool>(Board().SpawnedGamePiece);
-    }
-
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::Engine> engine_;
+    std::optional<vorel::testing::HeadlessGame> game_;  // made once the log is quiet
 };
 
 Game& Shared() {
@@ -140,6 +101,19 @@ void BM_BoardSaveInMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardSaveInMemory)->Unit(benchmark::kMicrosecond);
 
+void BM_BoardSaveHandOver(benchmark::State& state) {
+    Game& game = Shared();
+    for (auto _ : state) {
+        game.Board().SaveLevelContent();
+        const auto start = std::chrono::steady_clock::now();
+        if (!game.Engine().Prefs().Flush()) state.SkipWithError("the store refuses writes");
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (!game.Engine().Prefs().WaitForWrites()) state.SkipWithError("the store could not be written");
+    }
+    SetSizes(state, game);
+}
+BENCHMARK(BM_BoardSaveHandOver)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 void BM_BoardSaveDurable(benchmark::State& state) {
     Game& game = Shared();
     for (auto _ : state) {
@@ -162,15 +136,40 @@ void BM_BoardRecordRead(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardRecordRead)->Unit(benchmark::kMicrosecond);
 
+int ObjectCount(engine::Engine& e) {
+    int count = 0;
+    for (int i = 0; i < e.Scenes().SceneCount(); ++i) count += e.Scenes().GetSceneAt(i).ObjectCount();
+    return count;
+}
+
 void BM_BoardRestore(benchmark::State& state) {
     Game& game = Shared();
-    game.Board().SaveLevelContent();
-    for (auto _ : state) {
-        state.PauseTiming();
-        game.ClearBoard();
-        state.ResumeTiming();
-        game.Board().LoadLevelContent();
+    game.ClearBoard();
+    // A settled board: not alive while it settles, so none of it merges away.
+    for (int i = 0; i < kPieces; ++i) {
+        const float x = -4.0f + 0.8f * static_cast<float>(i % 11);
+        const float y = -5.5f + 0.8f * static_cast<float>(i / 11);
+        game.Board().SpawnNewGamePiece(0, {x, y}, true);
     }
+    game.Engine().App().RunFor(5.0);
+    game.Board().SaveLevelContent();
+    game.ClearBoard();
+    // The pools the pieces draw on grow to their size first; from then on a restore leaves nothing behind.
+    for (int i = 0; i < 30; ++i) {
+        game.Board().LoadLevelContent();
+        game.Unrestore();
+    }
+    const int before = ObjectCount(game.Engine());
+    int after = before;
+    for (auto _ : state) {
+        game.Board().LoadLevelContent();
+        state.PauseTiming();
+        game.Unrestore();
+        after = ObjectCount(game.Engine());
+        state.ResumeTiming();
+    }
+    state.counters["pieces"] = kPieces;
+    state.counters["objects_left_over"] = after - before;
 }
 BENCHMARK(BM_BoardRestore)->Unit(benchmark::kMicrosecond);
 
@@ -185,23 +184,29 @@ std::string StoredBoard(int count, bool oneSpot) {
     return text + R"(],"Score":0})";
 }
 
-// Restores `text` `frames` frames long per iteration; the board is cleared outside the timing.
+// Restores `text` and plays `frames` frames on per iteration; what the restore and the play left goes outside
+// the timing, the pieces of merges begun in those frames too.
 void RestoreStored(benchmark::State& state, const std::string& text, int frames) {
     Game& game = Shared();
+    game.ClearBoard();
     const std::string before = game.Store().GetText(vorel::GameManager::ClassicSaveKey);
+    game.Store().SetText(vorel::GameManager::ClassicSaveKey, text);
+    std::size_t pieces = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        game.ClearBoard();
-        game.Store().SetText(vorel::GameManager::ClassicSaveKey, text);
-        state.ResumeTiming();
         game.Board().LoadLevelContent();
         if (frames > 0) game.Engine().RunFrames(frames);
+        state.PauseTiming();
+        pieces = game.Board().GamePieces.size();
+        for (int i = 0; i < (frames > 0 ? 60 : 1); ++i) {
+            game.Unrestore();
+            if (frames > 0) game.Engine().RunFrames(1);
+        }
+        game.Store().SetText(vorel::GameManager::ClassicSaveKey, text);
+        state.ResumeTiming();
     }
-    state.counters["pieces"] = static_cast<double>(game.Board().GamePieces.size());
+    state.counters["pieces"] = static_cast<double>(pieces);
     state.counters["record_bytes"] = static_cast<double>(text.size());
-    game.ClearBoard();
     game.Store().SetText(vorel::GameManager::ClassicSaveKey, before);
-    game.FillBoard();
 }
 
 void BM_BoardRestoreLargestAccepted(benchmark::State& state) {

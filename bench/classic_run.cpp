@@ -5,32 +5,23 @@
 // piece) for the board's tuning, and how fast the headless game plays it (game seconds per wall second).
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <memory>
 #include <random>
-#include <string>
 #include <vector>
 
-#include "app/VorelGame.hpp"
-#include "core/injection/ContextService.hpp"
-#include "core/injection/SceneContext.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/runtime/Engine.hpp"
-#include "engine/scene/GameObject.hpp"
-#include "engine/scene/Scene.hpp"
-#include "engine/scene/SceneManager.hpp"
 #include "gameplay/board/GameManager.hpp"
 #include "gameplay/flow/GameService.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
+#include "support/HeadlessGame.hpp"
 
 namespace {
 
 using vorel::GameManager;
 using vorel::GamePiece;
+using vorel::testing::HeadlessGame;
 
 // Seconds a careless player takes to aim each piece.
 constexpr double kAimSeconds = 0.8;
@@ -44,80 +35,30 @@ struct RunResult {
     bool lost = false;
 };
 
-class Game {
-public:
-    explicit Game(std::uint64_t seed) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vorel-bench-run-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        folder_ = pattern;
-        engine::EngineOptions options;
-        options.Line.Headless = true;
-        options.Line.DataDir = folder_.string();
-        options.Line.Seed = seed;
-        options.Audio = engine::AudioOutput::None;
-        engine_ = std::make_unique<engine::Engine>(std::move(options));
-        vorel::RegisterGame(*engine_);
-        engine_->RunUntil([this] { return Board() && Board()->IsActiveAndEnabled() && Board()->SpawnedGamePiece; }, 10);
-    }
-    ~Game() {
-        engine_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
-    GameManager* Board() { return engine_->Scenes().FindObjectOfType<GameManager>(); }
-    vorel::GameService* Flow() {
-        engine::Scene* main = engine_->Scenes().GetSceneByName(vorel::kMainSceneName);
-        if (!main) return nullptr;
-        for (engine::GameObject* root : main->GetRootGameObjects()) {
-            if (auto* context = root->GetComponent<vorel::SceneContext>()) {
-                if (!context->IsComposed()) continue;
-                auto service = context->Container().TryResolve<vorel::ContextService>();
-                engine::di::Container* top = service ? service->GetContainer() : nullptr;
-                return top ? top->TryResolve<vorel::GameService>().get() : nullptr;
-            }
+RunResult PlayToTheLoss(HeadlessGame& game, std::uint64_t seed) {
+    std::mt19937_64 random(seed);
+    RunResult result;
+    const double start = game.Engine().GetTime().CurrentTime();
+    auto over = [&game] { return game.Flow().IsGameFailed(); };
+    while (game.Engine().GetTime().CurrentTime() - start < kRunLimitSeconds) {
+        if (!game.RunUntil([&] { return over() || game.Held() != nullptr; }, 20) || over()) break;
+        game.RunFor(kAimSeconds);
+        GamePiece* piece = game.Held();
+        if (!piece) continue;
+        GameManager& board = game.Board();
+        const float limit = board.HorizontalLimit(piece->GetColliderRadius());
+        std::uniform_real_distribution<float> x(-limit, limit);
+        board.TryMoveSpawnedGamePiece({x(random), 0, 0});
+        board.TryReleaseSpawnedGamePiece();
+        ++result.drops;
+        for (const auto& p : board.GamePieces) {
+            if (p) result.largestType = std::max(result.largestType, p->TypeIndex);
         }
-        return nullptr;
     }
-
-    RunResult PlayToTheLoss(std::uint64_t seed) {
-        std::mt19937_64 random(seed);
-        RunResult result;
-        const double start = engine_->GetTime().CurrentTime();
-        auto held = [this]() -> GamePiece* {
-            GameManager* board = Board();
-            GamePiece* p = board ? board->SpawnedGamePiece.Get() : nullptr;
-            return p && !p->IsReleased && !p->IsDying() ? p : nullptr;
-        };
-        auto over = [this] {
-            vorel::GameService* flow = Flow();
-            return !flow || flow->IsGameFailed();
-        };
-        while (engine_->GetTime().CurrentTime() - start < kRunLimitSeconds) {
-            if (!engine_->RunUntil([&] { return over() || held() != nullptr; }, 20) || over()) break;
-            engine_->App().RunFor(kAimSeconds);
-            GamePiece* piece = held();
-            if (!piece) continue;
-            const float limit = Board()->HorizontalLimit(piece->GetColliderRadius());
-            std::uniform_real_distribution<float> x(-limit, limit);
-            Board()->TryMoveSpawnedGamePiece({x(random), 0, 0});
-            Board()->TryReleaseSpawnedGamePiece();
-            ++result.drops;
-            for (const auto& p : Board()->GamePieces) {
-                if (p) result.largestType = std::max(result.largestType, p->TypeIndex);
-            }
-        }
-        result.seconds = engine_->GetTime().CurrentTime() - start;
-        result.lost = over();
-        return result;
-    }
-
-    engine::Engine& Engine() { return *engine_; }
-
-private:
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::Engine> engine_;
-};
+    result.seconds = game.Engine().GetTime().CurrentTime() - start;
+    result.lost = over();
+    return result;
+}
 
 std::vector<RunResult>& Results() {
     static std::vector<RunResult> results;
@@ -129,8 +70,8 @@ void BM_ClassicRandomRun(benchmark::State& state) {
     std::uint64_t seed = 1;
     double gameSeconds = 0;
     for (auto _ : state) {
-        Game game(seed);
-        const RunResult r = game.PlayToTheLoss(seed * 7919);
+        HeadlessGame game(seed);
+        const RunResult r = PlayToTheLoss(game, seed * 7919);
         gameSeconds += r.seconds;
         Results().push_back(r);
         ++seed;

@@ -9,6 +9,9 @@
 # its optional tests.cmake sets TEST_DEPS for extra links (say, sqlite).
 # bench/<name>.cpp becomes bench_<name>; a comment line
 # "// bench-deps: a b c" near its top names the modules it links.
+# tests/support/ holds headers shared by tests and benches (the headless game,
+# the in-memory store, temporary folders), included as "support/...": it is on
+# the include path of both and makes no test executable of its own.
 
 function(vorel_resolve_deps out)
   set(result)
@@ -73,6 +76,9 @@ function(vorel_add_tests)
       continue()
     endif()
     get_filename_component(half ${hdir} NAME)
+    if(half STREQUAL "support")
+      continue()
+    endif()
     file(GLOB _mods LIST_DIRECTORIES true "${hdir}/*")
     foreach(dir ${_mods})
       if(NOT IS_DIRECTORY ${dir})
@@ -114,7 +120,7 @@ function(vorel_add_benches)
     vorel_resolve_deps(_deps ${_bdeps})
     add_executable(bench_${name} ${src})
     target_link_libraries(bench_${name} PRIVATE ${_deps} benchmark::benchmark)
-    target_include_directories(bench_${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/bench)
+    target_include_directories(bench_${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/bench ${CMAKE_SOURCE_DIR}/tests)
     list(APPEND VOREL_BENCHES bench_${name})
   endforeach()
   set(VOREL_BENCHES ${VOREL_BENCHES} PARENT_SCOPE)

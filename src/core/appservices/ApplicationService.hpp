@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/common/GamePlatform.hpp"
 #include "engine/app/AppEvent.hpp"
 #include "engine/app/HookHandle.hpp"
 #include "engine/di/Lifecycle.hpp"
@@ -78,8 +79,9 @@ public:
     static int ActiveLogType(const engine::PlayerPrefs& prefs);
     static void SetActiveLogType(engine::PlayerPrefs& prefs, int logType);
 
-    static constexpr bool Android() { return engine::CurrentPlatform() != engine::RuntimePlatform::IPhonePlayer; }
-    static constexpr bool iOS() { return engine::CurrentPlatform() == engine::RuntimePlatform::IPhonePlayer; }
+    // The game's platform, fixed when it is built (the desktop build is the Android one).
+    static constexpr bool Android() { return GamePlatform() == engine::RuntimePlatform::Android; }
+    static constexpr bool iOS() { return GamePlatform() == engine::RuntimePlatform::IPhonePlayer; }
 
 private:
     engine::Application& app_;

@@ -1,10 +1,11 @@
 #pragma once
 // VorelPlatformSpecific<T>: a pair of values for the two mobile platforms; Value
-// is the Android one on Android and the iOS one everywhere else.
+// is the one of the game's platform (GamePlatform: Android on the desktop too).
 
 #include <string>
 #include <utility>
 
+#include "core/common/GamePlatform.hpp"
 #include "engine/os/RuntimePlatform.hpp"
 
 namespace vorel {
@@ -15,7 +16,7 @@ public:
     VorelPlatformSpecific() = default;
     VorelPlatformSpecific(T iOSValue, T androidValue) : iOS(std::move(iOSValue)), android(std::move(androidValue)) {}
 
-    const T& Value() const { return ValueFor(engine::CurrentPlatform()); }
+    const T& Value() const { return ValueFor(GamePlatform()); }
     const T& ValueFor(engine::RuntimePlatform platform) const {
         return platform == engine::RuntimePlatform::Android ? android : iOS;
     }

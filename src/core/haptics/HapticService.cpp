@@ -97,6 +97,9 @@ void HapticService::ContinuousChangeableHaptic(float frequency, float amplitude)
 void HapticService::Play(HapticPresetType preset) {
     // The switch acts inside the haptics layer: a disabled service plays nothing.
     if (!IsEnabled()) return;
+    if (played_.size() >= kPlayedLimit) {
+        played_.erase(played_.begin(), played_.begin() + static_cast<std::ptrdiff_t>(kPlayedLimit / 2));
+    }
     played_.push_back(preset);
     engine::Log::Debug(std::string("Haptic: ") + ToString(preset));
 }

@@ -1,8 +1,9 @@
 #pragma once
 // HapticService: the haptic switch stored through IUserPrefs and the presets the
 // game asked for. A desktop has no vibration motor, so a played preset is
-// recorded (and logged at debug) instead of felt; tests read the record.
+// recorded (and logged at debug) instead of felt; tests read the latest ones.
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -36,7 +37,10 @@ public:
     void ContinuousHaptic(float frequency, HapticPresetType preset) override;
     void ContinuousChangeableHaptic(float frequency, float amplitude) override;
 
-    // Every preset played while enabled, in order (the emphasis haptic shows as None).
+    // The service lives as long as the app: past this many presets the older half is dropped.
+    static constexpr std::size_t kPlayedLimit = 1024;
+    // The latest presets played while enabled (at most kPlayedLimit), in order (the emphasis
+    // haptic shows as None).
     const std::vector<HapticPresetType>& Played() const { return played_; }
 
 private:

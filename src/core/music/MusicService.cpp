@@ -24,16 +24,17 @@ bool Contains(const std::vector<MusicComponent*>& list, const MusicComponent& mu
 }  // namespace
 
 MusicService::MusicService(std::shared_ptr<MusicSwitch> musicSwitch, engine::AudioDevice& device, Settings settings)
-    : switch_(std::move(musicSwitch)), device_(device), settings_(settings) {
-    switch_->Attach(*this);
-}
+    : switch_(std::move(musicSwitch)),
+      device_(device),
+      settings_(settings),
+      switched_(switch_->switched_.AddListener([this](bool value) { OnSwitched(value); })) {}
 
 MusicService::MusicService(std::shared_ptr<MusicSwitch> musicSwitch, engine::AudioDevice& device)
     : MusicService(std::move(musicSwitch), device, Settings{}) {}
 
 MusicService::~MusicService() {
     lifetime_.Cancel();
-    switch_->Detach(*this);
+    switched_.Reset();
 }
 
 bool MusicService::IsMusicEnabled() const {
@@ -45,22 +46,12 @@ void MusicService::SetIsMusicEnabled(bool value) {
 }
 
 void MusicService::OnSwitched(bool value) {
-    const auto listeners = statusListeners_;
-    for (const auto& [id, listener] : listeners) listener(value);
+    OnMusicStatusChanged.Invoke(value);
     if (value) {
         UnPauseAll();
     } else {
         PauseAll();
     }
-}
-
-int MusicService::AddMusicStatusListener(StatusListener listener) {
-    statusListeners_.emplace_back(nextListenerId_, std::move(listener));
-    return nextListenerId_++;
-}
-
-void MusicService::RemoveMusicStatusListener(int id) {
-    std::erase_if(statusListeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
 void MusicService::Add(MusicComponent& music) {

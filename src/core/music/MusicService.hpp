@@ -3,13 +3,13 @@
 // name, the list of tracks meant to sound now, and reaches the player's music switch,
 // which the services of every scope share.
 
-#include <functional>
 #include <memory>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "core/music/MixerSnapshot.hpp"
+#include "engine/app/Event.hpp"
+#include "engine/app/HookHandle.hpp"
 #include "engine/audio/AudioGroup.hpp"
 #include "engine/di/Lifecycle.hpp"
 #include "engine/task/CancellationToken.hpp"
@@ -33,8 +33,6 @@ public:
         engine::AudioGroupId musicMixerGroup = engine::AudioGroupId::Music;
     };
 
-    using StatusListener = std::function<void(bool)>;
-
     MusicService(std::shared_ptr<MusicSwitch> musicSwitch, engine::AudioDevice& device, Settings settings);
     // With the default settings: music through the device's music group.
     MusicService(std::shared_ptr<MusicSwitch> musicSwitch, engine::AudioDevice& device);
@@ -47,9 +45,8 @@ public:
     // Stores the value; then every scope's service raises OnMusicStatusChanged and
     // pauses (false) or resumes (true) its active tracks over 1 s.
     void SetIsMusicEnabled(bool value);
-    // OnMusicStatusChanged: listeners called with the new value whenever the switch is set.
-    int AddMusicStatusListener(StatusListener listener);
-    void RemoveMusicStatusListener(int id);
+    // Raised with the new value whenever the switch is set, before the tracks pause or resume.
+    engine::Event<bool> OnMusicStatusChanged;
 
     // Registers a component (at most one per trimmed name); called when it is enabled.
     void Add(MusicComponent& music);
@@ -93,10 +90,9 @@ private:
     std::shared_ptr<MusicSwitch> switch_;
     engine::AudioDevice& device_;
     Settings settings_;
+    engine::HookHandle switched_;
     std::vector<MusicComponent*> musicList_;
     std::vector<MusicComponent*> activeMusicList_;
-    std::vector<std::pair<int, StatusListener>> statusListeners_;
-    int nextListenerId_ = 1;
     bool disposed_ = false;
     // Cancelled when the service goes, so no clean-up loop wakes on a dead service.
     engine::CancellationTokenSource lifetime_;

@@ -3,7 +3,8 @@
 // every scope, so that switching through one scope reaches the tracks of all of them.
 
 #include <memory>
-#include <vector>
+
+#include "engine/app/Event.hpp"
 
 namespace vorel {
 
@@ -18,16 +19,16 @@ public:
 
     // The stored flag, default true (a missing key is written as true on the first read).
     bool IsMusicEnabled() const;
-    // Stores the flag, then tells every attached service, in the order they were made.
+    // Stores the flag, then tells every live service, in the order they were made.
     void SetIsMusicEnabled(bool value);
 
 private:
     friend class MusicService;
-    void Attach(MusicService& service);
-    void Detach(MusicService& service);
 
     std::shared_ptr<IUserPrefs> saveService_;
-    std::vector<MusicService*> services_;
+    // Each service listens for its own life; one made or dropped while the change is
+    // heard is first told, or no longer told, at the next change.
+    engine::Event<bool> switched_;
 };
 
 }  // namespace vorel

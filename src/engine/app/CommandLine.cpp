@@ -23,6 +23,21 @@ bool FitsTheWallClock(const DateTime& moment) {
     return utc >= sys_days{year{1970} / 1 / 1} && utc < sys_days{year{2200} / 1 / 1};
 }
 
+// NAME or NAME@FRAME: a name that is not empty, a frame from 1.
+std::optional<PressRequest> ParsePress(std::string_view text) {
+    PressRequest press;
+    std::string_view name = text;
+    if (const auto at = text.rfind('@'); at != std::string_view::npos) {
+        std::int64_t frame = 0;
+        if (!ParseInt(text.substr(at + 1), frame) || frame < 1) return std::nullopt;
+        press.FromFrame = frame;
+        name = text.substr(0, at);
+    }
+    if (name.empty()) return std::nullopt;
+    press.Name = std::string(name);
+    return press;
+}
+
 }  // namespace
 
 CommandLine::ParseResult CommandLine::Parse(int argc, const char* const* argv) {
@@ -94,6 +109,14 @@ CommandLine::ParseResult CommandLine::Parse(const std::vector<std::string>& args
                 return result;
             }
             line.Now = *now;
+        } else if (name == "--press") {
+            auto v = value();
+            std::optional<PressRequest> press = v ? ParsePress(*v) : std::nullopt;
+            if (!press) {
+                result.Error = "--press needs a button's name, or NAME@FRAME with a whole number from 1";
+                return result;
+            }
+            line.Presses.push_back(*press);
         } else {
             result.Error = "unknown argument: " + std::string(arg);
             return result;

@@ -12,6 +12,15 @@
 
 namespace engine {
 
+// One --press NAME[@FRAME]: a tap on the button NAME, from frame FRAME on (see engine/ui/PressScript.hpp).
+struct PressRequest {
+    std::string Name;
+    std::optional<std::int64_t> FromFrame;
+    // As it was given on the command line: "NAME" or "NAME@FRAME".
+    std::string Text() const { return FromFrame ? Name + "@" + std::to_string(*FromFrame) : Name; }
+    bool operator==(const PressRequest&) const = default;
+};
+
 struct CommandLine {
     bool Headless = false;                      // --headless: no window, virtual clock
     std::optional<std::string> DataDir;         // --data-dir PATH
@@ -22,6 +31,8 @@ struct CommandLine {
     // --now ISO8601 (2025-03-01T09:30:00Z, or with +02:00 for a local offset; no zone reads as UTC):
     // the wall clock's start, between 1970 and 2199.
     std::optional<DateTime> Now;
+    // --press NAME[@FRAME], repeatable, in the order given; the frame is what follows the last '@'.
+    std::vector<PressRequest> Presses;
 
     struct ParseResult;
     // args without the program name.

@@ -22,6 +22,7 @@
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/InputField.hpp"
+#include "engine/ui/PressScript.hpp"
 #include "engine/ui/UiRenderer.hpp"
 #include "engine/ui/layout/LayoutRebuilder.hpp"
 
@@ -33,6 +34,7 @@ Engine* current = nullptr;
 
 // Orders inside a phase (see Application::kTasksOrder = 1000 for the tasks).
 constexpr int kScreenSizeOrder = -200;  // Events: before anyone converts a finger
+constexpr int kPressOrder = 0;          // Events: after the platform's fingers, as one more of them
 constexpr int kHttpOrder = 100;         // Events: after the platform's events
 constexpr int kFlushOrder = 5000;       // Events: after every pause listener has had its say
 constexpr int kPhysicsOrder = 0;
@@ -88,6 +90,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     ui_ = std::make_unique<ui::UiRenderer>(*scenes_, *text_);
     events_ = std::make_unique<ui::EventSystem>(*scenes_, *input_);
     hooks_.push_back(ui::InputField::EndEditOnPressOutside(*input_));
+    if (!line.Presses.empty()) presses_ = std::make_unique<ui::PressScript>(line.Presses, *scenes_, *input_, *events_);
     ads_ = std::make_unique<AdNetwork>(*app_, *scenes_, *renderer_, line.Ads ? *line.Ads : AdMode::Fill);
 
     if (line.ScreenshotPath) shotFrame_ = line.Frames ? *line.Frames : 1;
@@ -105,6 +108,7 @@ Engine::~Engine() {
     listener_.Reset();
     // The scenes go first, while every service their OnDestroy may reach still exists.
     ads_.reset();
+    presses_.reset();
     events_.reset();
     sceneHooks_.reset();
     scenes_.reset();
@@ -149,6 +153,15 @@ void Engine::HookFrame() {
         const Rect box = renderer_->Letterbox();
         Camera::SetScreenSize({box.width, box.height});
     });
+    if (presses_) {
+        add(FramePhase::Events, kPressOrder, [this] {
+            const Rect box = renderer_->Letterbox();
+            const Time& t = app_->GetTime();
+            if (presses_->Step(t.FrameCount(), t.RealtimeSinceStartup(), {0, 0, box.width, box.height})) return;
+            exitCode_ = 1;
+            app_->Quit();
+        });
+    }
     add(FramePhase::Events, kHttpOrder, [this] { http_->Pump(); });
     if (!app.IsHeadless()) {
         // The platform's text input (and on-screen keyboard) is on only while a field has focus.
@@ -255,7 +268,7 @@ void Engine::SetTargetFrameRate(int framesPerSecond) {
 }
 
 bool Engine::FlushPrefs() {
-    return !prefs_ || !prefs_->IsDirty() || prefs_->Flush();
+    return !prefs_ || prefs_->FlushAndWait();
 }
 
 void Engine::OnApplicationPause(bool paused) {
@@ -267,6 +280,8 @@ void Engine::OnApplicationPause(bool paused) {
 
 void Engine::OnApplicationQuit() {
     FlushPrefs();
+    // Whatever ended the run (--frames, the screenshot, a quit), a press it cut short fails it.
+    if (presses_ && !presses_->End(app_->GetTime().FrameCount())) exitCode_ = 1;
 }
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 // Engine: the one running engine of a process. Owns every service in the
 // order it is made below and hooks each into the Application's frame:
 //   Events        SDL events (quit, focus, pause, fingers: the UI's event system
-//                 hears each before the game), then the HTTP pump
+//                 hears each before the game), the taps of --press (see
+//                 ui/PressScript.hpp), then the HTTP pump
 //   FixedUpdate   components' FixedUpdate
 //   PhysicsStep   one physics step of 0.02 s (while auto simulation is on)
 //   AfterPhysics  contacts still queued, then tasks at the fixed step
@@ -13,8 +14,9 @@
 //                 UI fitted to the screen for the next frame's fingers, prefs
 // The stand-in ad network answers at the start of Update (before components)
 // and draws with the UI, above every canvas. The wall clock is the
-// Application's. Prefs are written at pause and at quit (and by the
-// destructor, last).
+// Application's. Prefs are written on their own I/O thread: handed over at the
+// end of a frame once a change is a second old (or when the game flushes), and
+// waited for at pause and at quit (and by the destructor, last).
 
 #include <memory>
 #include <optional>
@@ -45,6 +47,7 @@ class TweenManager;
 namespace ui {
 class UiRenderer;
 class EventSystem;
+class PressScript;
 }  // namespace ui
 
 // How the engine starts.
@@ -97,8 +100,9 @@ public:
 
     // Runs until quit (or --frames); prefs are flushed after the last frame.
     // Returns the exit code: 1 when the asked screenshot could not be written,
-    // or when in a --frames run the prefs could not be written at quit (an
-    // error is logged for that in any run).
+    // when a --press failed (it waited 30 s, or the run ended first), or when
+    // in a --frames run the prefs could not be written at quit (an error is
+    // logged for that in any run).
     int Run();
     void RunFrames(std::int64_t count) { app_->RunFrames(count); }
     bool RunUntil(const std::function<bool()>& predicate, double limitSeconds) {
@@ -124,7 +128,7 @@ private:
     }
     void HookFrame();
     void Render();
-    // False when unsaved changes could not be written.
+    // Writes what is unsaved and waits for the disk; false when the store is not durable.
     bool FlushPrefs();
     void PaceFrame();
 
@@ -142,6 +146,7 @@ private:
     std::unique_ptr<tween::TweenManager> tweens_;
     std::unique_ptr<ui::UiRenderer> ui_;
     std::unique_ptr<ui::EventSystem> events_;
+    std::unique_ptr<ui::PressScript> presses_;  // only when --press was given
     std::unique_ptr<AdNetwork> ads_;
     std::vector<HookHandle> hooks_;
     HookHandle listener_;

@@ -45,6 +45,10 @@ GameObject* HandlerObject(GameObject* start) {
     return nullptr;
 }
 
+GameObject* ClickTargetOf(GameObject* hit) {
+    return hit ? HandlerObject<IPointerClickHandler>(hit) : nullptr;
+}
+
 // Calls fn on every enabled T handler of the object; the object may go meanwhile.
 template <class T, class F>
 void Execute(const Ref<GameObject>& target, F&& fn) {
@@ -94,6 +98,10 @@ bool EventSystem::IsPointerOverGui(Vector2 screenPoint) const {
 GameObject* EventSystem::TopTarget(Vector2 screenPoint) const {
     auto hits = RaycastAll(screenPoint);
     return hits.empty() ? nullptr : hits.front().gameObject;
+}
+
+GameObject* EventSystem::ClickTargetAt(Vector2 screenPoint) const {
+    return ClickTargetOf(TopTarget(screenPoint));
 }
 
 void EventSystem::OnDown(const Finger& finger) {
@@ -151,7 +159,7 @@ void EventSystem::OnUp(const Finger& finger) {
     if (e.pointerPress) {
         Ref<GameObject> press = e.pointerPress;
         Execute<IPointerUpHandler>(press, [&](auto& h) { h.OnPointerUp(e); });
-        GameObject* clickTarget = hit ? HandlerObject<IPointerClickHandler>(hit) : nullptr;
+        GameObject* clickTarget = ClickTargetOf(hit);
         if (e.eligibleForClick && clickTarget != nullptr && clickTarget == press.Get()) {
             Execute<IPointerClickHandler>(press, [&](auto& h) { h.OnPointerClick(e); });
         }

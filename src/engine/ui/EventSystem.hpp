@@ -59,6 +59,9 @@ public:
     std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
     // Whether a raycast target is under the point.
     bool IsPointerOverGui(Vector2 screenPoint) const;
+    // The object a tap at the point would click: the first with an enabled
+    // click handler from the top-most target up; null when none takes it.
+    GameObject* ClickTargetAt(Vector2 screenPoint) const;
 
     float DragThreshold() const { return dragThreshold_; }
     void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }

@@ -1,17 +1,55 @@
 #include "features/experience/ExperienceService.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+
 #include "core/save/IUserPrefs.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/di/SignalBus.hpp"
+#include "engine/json/Json.hpp"
 #include "gameplay/combo/ComboSignal.hpp"
 #include "gameplay/contracts/GameStateHandler.hpp"
 
 namespace vorel {
+
+namespace {
+
+// Points pile up over the player's whole life; past the int limits they stay there.
+int SaturatingAdd(int a, int b) {
+    const std::int64_t sum = std::int64_t{a} + std::int64_t{b};
+    return static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// Each field of the stored record on its own, so one bad value costs that value only. A count
+// is a whole number from 0 to the int maximum; a negative one, one past the limit, a fraction
+// or a text is the default. A missing field (a record older than it) is the default silently.
+ExperienceSaveData ReadRecord(const engine::json::Value& stored) {
+    ExperienceSaveData record;
+    engine::json::VisitFields<ExperienceSaveData>([&](const char* name, auto member, const auto&...) {
+        const auto it = stored.find(name);
+        if (it == stored.end()) return;
+        int value = 0;
+        if (engine::json::Read(*it, value) && value >= 0) {
+            record.*member = value;
+            return;
+        }
+        engine::Log::Warning("ExperienceService: stored " + std::string(name) + " " + it->dump() +
+                             " is not a count; read as " + std::to_string(record.*member));
+    });
+    return record;
+}
+
+}  // namespace
 
 ExperienceService::ExperienceService(engine::di::SignalBus& signalBus, IUserPrefs& saveService,
                                      GameStateHandler& gameStateHandler)
     : signalBus_(signalBus), saveService_(saveService), gameStateHandler_(gameStateHandler) {}
 
 void ExperienceService::Initialize() {
+    Load();
     onCombo_ = signalBus_.Subscribe<ComboSignal>([this](const ComboSignal& s) { OnCombo(s); });
 }
 
@@ -20,18 +58,31 @@ void ExperienceService::Dispose() {
 }
 
 void ExperienceService::Load() {
-    data_ = saveService_.Get(ExperienceSaveKey, ExperienceSaveData{});
+    ExperienceSaveData record;
+    const std::string text = saveService_.GetText(ExperienceSaveKey);
+    if (!text.empty()) {
+        const engine::json::Value stored = engine::json::Parse(text);
+        if (stored.is_object()) {
+            record = ReadRecord(stored);
+        } else if (!stored.is_null()) {
+            engine::Log::Warning(
+                "ExperienceService: the stored experience record does not read; starting from level 0");
+        }
+    }
+    data_ = record;
     if (ProgressUpdated) ProgressUpdated(*data_);
 }
 
 void ExperienceService::Save() {
-    saveService_.Set(ExperienceSaveKey, data_.value_or(ExperienceSaveData{}));
+    if (!data_) return;
+    saveService_.Set(ExperienceSaveKey, *data_);
 }
 
 void ExperienceService::OnCombo(const ComboSignal& signal) {
     if (gameStateHandler_.CurrentGameMode() != GameMode::Classic) return;
-    if (!data_) data_ = ExperienceSaveData{};
-    data_->Progress += signal.EarnedScore;
+    // Points are added to the stored record, never to a new one that a save would put over it.
+    if (!data_) Load();
+    data_->Progress = SaturatingAdd(data_->Progress, signal.EarnedScore);
     if (ProgressUpdated) ProgressUpdated(*data_);
 }
 

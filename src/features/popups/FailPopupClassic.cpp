@@ -8,6 +8,8 @@
 #include "features/leaderboard/LeaderboardService.hpp"
 #include "features/popups/EndOfRunText.hpp"
 #include "features/popups/WinPopup.hpp"
+#include "gameplay/analytics/AnalyticService.hpp"
+#include "gameplay/scores/ClassicModeTimer.hpp"
 #include "gameplay/scores/ScoreService.hpp"
 #include "ui/panels/PanelService.hpp"
 #include "ui/widgets/TextController.hpp"
@@ -19,6 +21,8 @@ void FailPopupClassic::InjectFrom(engine::di::Container& container) {
     scores_ = container.TryResolve<ScoreService>();
     prefs_ = container.TryResolve<IUserPrefs>();
     leaderboard_ = container.TryResolve<LeaderboardService>();
+    analytics_ = container.TryResolve<AnalyticService>();
+    classicTimer_ = container.TryResolve<ClassicModeTimer>();
 }
 
 void FailPopupClassic::PreAppear() {
@@ -38,6 +42,12 @@ void FailPopupClassic::PreAppear() {
 void FailPopupClassic::OnClickGiveUp() {
     FailPopup::OnClickGiveUp();
     if (const std::shared_ptr<PanelService> panels = Panels()) panels->Show<WinPopup>();
+    const std::shared_ptr<AnalyticService> analytics = analytics_.lock();
+    const std::shared_ptr<ScoreService> scores = scores_.lock();
+    if (analytics && scores) {
+        const std::shared_ptr<ClassicModeTimer> timer = classicTimer_.lock();
+        analytics->TrackLevelEnd(LevelEndType::Fail, scores->GetCurrentClassicScore(), timer ? timer->Second() : 0);
+    }
     if (const std::shared_ptr<IUserPrefs> prefs = prefs_.lock()) prefs->Delete(SaveKeys::kLevelContentSaveData);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // FailPopupClassic: what a lost Classic run shows: the run's score and the
-// best score. Giving up posts nothing more, shows the result popup (WinPopup)
-// and deletes the stored Classic board, so the next run starts on an empty one.
+// best score. Giving up posts nothing more, shows the result popup (WinPopup),
+// reports the level's end as a failure and deletes the stored Classic board, so
+// the next run starts on an empty one.
 
 #include <memory>
 
@@ -10,6 +11,8 @@
 
 namespace vorel {
 
+class AnalyticService;
+class ClassicModeTimer;
 class IUserPrefs;
 class LeaderboardService;
 class ScoreService;
@@ -32,6 +35,8 @@ private:
     std::weak_ptr<ScoreService> scores_;
     std::weak_ptr<IUserPrefs> prefs_;
     std::weak_ptr<LeaderboardService> leaderboard_;
+    std::weak_ptr<AnalyticService> analytics_;
+    std::weak_ptr<ClassicModeTimer> classicTimer_;
 };
 
 }  // namespace vorel

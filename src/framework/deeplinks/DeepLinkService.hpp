@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/app/HookHandle.hpp"
 #include "framework/deeplinks/DeepLinkData.hpp"
 #include "framework/deeplinks/DeepLinks.hpp"
 
@@ -60,7 +61,7 @@ private:
 
     Settings settings_;
     Tracker tracker_;
-    DeepLinks::Subscription subscription_;
+    engine::HookHandle subscription_;
     std::string activeUrl_;
     std::optional<DeepLinkData> activeData_;
 };

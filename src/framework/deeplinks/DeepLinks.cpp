@@ -1,14 +1,15 @@
 #include "framework/deeplinks/DeepLinks.hpp"
 
-#include <algorithm>
-#include <vector>
+#include <utility>
+
+#include "engine/app/Event.hpp"
 
 namespace vorel {
 
 namespace {
 
 struct Source {
-    std::vector<std::shared_ptr<DeepLinks::Handler>> handlers;
+    engine::Event<const std::string&> activated;
     std::string launchUrl;
 };
 
@@ -19,35 +20,12 @@ Source& TheSource() {
 
 }  // namespace
 
-DeepLinks::Subscription& DeepLinks::Subscription::operator=(Subscription&& other) noexcept {
-    if (this != &other) {
-        Reset();
-        handler_ = std::move(other.handler_);
-    }
-    return *this;
-}
-
-void DeepLinks::Subscription::Reset() {
-    if (!handler_) return;
-    auto& handlers = TheSource().handlers;
-    handlers.erase(std::remove(handlers.begin(), handlers.end(), handler_), handlers.end());
-    handler_.reset();
-}
-
 void DeepLinks::OnDeepLinkActivated(const std::string& url) {
-    // Walk a copy, so a listener may subscribe or unsubscribe while called; one whose
-    // subscription ended during the walk is skipped, since its owner may be gone.
-    const auto handlers = TheSource().handlers;
-    for (const auto& handler : handlers) {
-        const auto& live = TheSource().handlers;
-        if (std::find(live.begin(), live.end(), handler) != live.end()) (*handler)(url);
-    }
+    TheSource().activated.Invoke(url);
 }
 
-DeepLinks::Subscription DeepLinks::Subscribe(Handler handler) {
-    auto shared = std::make_shared<Handler>(std::move(handler));
-    TheSource().handlers.push_back(shared);
-    return Subscription(std::move(shared));
+engine::HookHandle DeepLinks::Subscribe(Handler handler) {
+    return TheSource().activated.AddListener(std::move(handler));
 }
 
 const std::string& DeepLinks::AbsoluteURL() {

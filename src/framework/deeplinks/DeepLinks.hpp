@@ -5,9 +5,9 @@
 // feeds both; the deep-link service listens.
 
 #include <functional>
-#include <memory>
 #include <string>
-#include <string_view>
+
+#include "engine/app/HookHandle.hpp"
 
 namespace vorel {
 
@@ -15,27 +15,12 @@ class DeepLinks {
 public:
     using Handler = std::function<void(const std::string& url)>;
 
-    // Ends the listening when destroyed, so a listener that is gone is never called.
-    class Subscription {
-    public:
-        Subscription() = default;
-        explicit Subscription(std::shared_ptr<Handler> handler) : handler_(std::move(handler)) {}
-        Subscription(Subscription&&) noexcept = default;
-        Subscription& operator=(Subscription&&) noexcept;
-        Subscription(const Subscription&) = delete;
-        Subscription& operator=(const Subscription&) = delete;
-        ~Subscription() { Reset(); }
-        void Reset();
-        bool IsActive() const { return handler_ != nullptr; }
-
-    private:
-        std::shared_ptr<Handler> handler_;
-    };
-
     // Raised by the platform when the running app is opened through url; the
-    // text is outside input and reaches the listeners as received.
+    // text is outside input and reaches the listeners as received. A listener
+    // may subscribe or unsubscribe while called (see engine::Event).
     static void OnDeepLinkActivated(const std::string& url);
-    [[nodiscard]] static Subscription Subscribe(Handler handler);
+    // The handler is called until the handle goes.
+    [[nodiscard]] static engine::HookHandle Subscribe(Handler handler);
 
     // The address the app was launched with; empty when none.
     static const std::string& AbsoluteURL();

@@ -1,1 +1,1 @@
-set(MODULE_DEPS engine_di core_common)
+set(MODULE_DEPS engine_app engine_di core_common)

@@ -2,6 +2,7 @@
 // VorelValidationExtension: the validation walk over an object's attributed
 // members and, recursively, their values.
 
+#include "core/common/GamePlatform.hpp"
 #include "engine/os/RuntimePlatform.hpp"
 #include "framework/validation/ValidationResult.hpp"
 #include "framework/validation/VorelValidationAttribute.hpp"
@@ -14,7 +15,7 @@ public:
     struct Options {
         // The settings validator skips members that matter only on iOS.
         bool SkipIOSOnly = false;
-        engine::RuntimePlatform Platform = engine::CurrentPlatform();
+        engine::RuntimePlatform Platform = GamePlatform();
     };
 
     // A null object gives the single error "Object is null." under "Object Validation".

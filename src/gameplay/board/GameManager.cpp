@@ -210,7 +210,7 @@ void GameManager::TryReleaseSpawnedGamePiece() {
     piece->TogglePhysics(false);
     piece->Throw();
     piece->RefreshTriggerAsync().Forget();
-    if (ReleaseAction.HasSubscribers()) ReleaseAction.Invoke();
+    if (ReleaseAction.ListenerCount() > 0) ReleaseAction.Invoke();
     SpawnedGamePiece = nullptr;
     StartSpawnCycle(0.2);
     signalBus_->Fire(AudioSignal{AudioSignalType::ReleaseItem});

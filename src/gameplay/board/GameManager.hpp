@@ -13,6 +13,7 @@
 #include "core/haptics/IHapticService.hpp"
 #include "core/injection/Injectable.hpp"
 #include "core/save/IUserPrefs.hpp"
+#include "engine/app/Event.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/di/SignalBus.hpp"
 #include "engine/di/Subscription.hpp"
@@ -28,7 +29,6 @@
 #include "gameplay/contracts/IGameBoard.hpp"
 #include "gameplay/data/GameDataSO.hpp"
 #include "gameplay/data/GameDatabases.hpp"
-#include "gameplay/pieces/GameAction.hpp"
 #include "gameplay/pieces/IGamePieceBoard.hpp"
 #include "gameplay/player/DataService.hpp"
 #include "gameplay/scores/ScoreService.hpp"
@@ -85,7 +85,7 @@ public:
     float HorizontalWidth = 7.0f;
     engine::LayerMask GamePieceLayer = 0;  // from GamePieceLayerName at Awake when left 0
     engine::ReactiveProperty<int> NextTypeIndex{0};
-    Action<> ReleaseAction;
+    engine::Event<> ReleaseAction;
     // Added to the fail line's height to give the fail ray's.
     float ExtraFailHeight = 0.0f;
 

@@ -9,7 +9,7 @@ public:
     virtual ~IExperienceService() = default;
     // Reads the stored experience record (a new one when nothing is stored) and reports it.
     virtual void Load() = 0;
-    // Stores the current experience record.
+    // Stores the current experience record; before one was read, nothing (a stored one stays).
     virtual void Save() = 0;
 };
 

@@ -15,8 +15,10 @@
 #include "gameplay/data/GameDataSO.hpp"
 #include "gameplay/data/GameDatabases.hpp"
 #include "gameplay/discovery/GamePieceValidation.hpp"
+#include "gameplay/discovery/INewFruitPopup.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
 #include "gameplay/player/DataService.hpp"
+#include "ui/panels/BasePanel.hpp"
 #include "ui/panels/PanelData.hpp"
 #include "ui/panels/PanelService.hpp"
 
@@ -95,9 +97,15 @@ void NewFruitSaveValidator::RunDiscovery(const GamePiece& piece) {
     try {
         const std::string key = GetGamePieceSaveKey(piece);
         if (saveService_.Get(key, GamePieceValidation::GetDefault()).hasFound) return;
-        // The popup fills itself from the piece once its class is there; until then the
-        // request is what the player's record answers to, so the discovery is stored either way.
-        panelService_.Show(kNewFruitPopup);
+        // Stored only once the player has been shown the piece: a discovery marked found without
+        // its popup (none handed back, or one that cannot be filled) would never be celebrated.
+        BasePanel* shown = panelService_.Show(kNewFruitPopup);
+        auto* popup = dynamic_cast<INewFruitPopup*>(shown);
+        if (!popup) {
+            if (shown) engine::Log::Error("NewFruitSaveValidator: the NewFruitPopup shown cannot present a piece");
+            return;
+        }
+        popup->Set(piece);
         saveService_.Set(key, GamePieceValidation{true});
     } catch (const std::exception& error) {
         // Not stored, so the next such merge tries again.
@@ -127,8 +135,8 @@ void NewFruitSaveValidator::OnReachedLastItemOnClassic(const PieceCreatedByMerge
     if (saveService_.Get(ReachedWatermelonClassicKey, false)) return;
     PanelData data;
     data.Delay = kReachedWatermelonPopupDelay;
-    panelService_.Show(kReachedWatermelonPopup, data);
-    saveService_.Set(ReachedWatermelonClassicKey, true);
+    // Only a popup that is there uses up the congratulation; it is not waited for.
+    if (panelService_.Show(kReachedWatermelonPopup, data)) saveService_.Set(ReachedWatermelonClassicKey, true);
 }
 
 void NewFruitSaveValidator::OnTwoWatermelonMerge(const MatchHappenedSignal& signal) {

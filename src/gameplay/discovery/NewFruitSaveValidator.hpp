@@ -4,6 +4,9 @@
 // theme in play shows NewFruitPopup once per theme and size; the first largest piece
 // shows ReachedWatermelonPopup once per installation. Every largest piece adds to the
 // Classic or daily counter, and every merged largest piece leaves a celebration particle.
+// A celebration is stored as done only when its popup was there to show it (NewFruitPopup
+// handed back and filled through INewFruitPopup); until then it comes again at the next
+// such merge.
 
 #include <string>
 #include <string_view>

@@ -31,8 +31,8 @@ void FailLine::Update() {
 }
 
 bool FailLine::IsReadyForVisibility() const {
-    engine::QueryFilter filter;
-    filter.layerMask = GamePieceLayer;
+    // Triggers too, as the board's fail check: in soft-body mode a piece's only circle is its trigger.
+    const engine::QueryFilter filter{GamePieceLayer, /*hitTriggers*/ true};
     return static_cast<bool>(physics_.Raycast({kRayStartX, VisibilityHeight}, {1, 0}, kRayLength, filter));
 }
 

@@ -13,10 +13,9 @@
 namespace vorel {
 
 namespace {
+// Triggers too, as the board's fail check: in soft-body mode a piece's only circle is its trigger.
 engine::QueryFilter PieceFilter(const engine::Physics2D& physics) {
-    engine::QueryFilter filter;
-    filter.layerMask = physics.GetMask({RaycastGun::LayerName});
-    return filter;
+    return {physics.GetMask({RaycastGun::LayerName}), /*hitTriggers*/ true};
 }
 }  // namespace
 
@@ -68,7 +67,11 @@ std::vector<engine::Ref<GamePiece>> RaycastGun::GetPiecesOnEdge() const {
     for (const engine::RaycastHit2D& hit :
          physics->RaycastAll(origin, {1, 0}, RaycastDistance, PieceFilter(*physics))) {
         if (!hit.transform) continue;
-        if (auto* piece = hit.transform->GetGameObject().GetComponent<GamePiece>()) pieces.emplace_back(*piece);
+        auto* piece = hit.transform->GetGameObject().GetComponent<GamePiece>();
+        // A rigid piece is met twice, by its trigger and by the solid circle inside it.
+        if (!piece || std::any_of(pieces.begin(), pieces.end(), [piece](const auto& p) { return p.Get() == piece; }))
+            continue;
+        pieces.emplace_back(*piece);
     }
     return pieces;
 }

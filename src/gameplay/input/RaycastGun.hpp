@@ -1,5 +1,6 @@
 #pragma once
-// RaycastGun: measures the pile with rays on the "GamePiece" layer: its height,
+// RaycastGun: measures the pile with rays on the "GamePiece" layer (its triggers
+// included, the only circle of a soft piece): its height,
 // how far it reaches towards the fail line, the pieces seen from above and the
 // pieces lying on the fail line. The box is sampled at a fixed resolution.
 
@@ -37,7 +38,7 @@ public:
     float GetFailProgressNormalize(const ColliderFilter& filter = {}) const;
     // The piece of each distinct collider first met by a vertical ray, left to right (null without one).
     std::vector<engine::Ref<GamePiece>> GetAvailable() const;
-    // The pieces met by one ray along the fail line, in hit order.
+    // The pieces met by one ray along the fail line, in hit order, each once.
     std::vector<engine::Ref<GamePiece>> GetPiecesOnEdge() const;
 
 private:

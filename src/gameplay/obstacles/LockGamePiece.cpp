@@ -30,8 +30,8 @@ GamePiece* LockGamePiece::Piece() {
 void LockGamePiece::Awake() {
     GamePiece* piece = Piece();
     if (!piece) return;
-    subscription_ =
-        piece->StartedTriggerHandleAction.Add([this](engine::Collider2D& other) { OnHandleTriggerStarted(other); });
+    subscription_ = piece->StartedTriggerHandleAction.AddListener(
+        [this](engine::Collider2D& other) { OnHandleTriggerStarted(other); });
     piece->TypeIndex = TypeIndexConstants::Lock;
     if (gameData_) {
         const auto& special = gameData_->SpecialSettings().Data();
@@ -41,7 +41,7 @@ void LockGamePiece::Awake() {
 }
 
 void LockGamePiece::OnDestroy() {
-    if (GamePiece* piece = gamePiece_.Get()) piece->StartedTriggerHandleAction.Remove(subscription_);
+    subscription_.Reset();
 }
 
 void LockGamePiece::OnHandleTriggerStarted(engine::Collider2D& other) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/injection/Injectable.hpp"
+#include "engine/app/HookHandle.hpp"
 #include "engine/scene/Ref.hpp"
 #include "gameplay/pieces/SpecialGamePiece.hpp"
 
@@ -49,7 +50,7 @@ private:
     engine::SceneManager* scenes_ = nullptr;
     engine::Ref<GamePiece> gamePiece_;
     engine::Ref<LockedBehaviour> chain_;
-    std::uint64_t subscription_ = 0;
+    engine::HookHandle subscription_;
     float lockValue_ = 0;
 };
 

@@ -71,14 +71,12 @@ void LockedBehaviour::Lock() {
 
 void LockedBehaviour::SubscribeToDrops() {
     if (!board_) return;
-    releaseSubscription_ = board_->ReleaseAction.Add([this] { DecreaseLockCount(); });
+    releaseSubscription_ = board_->ReleaseAction.AddListener([this] { DecreaseLockCount(); });
 }
 
 void LockedBehaviour::UnsubscribeFromDrops() {
-    if (releaseSubscription_ == 0) return;
-    // The board may have gone first (a scene unload destroys both).
-    if (GameManager* board = board_.Get()) board->ReleaseAction.Remove(releaseSubscription_);
-    releaseSubscription_ = 0;
+    // Safe when the board has gone first (a scene unload destroys both).
+    releaseSubscription_.Reset();
 }
 
 void LockedBehaviour::Update() {

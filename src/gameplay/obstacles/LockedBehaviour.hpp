@@ -9,9 +9,10 @@
 #include <string>
 
 #include "core/injection/Injectable.hpp"
+#include "engine/app/Event.hpp"
+#include "engine/app/HookHandle.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
-#include "gameplay/pieces/GameAction.hpp"
 
 namespace engine {
 class SpriteRenderer;
@@ -42,7 +43,7 @@ public:
     void Die();
 
     // Invoked when the counter reaches zero, before the piece is let go.
-    Action<> Unlocked;
+    engine::Event<> Unlocked;
 
     float LockValue() const { return lockValue_; }
     float RemainingLockValue() const { return remainingLockValue_; }
@@ -51,7 +52,7 @@ public:
     const std::string& CounterText() const { return counterText_; }
     bool IsCounterVisible() const { return counterVisible_; }
     GamePiece* Piece() const { return gamePiece_.Get(); }
-    bool IsSubscribedToDrops() const { return releaseSubscription_ != 0; }
+    bool IsSubscribedToDrops() const { return releaseSubscription_.IsActive(); }
 
 protected:
     void Awake() override;
@@ -72,7 +73,7 @@ private:
     // The engine's, which outlive every scene.
     engine::Time* time_ = nullptr;
     engine::TextRenderer* text_ = nullptr;
-    std::uint64_t releaseSubscription_ = 0;
+    engine::HookHandle releaseSubscription_;
     float lockValue_ = 0;
     float remainingLockValue_ = 0;
     bool isTimeBased_ = false;

@@ -56,12 +56,11 @@ void ObstacleGamePiece::Awake() {
 }
 
 void ObstacleGamePiece::OnEnable() {
-    if (auto* locked = locked_.Get()) unlockedSubscription_ = locked->Unlocked.Add([this] { Die(); });
+    if (auto* locked = locked_.Get()) unlockedSubscription_ = locked->Unlocked.AddListener([this] { Die(); });
 }
 
 void ObstacleGamePiece::OnDisable() {
-    if (auto* locked = locked_.Get()) locked->Unlocked.Remove(unlockedSubscription_);
-    unlockedSubscription_ = 0;
+    unlockedSubscription_.Reset();
 }
 
 void ObstacleGamePiece::Die() {

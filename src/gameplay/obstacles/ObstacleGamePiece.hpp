@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/injection/Injectable.hpp"
+#include "engine/app/HookHandle.hpp"
 #include "engine/scene/Ref.hpp"
 #include "gameplay/contracts/GameEnums.hpp"
 #include "gameplay/pieces/SpecialGamePiece.hpp"
@@ -56,7 +57,7 @@ private:
     engine::Ref<GamePiece> gamePiece_;
     engine::Ref<LockedBehaviour> locked_;
     std::vector<engine::Ref<engine::ParticleSystem>> particles_;
-    std::uint64_t unlockedSubscription_ = 0;
+    engine::HookHandle unlockedSubscription_;
     int lockValue_ = 0;
 };
 

@@ -56,10 +56,10 @@ void FaceController::Awake() {
     IsAlive = true;
     piece_ = GetComponentInParent<GamePiece>();
     if (GamePiece* piece = piece_.Get()) {
-        onFastCollision_ = piece->FastCollisionAction.Add([this] { OnFastCollisionAction(); });
-        onFastHit_ = piece->FastHitAnotherGamePieceAction.Add([this] { OnFastHitAnotherGamePieceAction(); });
-        onFreeze_ = piece->FreezeAction.Add([this] { HideFaces(); });
-        onUnfreeze_ = piece->UnfreezeAction.Add([this] { ShowFaces(); });
+        onFastCollision_ = piece->FastCollisionAction.AddListener([this] { OnFastCollisionAction(); });
+        onFastHit_ = piece->FastHitAnotherGamePieceAction.AddListener([this] { OnFastHitAnotherGamePieceAction(); });
+        onFreeze_ = piece->FreezeAction.AddListener([this] { HideFaces(); });
+        onUnfreeze_ = piece->UnfreezeAction.AddListener([this] { ShowFaces(); });
         if (piece->IsFrozen()) IsAlive = false;
     }
     if (signalBus_ && signalBus_->IsDeclared<PieceCreatedByMergeSignal>()) {
@@ -78,12 +78,10 @@ void FaceController::OnDestroy() {
     if (ctx_) ctx_->Cancel();
     if (idleFaceCtx_) idleFaceCtx_->Cancel();
     onPieceCreated_.End();
-    if (GamePiece* piece = piece_.Get()) {
-        piece->FastCollisionAction.Remove(onFastCollision_);
-        piece->FastHitAnotherGamePieceAction.Remove(onFastHit_);
-        piece->FreezeAction.Remove(onFreeze_);
-        piece->UnfreezeAction.Remove(onUnfreeze_);
-    }
+    onFastCollision_.Reset();
+    onFastHit_.Reset();
+    onFreeze_.Reset();
+    onUnfreeze_.Reset();
 }
 
 void FaceController::ChangeFace(FacialExpression expression) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/injection/Injectable.hpp"
+#include "engine/app/HookHandle.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/di/Subscription.hpp"
 #include "engine/render/components/SpriteRenderer.hpp"
@@ -90,7 +91,7 @@ private:
     std::optional<engine::CancellationTokenSource> ctx_;
     std::optional<engine::CancellationTokenSource> idleFaceCtx_;
     engine::di::Subscription onPieceCreated_;
-    std::uint64_t onFastCollision_ = 0, onFastHit_ = 0, onFreeze_ = 0, onUnfreeze_ = 0;
+    engine::HookHandle onFastCollision_, onFastHit_, onFreeze_, onUnfreeze_;
 };
 
 }  // namespace vorel

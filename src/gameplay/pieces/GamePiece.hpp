@@ -10,6 +10,7 @@
 
 #include "core/haptics/IHapticService.hpp"
 #include "core/injection/Injectable.hpp"
+#include "engine/app/Event.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/di/SignalBus.hpp"
 #include "engine/physics/PhysicsBody.hpp"
@@ -20,7 +21,6 @@
 #include "gameplay/contracts/GameEnums.hpp"
 #include "gameplay/contracts/GameStateHandler.hpp"
 #include "gameplay/data/GameDataSO.hpp"
-#include "gameplay/pieces/GameAction.hpp"
 #include "gameplay/pieces/IGamePieceBoard.hpp"
 
 namespace engine {
@@ -69,11 +69,11 @@ public:
     int TypeIndex = 0;
 
     // ---- Hooks ----------------------------------------------------------------
-    Action<> FastCollisionAction;
-    Action<> FastHitAnotherGamePieceAction;
-    Action<engine::Collider2D&> StartedTriggerHandleAction;
-    Action<> FreezeAction;
-    Action<> UnfreezeAction;
+    engine::Event<> FastCollisionAction;
+    engine::Event<> FastHitAnotherGamePieceAction;
+    engine::Event<engine::Collider2D&> StartedTriggerHandleAction;
+    engine::Event<> FreezeAction;
+    engine::Event<> UnfreezeAction;
 
     // ---- Operations -----------------------------------------------------------
     void Init(int typeIndex);

@@ -16,12 +16,13 @@ void JointConfigSetter::Awake() {
     auto* soft = softObject_.Get();
     if (!soft || !gameData_) return;
     // The ring is made at the soft body's Start; apply then too.
-    subscription_ = soft->OnInitializeCompleted.Add([this] { SetConfig(gameData_->GetJointSettings().Data()); });
+    subscription_ =
+        soft->OnInitializeCompleted.AddListener([this] { SetConfig(gameData_->GetJointSettings().Data()); });
     SetConfig(gameData_->GetJointSettings().Data());
 }
 
 void JointConfigSetter::OnDestroy() {
-    if (auto* soft = softObject_.Get()) soft->OnInitializeCompleted.Remove(subscription_);
+    subscription_.Reset();
 }
 
 void JointConfigSetter::SetConfig(const JointSettingsData& data) {

@@ -2,6 +2,7 @@
 // JointConfigSetter: applies the remote joint settings to a piece's soft body.
 
 #include "core/injection/Injectable.hpp"
+#include "engine/app/HookHandle.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
 #include "gameplay/data/GameDataSO.hpp"
@@ -28,7 +29,7 @@ protected:
 private:
     GameDataSO* gameData_ = nullptr;
     engine::Ref<SoftObject> softObject_;
-    std::uint64_t subscription_ = 0;
+    engine::HookHandle subscription_;
 };
 
 }  // namespace vorel

@@ -21,13 +21,13 @@ GamePiece* RainbowGamePiece::Piece() {
 void RainbowGamePiece::Awake() {
     GamePiece* piece = Piece();
     if (!piece) return;
-    subscription_ =
-        piece->StartedTriggerHandleAction.Add([this](engine::Collider2D& other) { OnHandleTriggerStarted(other); });
+    subscription_ = piece->StartedTriggerHandleAction.AddListener(
+        [this](engine::Collider2D& other) { OnHandleTriggerStarted(other); });
     piece->TypeIndex = TypeIndexConstants::Rainbow;
 }
 
 void RainbowGamePiece::OnDestroy() {
-    if (GamePiece* piece = gamePiece_.Get()) piece->StartedTriggerHandleAction.Remove(subscription_);
+    subscription_.Reset();
 }
 
 void RainbowGamePiece::OnHandleTriggerStarted(engine::Collider2D& other) {

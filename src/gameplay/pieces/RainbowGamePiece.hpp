@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/injection/Injectable.hpp"
+#include "engine/app/HookHandle.hpp"
 #include "engine/scene/Ref.hpp"
 #include "gameplay/pieces/IGamePieceBoard.hpp"
 #include "gameplay/pieces/SpecialGamePiece.hpp"
@@ -31,7 +32,7 @@ private:
 
     IGamePieceBoard* board_ = nullptr;
     engine::Ref<GamePiece> gamePiece_;
-    std::uint64_t subscription_ = 0;
+    engine::HookHandle subscription_;
 };
 
 }  // namespace vorel

@@ -7,11 +7,11 @@
 #include <optional>
 #include <vector>
 
+#include "engine/app/Event.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/physics/PhysicsShape.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
-#include "gameplay/pieces/GameAction.hpp"
 
 namespace engine {
 class CircleCollider2D;
@@ -77,7 +77,7 @@ public:
     // The outline the ring is laid along, in local units (a circle of this radius).
     float OutlineRadius = 0.5f;
     std::vector<SoftObjectJoint> Joints;
-    Action<> OnInitializeCompleted;
+    engine::Event<> OnInitializeCompleted;
 
     // Makes the ring now (done at Start otherwise); again when it was made.
     void GenerateJoints();

@@ -91,8 +91,8 @@ void* PanelService::CreateErased(ClassKey key, std::string_view name, const Pane
         templateName = entry->second.templateName;
     }
     if (entry == classes_.end() || templateName.empty()) {
-        // The game names panels whose classes and templates are not written yet; that is expected, not a fault.
-        engine::Log::Debug("Prefab is null or not found for type " + std::string(name));
+        // Also for a class that is only named so far: a menu that never comes must be seen in the log.
+        engine::Log::Error("Prefab is null or not found for type " + std::string(name));
         return nullptr;
     }
     if (!scenes_ || !scenes_->HasTemplate(templateName)) {
@@ -273,6 +273,9 @@ void PanelService::Record(std::string_view what, std::string_view panel) {
     std::string request(what);
     if (!panel.empty()) request += " " + std::string(panel);
     engine::Log::Debug("PanelService: " + request);
+    if (requests_.size() >= kRequestLogLimit) {
+        requests_.erase(requests_.begin(), requests_.begin() + static_cast<std::ptrdiff_t>(kRequestLogLimit / 2));
+    }
     requests_.push_back(std::move(request));
 }
 

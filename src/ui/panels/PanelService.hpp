@@ -3,14 +3,15 @@
 // hides its panels, by class. Panels are made from the template registered for
 // their class, placed under their canvas and kept in a registry by PanelType
 // until they start to disappear; every disappearance destroys its panel, so a
-// later Show makes a new one. Every request is also recorded (Requests()).
+// later Show makes a new one. The latest requests are also recorded (Requests()).
 //
 // Callers may name a panel class that is only declared: without a registered
-// template (RegisterPanel, which needs the complete class) Show logs and yields
-// none. A module below the panel's own shows it by its class name instead
-// (Show("WinPopup")), so it names no type of a higher module; the composition
-// root registers the class. Panel class names are unique without their namespace.
+// template (RegisterPanel, which needs the complete class) Show logs an error and
+// yields none, so a menu that is not there is never missed in silence. A module below the panel's own shows it by its
+// class name instead (Show("WinPopup")), so it names no type of a higher module; the composition root registers the
+// class. Panel class names are unique without their namespace.
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -141,9 +142,12 @@ public:
     // The registered panels of a type, in registration order (empty for a type never seen).
     std::vector<BasePanel*> Actives(PanelType type) const;
 
-    // Every request, in order, as "Show WinPopup", "Hide SettingsPopup", "HideAllMenu".
+    // The service lives as long as the app: past this many requests the older half is dropped.
+    static constexpr std::size_t kRequestLogLimit = 1024;
+    // The latest requests (at most kRequestLogLimit), in order, as "Show WinPopup",
+    // "Hide SettingsPopup", "HideAllMenu".
     const std::vector<std::string>& Requests() const { return requests_; }
-    // Whether the panel of class T was asked to show since the service was made.
+    // Whether the panel of class T was asked to show among the latest requests.
     template <class T>
     bool WasShown() const {
         return WasRequested("Show", detail::PanelClassName<T>());

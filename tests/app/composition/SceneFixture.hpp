@@ -4,11 +4,11 @@
 
 #include <cstddef>
 
+#include "app/GameSceneInstaller.hpp"
 #include "app/MainSceneInstaller.hpp"
 #include "core/appservices/SceneService.hpp"
 #include "engine/scene/Transform.hpp"
-#include "gameplay/HeadlessGame.hpp"
-#include "app/GameSceneInstaller.hpp"
+#include "support/HeadlessGame.hpp"
 
 namespace vorel::testing {
 

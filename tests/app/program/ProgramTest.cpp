@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "engine/app/DataFolderLock.hpp"
-#include "engine/core/TempFolder.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 

@@ -6,15 +6,15 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/appservices/IApplicationPlatform.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/TempFolder.hpp"
 #include "engine/runtime/Engine.hpp"
+#include "support/HeadlessEngine.hpp"
 
 namespace appsvc_test {
 
@@ -44,19 +44,14 @@ public:
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto parsed = engine::CommandLine::Parse({"--headless", "--seed", "1", "--data-dir", folder_.Path().string()});
-        ASSERT_TRUE(parsed.Ok()) << parsed.Error;
-        engine::EngineOptions options;
-        options.Line = parsed.Options;
-        options.Audio = engine::AudioOutput::None;
-        engine_ = std::make_unique<engine::Engine>(std::move(options));
+        headless_.emplace(1);
         previousLevel_ = engine::Log::GetLevel();
         engine::Log::SetLevel(engine::LogLevel::Debug);
         engine::Log::SetStderr(false);
         engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
     }
     void TearDown() override {
-        engine_.reset();
+        headless_.reset();
         engine::Log::SetSink(nullptr);
         engine::Log::SetStderr(true);
         engine::Log::SetLevel(previousLevel_);
@@ -72,13 +67,12 @@ protected:
         return false;
     }
 
-    engine::Engine& Engine() { return *engine_; }
+    engine::Engine& Engine() { return headless_->Engine(); }
 
     std::vector<std::string> lines;
 
 private:
-    testing_files::TempFolder folder_{"vorel-appsvc"};
-    std::unique_ptr<engine::Engine> engine_;
+    std::optional<vorel::testing::HeadlessEngine> headless_;
     engine::LogLevel previousLevel_ = engine::LogLevel::Info;
 };
 

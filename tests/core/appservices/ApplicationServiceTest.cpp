@@ -5,6 +5,8 @@
 #include "AppServicesTestKit.hpp"
 #include "core/appservices/ApplicationService.hpp"
 #include "core/appservices/DesktopApplicationPlatform.hpp"
+#include "core/appservices/PlatformDependencyHandler.hpp"
+#include "core/common/GamePlatform.hpp"
 #include "engine/app/Application.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/tween/TweenManager.hpp"
@@ -132,6 +134,16 @@ TEST_F(ApplicationServiceTest, TheDesktopFrameRateReachesTheEnginesPacing) {
     EXPECT_EQ(Engine().TargetFrameRate(), 30);
     desktop.SetTargetFrameRate(0);  // no rate stalls the loop
     EXPECT_EQ(Engine().TargetFrameRate(), 1);
+}
+
+// Every platform-dependent value reads one platform (the settings' values too, in CommonValuesTest):
+// this build is the Android one, the desktop build included.
+TEST(GamePlatform, TheBuildIsAndroidForEveryReader) {
+    static_assert(vorel::GamePlatform() == engine::RuntimePlatform::Android);
+    static_assert(ApplicationService::Android());
+    static_assert(!ApplicationService::iOS());
+    EXPECT_TRUE(vorel::PlatformDependencyHandler::Keeps(/*isIOS*/ false, /*isAndroid*/ true));
+    EXPECT_FALSE(vorel::PlatformDependencyHandler::Keeps(/*isIOS*/ true, /*isAndroid*/ false));
 }
 
 }  // namespace

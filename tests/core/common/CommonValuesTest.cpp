@@ -72,7 +72,7 @@ TEST(VorelPlatformSpecific, ValueOfTheRunningPlatform) {
     EXPECT_EQ(s.ValueFor(engine::RuntimePlatform::Android), "android-id");
     EXPECT_EQ(s.ValueFor(engine::RuntimePlatform::IPhonePlayer), "ios-id");
     EXPECT_EQ(s.ValueFor(engine::RuntimePlatform::Desktop), "ios-id");
-    EXPECT_EQ(s.Value(), "ios-id");  // this build is no Android build
+    EXPECT_EQ(s.Value(), "android-id");  // the game's platform: the desktop build is the Android one
     vorel::VorelPlatformSpecificInt n;
     n.SetValue(3, engine::RuntimePlatform::IPhonePlayer);
     n.SetValue(7, engine::RuntimePlatform::Desktop);  // anything but the iPhone player: android

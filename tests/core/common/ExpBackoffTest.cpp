@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -7,56 +8,54 @@
 #include "core/common/ExpBackoff.hpp"
 #include "core/common/VorelLog.hpp"
 #include "core/helpers/Culture.hpp"
+#include "engine/app/Application.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/task/Scheduler.hpp"
+#include "support/HeadlessEngine.hpp"
 
 namespace {
 
 using vorel::ExpBackoff;
 
-// A virtual clock feeding a scheduler in half-second frames; every default
-// delay is a whole number of them, so measured waits are exact.
+// The headless engine's frames (1/60 s of virtual time); every delay of the
+// tables is a whole number of them, so a wait measured in frames is exact.
 class ExpBackoffTest : public ::testing::Test {
 protected:
+    // Half a second of frames, at the given time scale.
     static constexpr double kStep = 0.5;
 
     void SetUp() override {
         vorel::Culture::SetCurrent("en_US");
         engine::Log::SetStderr(false);
-        engine::Scheduler::SetCurrent(&scheduler_);
         vorel::VorelLog::OnLog = [this](std::string_view tag, std::string_view msg) {
             if (tag == ExpBackoff::TAG) log_.emplace_back(msg);
         };
     }
     void TearDown() override {
         vorel::VorelLog::OnLog = nullptr;
-        engine::Scheduler::SetCurrent(nullptr);
         engine::Log::SetStderr(true);
         vorel::Culture::SetCurrent("");
     }
 
     void Step(double scale = 1.0) {
-        now_.ScaledTime += kStep * scale;
-        now_.UnscaledTime += kStep;
-        now_.Realtime += kStep;
-        ++now_.FrameCount;
-        scheduler_.SetTime(now_);
-        scheduler_.Run(engine::FramePoint::Update);
+        headless_.SetTimeScale(scale);
+        headless_.RunFor(kStep);
+        headless_.SetTimeScale(1.0);
     }
 
-    // Restarts and runs frames until the callback comes; the wait in seconds,
-    // or -1 when it did not come within the limit.
+    // Restarts and runs frames until the callback comes; the wait in seconds of
+    // game time, counted in whole frames, or -1 when it did not come within the limit.
     double RestartAndMeasure(ExpBackoff& backoff, double limitSeconds = 120) {
         const int before = calls_;
-        const double start = now_.ScaledTime;
+        const double start = headless_.Now();
         auto task = backoff.Restart();
-        for (double t = 0; t <= limitSeconds && calls_ == before; t += kStep) Step();
+        headless_.RunUntil([&] { return calls_ > before; }, limitSeconds);
         EXPECT_TRUE(task.IsDone());
-        return calls_ > before ? now_.ScaledTime - start : -1;
+        const double framesPerSecond = std::round(1.0 / engine::Application::kHeadlessFrameTime);
+        const double frames = std::round((headless_.Now() - start) * framesPerSecond);
+        return calls_ > before ? frames / framesPerSecond : -1;
     }
 
-    engine::Scheduler scheduler_;
-    engine::SchedulerTime now_;
+    vorel::testing::HeadlessEngine headless_;
     std::vector<std::string> log_;
     int calls_ = 0;
 };

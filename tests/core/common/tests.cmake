@@ -1,1 +1,1 @@
-set(TEST_DEPS threads cpp-httplib)
+set(TEST_DEPS threads cpp-httplib engine_runtime)

@@ -87,7 +87,7 @@ TEST(MusicComponent, UnPauseStartsAStoppedTrackFromItsBeginning) {
     music.Stop(0.5f);
     world.Run(0.5);
     music.UnPause(0);
-    world.Step(0.25);
+    world.Run(0.25);
     EXPECT_NEAR(music.AudioSource().Time(), 0.25f, 1e-3);
 }
 

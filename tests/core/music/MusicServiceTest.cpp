@@ -43,13 +43,14 @@ TEST(MusicSwitch, IsStoredOnceAndSharedByBothScopes) {
     EXPECT_EQ(world.prefs->texts.at(std::string(vorel::SaveKeys::kIsMusicEnabled)), "true");
 
     std::vector<std::pair<char, bool>> heard;
-    mainMusic->AddMusicStatusListener([&](bool on) { heard.emplace_back('m', on); });
-    const int gameListener = gameMusic->AddMusicStatusListener([&](bool on) { heard.emplace_back('g', on); });
+    const auto mainListener =
+        mainMusic->OnMusicStatusChanged.AddListener([&](bool on) { heard.emplace_back('m', on); });
+    auto gameListener = gameMusic->OnMusicStatusChanged.AddListener([&](bool on) { heard.emplace_back('g', on); });
 
     gameMusic->SetIsMusicEnabled(false);
     EXPECT_EQ(world.prefs->texts.at(std::string(vorel::SaveKeys::kIsMusicEnabled)), "false");
     EXPECT_FALSE(mainMusic->IsMusicEnabled());
-    gameMusic->RemoveMusicStatusListener(gameListener);
+    gameListener.Reset();
     mainMusic->SetIsMusicEnabled(true);
     EXPECT_TRUE(gameMusic->IsMusicEnabled());
     EXPECT_EQ(heard, (std::vector<std::pair<char, bool>>{{'m', false}, {'g', false}, {'m', true}}));
@@ -66,7 +67,7 @@ TEST(MusicSwitch, OffPausesEveryScopesTracksAndOnResumesThemWhereTheyWere) {
 
     // Switched from the game scope, inside the pause popup (time scale 0): the fade
     // runs on real time and the main scope's track pauses all the same.
-    world.timeScale = 0;
+    world.SetTimeScale(0);
     world.GameMusic()->SetIsMusicEnabled(false);
     world.Run(0.5);
     EXPECT_TRUE(menu.AudioSource().IsPlaying());  // fading out
@@ -117,7 +118,7 @@ TEST(MusicService, PlayCrossFadesTheOtherTracksOutOverOneSecond) {
     // Playing the sounding track again neither adds nor restarts it.
     const float at = game.AudioSource().Time();
     music->Play("GamePlay");
-    world.Step(0.25);
+    world.Run(0.25);
     EXPECT_EQ(music->ActiveMusicList().size(), 1u);
     EXPECT_NEAR(game.AudioSource().Time(), at + 0.25f, 1e-3);
 }
@@ -191,7 +192,7 @@ TEST(MusicService, DuplicateNamesStayOutOfTheRegistryAndPersistentOnesAreDestroy
     plain.Play(false, 1);
     ASSERT_TRUE(IsActive(*music, plain));
     engine::Destroy(plain.GetGameObject());
-    world.Step(0.25);
+    world.Run(0.25);
     EXPECT_FALSE(plainRef);
     EXPECT_TRUE(music->ActiveMusicList().empty());
     music->SetIsMusicEnabled(false);
@@ -235,12 +236,12 @@ protected:
     void LoadGame() {
         world_.OpenGameScope();
         world_.scenes.LoadSceneAsync("Game", engine::LoadSceneMode::Additive);
-        world_.Step(0.25);
+        world_.Run(0.25);
     }
     // The unload takes the scene's objects, then its scope ends, then the scene comes back.
     void Reload() {
         world_.scenes.UnloadSceneAsync("Game");
-        world_.Step(0.25);
+        world_.Run(0.25);
         world_.CloseGameScope();
         LoadGame();
     }
@@ -308,7 +309,7 @@ TEST(MusicCleanUp, ANonLoopingTrackPlaysToItsEndThenLeavesTheActiveList) {
     auto& menu = world.MakeTrack(scene, *world.main, Track("Menu"));
 
     sting.Play(true, 0.5f);
-    world.Step(0.25);
+    world.Run(0.25);
     EXPECT_TRUE(sting.AudioSource().IsPlaying());  // its own clean-up did not stop it before it began
     world.Run(1.25);
     ASSERT_FALSE(sting.AudioSource().IsPlaying());  // ended at 1.5 s
@@ -335,7 +336,7 @@ TEST(MusicCleanUp, ANonLoopingTrackPlaysToItsEndThenLeavesTheActiveList) {
 
 TEST(MusicService, TransitionToSnapshotMovesTheMixerGroupsOnRealTime) {
     MusicWorld world;
-    world.timeScale = 0;
+    world.SetTimeScale(0);
     world.MainMusic()->TransitionToSnapshot({0.2f, 0.6f}, 1);
     world.Run(1);
     EXPECT_FLOAT_EQ(world.audio.Music().Volume(), 0.2f);

@@ -1,6 +1,6 @@
 #pragma once
-// A headless world for music tests: a silent audio device, a scene world, tweens and a
-// task scheduler driven by hand with exact frame deltas, and a store of values in memory.
+// A headless world for music tests: the headless engine (its own frames on the virtual
+// clock, its silent audio device), the music scopes' containers, and a store of values in memory.
 
 #include <map>
 #include <memory>
@@ -18,30 +18,12 @@
 #include "engine/core/Log.hpp"
 #include "engine/di/Container.hpp"
 #include "engine/scene/SceneManager.hpp"
-#include "engine/task/Scheduler.hpp"
-#include "engine/tween/TweenManager.hpp"
+#include "support/HeadlessEngine.hpp"
+#include "support/MemoryPrefs.hpp"
 
 namespace music_test {
 
-// IUserPrefs over a map of JSON texts.
-class MemoryPrefs final : public vorel::IUserPrefs {
-public:
-    void DeleteSave() override { texts.clear(); }
-    std::string GetText(std::string_view key) override {
-        auto it = texts.find(std::string(key));
-        return it == texts.end() ? std::string() : it->second;
-    }
-    void SetText(std::string_view key, std::string_view jsonText) override {
-        texts[std::string(key)] = std::string(jsonText);
-    }
-    bool HasKey(std::string_view key) override { return texts.count(std::string(key)) > 0; }
-    bool DeleteKey(std::string_view key) override { return texts.erase(std::string(key)) > 0; }
-
-    std::map<std::string, std::string> texts;
-
-protected:
-    void Report(std::string_view) override {}
-};
+using vorel::testing::MemoryPrefs;
 
 // A clip of silence of the given length at 1 kHz.
 inline std::shared_ptr<const engine::AudioClip> Clip(std::string name, float seconds) {
@@ -60,8 +42,6 @@ inline vorel::MusicComponent::Data Track(std::string name, float seconds = 30, b
 class MusicWorld {
 public:
     MusicWorld() {
-        engine::tween::TweenManager::SetCurrent(&tweens_);
-        engine::Scheduler::SetCurrent(&scheduler_);
         engine::Log::SetStderr(false);
         engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Info) infoLines.emplace_back(line);
@@ -73,13 +53,11 @@ public:
         main = MakeScope(nullptr);
     }
     ~MusicWorld() {
-        scenes_.reset();  // components go first: they fade and unregister through live services
+        headless_.Stop();  // components go first: they fade and unregister through live services
         game.reset();
         main.reset();
         engine::Log::SetSink(nullptr);
         engine::Log::SetStderr(true);
-        engine::Scheduler::SetCurrent(nullptr);
-        engine::tween::TweenManager::SetCurrent(nullptr);
     }
 
     // A scope's container with the music installed; the outermost also binds the store and device.
@@ -114,40 +92,19 @@ public:
         return music;
     }
 
-    // One frame of dt seconds of real time; game time moves by dt × timeScale.
-    void Step(double dt) {
-        const double scaled = dt * timeScale;
-        now_.ScaledTime += scaled;
-        now_.UnscaledTime += dt;
-        now_.Realtime += dt;
-        ++now_.FrameCount;
-        scheduler_.SetTime(now_);
-        scenes.Update(static_cast<float>(scaled));
-        scheduler_.Run(engine::FramePoint::Update);
-        scenes.LateUpdate();
-        tweens_.Update(static_cast<float>(scaled), static_cast<float>(dt));
-        audio.Update(static_cast<float>(scaled), static_cast<float>(dt));
-        scheduler_.Run(engine::FramePoint::EndOfFrame);
-        scenes.EndOfFrame();
-    }
-    void Run(double seconds, double dt = 0.25) {
-        for (double t = 0; t < seconds - 1e-9; t += dt) Step(dt);
-    }
+    // Engine frames until seconds of real time have passed; game time moves by seconds × the time scale.
+    void Run(double seconds) { headless_.RunFor(seconds); }
+    void SetTimeScale(double scale) { headless_.SetTimeScale(scale); }
 
     std::shared_ptr<MemoryPrefs> prefs = std::make_shared<MemoryPrefs>();
-    engine::AudioDevice audio{engine::AudioDeviceOptions{engine::AudioOutput::None, "", 48000, 32}};
     std::vector<std::string> infoLines;
-    double timeScale = 1;
 
 private:
-    // Declared so that the scenes go before the tweens and the scheduler they use.
-    engine::tween::TweenManager tweens_;
-    engine::Scheduler scheduler_;
-    engine::SchedulerTime now_;
-    std::unique_ptr<engine::SceneManager> scenes_ = std::make_unique<engine::SceneManager>();
+    vorel::testing::HeadlessEngine headless_{1};
 
 public:
-    engine::SceneManager& scenes = *scenes_;
+    engine::SceneManager& scenes = headless_.Engine().Scenes();
+    engine::AudioDevice& audio = headless_.Engine().Audio();
     std::unique_ptr<engine::di::Container> main;
     std::unique_ptr<engine::di::Container> game;
 };

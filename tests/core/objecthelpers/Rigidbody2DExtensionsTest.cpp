@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 
 #include "core/objecthelpers/Rigidbody2DExtensions.hpp"
 #include "engine/physics/components/CircleCollider2D.hpp"
 #include "engine/physics/components/Physics2D.hpp"
 #include "engine/physics/components/Rigidbody2D.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "support/HeadlessEngine.hpp"
 
 namespace {
 
@@ -21,10 +22,10 @@ using vorel::Rigidbody2DExtensions;
 
 class ExplosionForce : public ::testing::Test {
 protected:
-    // The world goes before the scenes, as in the application.
-    std::unique_ptr<engine::SceneManager> scenes = std::make_unique<engine::SceneManager>();
-    std::unique_ptr<engine::Physics2D> physics = std::make_unique<engine::Physics2D>(Vector2{0, 0});
-    engine::Scene& scene = scenes->CreateScene("Test");
+    ExplosionForce() { headless.Engine().Physics().World().SetGravity({0, 0}); }
+
+    vorel::testing::HeadlessEngine headless;
+    engine::Scene& scene = headless.Engine().Scenes().CreateScene("Test");
 
     Rigidbody2D& Body(Vector3 at) {
         engine::GameObject& o = scene.CreateGameObject("Body");
@@ -34,9 +35,12 @@ protected:
         body.SetSleepingAllowed(false);
         return body;
     }
+    // Engine frames up to and including the next fixed step (FixedUpdate, then the physics step).
     void Step() {
-        scenes->FixedUpdate();
-        physics->Step(engine::PhysicsWorld::kFixedStep);
+        int steps = 0;
+        const engine::HookHandle counted =
+            headless.Engine().App().AddFrameHook(engine::FramePhase::AfterPhysics, [&steps] { ++steps; });
+        headless.RunUntil([&steps] { return steps > 0; }, 1.0);
     }
 };
 

@@ -9,9 +9,9 @@
 #include "core/save/SaveKeys.hpp"
 #include "core/save/SaveService.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/TempFolder.hpp"
 #include "engine/prefs/MemoryFileSystem.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 

@@ -24,41 +24,22 @@
 #include "engine/di/Container.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "support/HeadlessEngine.hpp"
+#include "support/MemoryPrefs.hpp"
 
 namespace {
 
 using vorel::SoundComponent;
 using vorel::SoundService;
 
-class MemoryPrefs final : public vorel::IUserPrefs {
-public:
-    void DeleteSave() override { texts.clear(); }
-    std::string GetText(std::string_view key) override {
-        auto it = texts.find(std::string(key));
-        return it == texts.end() ? std::string() : it->second;
-    }
-    void SetText(std::string_view key, std::string_view jsonText) override {
-        texts[std::string(key)] = std::string(jsonText);
-    }
-    bool HasKey(std::string_view key) override { return texts.count(std::string(key)) > 0; }
-    bool DeleteKey(std::string_view key) override { return texts.erase(std::string(key)) > 0; }
-    std::map<std::string, std::string> texts;
-
-protected:
-    void Report(std::string_view) override {}
-};
+using vorel::testing::MemoryPrefs;
 
 std::shared_ptr<const engine::AudioClip> Clip(float seconds) {
     return engine::AudioClip::Create("clip", 1000, std::vector<float>(static_cast<size_t>(seconds * 1000), 0.1f));
 }
 
-engine::AudioDeviceOptions SilentOptions() {
-    engine::AudioDeviceOptions options;
-    options.output = engine::AudioOutput::None;
-    return options;
-}
-
-// A silent device, a scene world and a container with the sound service installed.
+// The headless engine (its silent audio device, its scenes, its frames) and a container with the
+// sound service installed.
 struct SoundWorld {
     SoundWorld() {
         container.Bind<vorel::IUserPrefs>().FromInstance(std::static_pointer_cast<vorel::IUserPrefs>(prefs));
@@ -69,10 +50,10 @@ struct SoundWorld {
         statuses = container.Bus().Subscribe<vorel::SoundStatusChangedSignal>(
             [this](const vorel::SoundStatusChangedSignal& s) { fired.push_back(s.CurrenStatus); });
     }
-    ~SoundWorld() { scenes.reset(); }
+    ~SoundWorld() { headless.Stop(); }  // the components go while the service they were given lives
 
     SoundComponent& Make(std::string name, float seconds = 1.0f) {
-        engine::GameObject& object = scenes->CreateScene("S" + std::to_string(count++)).CreateGameObject(name);
+        engine::GameObject& object = scenes.CreateScene("S" + std::to_string(count++)).CreateGameObject(name);
         object.SetActive(false);
         SoundComponent::Data data;
         data.soundName = std::move(name);
@@ -84,9 +65,10 @@ struct SoundWorld {
     }
 
     std::shared_ptr<MemoryPrefs> prefs = std::make_shared<MemoryPrefs>();
-    engine::AudioDevice audio{SilentOptions()};
     engine::di::Container container;
-    std::unique_ptr<engine::SceneManager> scenes = std::make_unique<engine::SceneManager>();
+    vorel::testing::HeadlessEngine headless;
+    engine::AudioDevice& audio = headless.Engine().Audio();
+    engine::SceneManager& scenes = headless.Engine().Scenes();
     std::shared_ptr<SoundService> service;
     std::vector<bool> fired;
     engine::di::Subscription statuses;
@@ -111,7 +93,7 @@ TEST(SoundService, GetHandsOutTheFirstIdleComponentOfATrimmedName) {
     world.service->Play("NoSuchSound");
 
     // A voice ends with its clip (1 s); then it is handed out again.
-    world.audio.Update(1.1f);
+    world.headless.RunFor(1.1);
     EXPECT_EQ(world.service->Get("MergeItem"), &first);
 }
 
@@ -170,7 +152,7 @@ TEST(SoundService, PausedEffectsResumeOnlyWhileSoundIsOn) {
 
 TEST(SoundComponentHandler, FillsItsObjectWithInjectedCopiesOfTheTemplate) {
     SoundWorld world;
-    engine::Scene& scene = world.scenes->CreateScene("Main");
+    engine::Scene& scene = world.scenes.CreateScene("Main");
     engine::GameObject& parent = scene.CreateGameObject("Sounds");
     vorel::SoundBank::Shared().BuildSoundObjects(parent, world.container);
 
@@ -228,6 +210,21 @@ TEST(HapticService, TheSwitchIsStoredAndSilencesEveryPreset) {
     EXPECT_FALSE(restarted.IsEnabled());
     restarted.PlayHaptic(vorel::HapticPresetType::SoftImpact);
     EXPECT_TRUE(restarted.Played().empty());
+}
+
+// The service lives as long as the app, so its record of played presets keeps only the latest.
+TEST(HapticService, TheRecordOfPlayedPresetsKeepsTheLatestOnly) {
+    MemoryPrefs prefs;
+    engine::di::SignalBus bus;
+    bus.DeclareSignal<vorel::HapticStatusChangedSignal>();
+    engine::Time time;
+    vorel::HapticService haptics(prefs, bus, time);
+    constexpr std::size_t kLimit = vorel::HapticService::kPlayedLimit;
+    for (std::size_t i = 0; i < 10 * kLimit; ++i) haptics.PlayHaptic(vorel::HapticPresetType::LightImpact);
+    haptics.PlayHaptic(vorel::HapticPresetType::Failure);
+    EXPECT_LE(haptics.Played().size(), kLimit);
+    EXPECT_GT(haptics.Played().size(), kLimit / 2);
+    EXPECT_EQ(haptics.Played().back(), vorel::HapticPresetType::Failure);
 }
 
 }  // namespace

@@ -1,1 +1,1 @@
-set(TEST_DEPS core_haptics)
+set(TEST_DEPS core_haptics engine_runtime)

@@ -15,6 +15,7 @@
 #include "engine/app/Random.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/task/Tasks.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
@@ -26,22 +27,14 @@ using engine::FramePoint;
 using engine::Task;
 
 // A temporary data folder per test, removed afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vorel-app-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempFolder() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
-};
+using testing_files::TempFolder;
 
 class HeadlessApp : public ::testing::Test {
 protected:
     engine::CommandLine Options(std::uint64_t seed = 1) {
         engine::CommandLine line;
         line.Headless = true;
-        line.DataDir = folder_.path.string();
+        line.DataDir = folder_.Path().string();
         line.Seed = seed;
         return line;
     }
@@ -256,7 +249,7 @@ TEST_F(HeadlessApp, IsCurrentWritesItsLogInTheDataFolderAndIsTheOnlyOne) {
     }
     EXPECT_EQ(Application::TryCurrent(), nullptr);
     EXPECT_EQ(engine::Scheduler::Current(), nullptr);
-    std::ifstream log(folder_.path / "engine.log");
+    std::ifstream log(folder_.Path() / "engine.log");
     std::string all((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     EXPECT_NE(all.find("hello from the test"), std::string::npos);
     EXPECT_NE(all.find("seed 1"), std::string::npos);
@@ -277,7 +270,7 @@ std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder)
 }
 
 TEST_F(HeadlessApp, ASecondGameOnALockedFolderStopsBeforeTouchingIt) {
-    const auto folder = folder_.path;
+    const auto folder = folder_.Path();
     std::ofstream(folder / "prefs.json") << R"({"format":"vorel-prefs","version":1,"values":{"a":{"int":1}}})";
     std::ofstream(folder / "prefs.json.tmp-1-a1B2c3") << "{\"a write of another game in progress";
     { Application first(Options()); }  // a game that ended leaves the folder free
@@ -302,7 +295,7 @@ TEST_F(HeadlessApp, ASecondGameOnALockedFolderStopsBeforeTouchingIt) {
 }
 
 TEST_F(HeadlessApp, TheDataFolderIsOwnerOnlyAndItsPathIsEscapedInTheLog) {
-    const auto folder = folder_.path / "new\nline" / "data";
+    const auto folder = folder_.Path() / "new\nline" / "data";
     engine::CommandLine line = Options();
     line.DataDir = folder.string();
     const mode_t umaskBefore = ::umask(0);
@@ -318,7 +311,7 @@ TEST_F(HeadlessApp, TheDataFolderIsOwnerOnlyAndItsPathIsEscapedInTheLog) {
             << file;
     }
     const std::string log = FileText(folder / "engine.log");
-    EXPECT_NE(log.find("data folder " + (folder_.path / "new\\x0Aline" / "data").string()), std::string::npos) << log;
+    EXPECT_NE(log.find("data folder " + (folder_.Path() / "new\\x0Aline" / "data").string()), std::string::npos) << log;
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << "the start is one line: " << log;
 }
 

@@ -118,6 +118,36 @@ TEST(CommandLine, AdModeAndNowTakeOnlyWhatTheyCanUse) {
     EXPECT_EQ(engine::ToString(engine::AdMode::Timeout), "timeout");
 }
 
+TEST(CommandLine, PressesKeepTheirOrderAndNeedANameAndAFrameFromOne) {
+    using engine::PressRequest;
+    const auto result = CommandLine::Parse(
+        {"--press", "PlayButton", "--press=PauseButton@120", "--press", "Mail@Box@3", "--press", "PlayButton"});
+    ASSERT_TRUE(result.Ok()) << result.Error;
+    EXPECT_EQ(
+        result.Options.Presses,
+        (std::vector<PressRequest>{{"PlayButton", {}}, {"PauseButton", 120}, {"Mail@Box", 3}, {"PlayButton", {}}}));
+    EXPECT_EQ(result.Options.Presses[1].Text(), "PauseButton@120");
+    EXPECT_TRUE(CommandLine::Parse({}).Options.Presses.empty());
+
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+             {"--press"},
+             {"--press", ""},
+             {"--press="},
+             {"--press", "A@x"},
+             {"--press", "A@"},
+             {"--press", "@5"},
+             {"--press", "A@0"},
+             {"--press", "A@-1"},
+             {"--press", "A@5x"},
+             {"--press", "Mail@Box"},
+         }) {
+        SCOPED_TRACE(bad.back());
+        const auto parsed = CommandLine::Parse(bad);
+        EXPECT_FALSE(parsed.Ok());
+        EXPECT_NE(parsed.Error.find("--press"), std::string::npos) << parsed.Error;
+    }
+}
+
 // Sets an environment variable for the life of the object.
 class ScopedEnv {
 public:

@@ -11,7 +11,7 @@
 
 #include "engine/app/Application.hpp"
 #include "engine/app/WallClock.hpp"
-#include "engine/core/TempFolder.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "engine/core/Files.hpp"
 #include "engine/core/FullDisk.hpp"
-#include "engine/core/TempFolder.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 

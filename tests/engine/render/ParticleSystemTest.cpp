@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/app/Application.hpp"
-#include "engine/core/TempFolder.hpp"
 #include "engine/render/components/ParticleSystem.hpp"
 #include "engine/scene/SceneFrameHooks.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 

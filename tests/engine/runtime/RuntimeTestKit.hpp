@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/TempFolder.hpp"
 #include "engine/runtime/Engine.hpp"
+#include "support/TempFolder.hpp"
 
 namespace runtimetest {
 

@@ -8,24 +8,17 @@
 #include "engine/app/Application.hpp"
 #include "engine/scene/SceneFrameHooks.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vorel-scene-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempFolder() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
-};
+using testing_files::TempFolder;
 
 TEST(SceneFrameHooks, ApplicationFramesDriveComponentsDestroysAndPause) {
     TempFolder folder;
     engine::CommandLine options;
     options.Headless = true;
-    options.DataDir = folder.path.string();
+    options.DataDir = folder.Path().string();
     options.Seed = 1;
     scenetest::Journal log;
     engine::Application app(options);

@@ -14,23 +14,16 @@
 #include "engine/scene/SceneFrameHooks.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/layout/LayoutRebuilder.hpp"
+#include "support/TempFolder.hpp"
 
 namespace uitest {
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vorel-ui-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempFolder() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
-};
+using testing_files::TempFolder;
 
 inline engine::CommandLine HeadlessLine(const TempFolder& folder) {
     engine::CommandLine line;
     line.Headless = true;
-    line.DataDir = folder.path.string();
+    line.DataDir = folder.Path().string();
     line.Seed = 1;
     return line;
 }

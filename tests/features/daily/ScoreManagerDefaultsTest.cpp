@@ -7,7 +7,6 @@
 #include <cmath>
 #include <limits>
 
-#include "MemoryPrefs.hpp"
 #include "core/injection/ContextService.hpp"
 #include "engine/app/Time.hpp"
 #include "engine/core/Log.hpp"
@@ -20,6 +19,7 @@
 #include "gameplay/contracts/GameStateHandler.hpp"
 #include "gameplay/data/GameDataSO.hpp"
 #include "gameplay/player/DataService.hpp"
+#include "support/MemoryPrefs.hpp"
 
 namespace vorel::testing {
 namespace {

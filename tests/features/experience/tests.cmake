@@ -1,1 +1,1 @@
-set(TEST_DEPS gameplay_data)
+set(TEST_DEPS vorel_app)

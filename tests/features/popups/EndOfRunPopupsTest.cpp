@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/art/Palette.hpp"
 #include "core/save/IUserPrefs.hpp"
@@ -16,10 +18,13 @@
 #include "engine/ui/Text.hpp"
 #include "features/popups/DelayedButton.hpp"
 #include "features/popups/FailPopupClassic.hpp"
+#include "features/popups/LostRun.hpp"
 #include "features/popups/WinPopup.hpp"
-#include "gameplay/HeadlessGame.hpp"
+#include "gameplay/player/DataService.hpp"
+#include "gameplay/scores/ClassicModeTimer.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
 #include "gameplay/scores/ScoreService.hpp"
+#include "support/HeadlessGame.hpp"
 #include "ui/buttons/BaseButton.hpp"
 #include "ui/panels/ChangeUIStateSignal.hpp"
 #include "ui/panels/PanelService.hpp"
@@ -29,10 +34,10 @@ namespace vorel {
 namespace {
 
 using testing::HeadlessGame;
-
-PanelService& Panels(HeadlessGame& game) {
-    return game.Resolve<PanelService>();
-}
+using testing::LoseTheRun;
+using testing::OpenFailPopup;
+using testing::Panels;
+using testing::Tap;
 
 bool HasBoardSave(HeadlessGame& game) {
     return game.Resolve<IUserPrefs>().Has(SaveKeys::kLevelContentSaveData);
@@ -47,26 +52,6 @@ int LandedPieces(HeadlessGame& game) {
     return count;
 }
 
-// Scores a merge (two small pieces of one size side by side), then piles pieces of two sizes
-// that never merge with each other in the middle of the box until the run is lost.
-void LoseTheRun(HeadlessGame& game) {
-    const ScoreService& scores = game.Resolve<ScoreService>();
-    game.DropAt(-2.0f, 2);
-    game.DropAt(-2.0f, 2);
-    ASSERT_TRUE(game.RunUntil([&] { return scores.GetCurrentClassicScore() > 0; }, 5)) << "no merge";
-    for (int i = 0; i < 80 && !game.Flow().IsGameFailed(); ++i) game.DropAt(0.0f, i % 2 == 0 ? 8 : 6);
-    ASSERT_TRUE(game.RunUntil([&] { return game.Flow().IsGameFailed(); }, 5)) << "the pile never reached the line";
-}
-
-// A finger down and up on the middle of the button, as a player's tap.
-void Tap(HeadlessGame& game, BaseButton& button) {
-    const engine::Vector2 at = button.GetComponent<engine::ui::RectTransform>()->ScreenRect().Center();
-    game.Engine().Input().InjectFingerDown(0, at);
-    game.RunFrames(1);
-    game.Engine().Input().InjectFingerUp(0, at);
-    game.RunFrames(1);
-}
-
 std::string Text(engine::Ref<TextController>& controller) {
     return controller && !controller->Texts().empty() ? controller->Texts().front()->GetText() : std::string("<none>");
 }
@@ -75,18 +60,6 @@ std::string Grouped(int v) {
     std::string s = std::to_string(v);
     for (int i = static_cast<int>(s.size()) - 3; i > 0; i -= 3) s.insert(static_cast<std::size_t>(i), ",");
     return s;
-}
-
-// Waits for the lost run's popup to be up and its give-up button open.
-FailPopupClassic* OpenFailPopup(HeadlessGame& game) {
-    FailPopupClassic* popup = nullptr;
-    const bool up = game.RunUntil(
-        [&] {
-            popup = Panels(game).Get<FailPopupClassic>();
-            return popup && popup->buttonGiveUp && popup->buttonGiveUp->IsOpen();
-        },
-        5);
-    return up ? popup : nullptr;
 }
 
 TEST(FailPopupClassic, ALostRunShowsTheScoreAndBestAndTakesNoTapUntilItsButtonHasFadedIn) {
@@ -150,28 +123,48 @@ TEST(FailPopupClassic, GivingUpDeletesTheBoardAndPlayAgainStartsAFreshRun) {
     ASSERT_TRUE(win->buttonPlayAgain);
     EXPECT_TRUE(win->buttonPlayAgain->GetGameObject().ActiveInHierarchy());
 
-    engine::Ref<GameManager> oldBoard(&game.Board());
     engine::Ref<WinPopup> winRef(win);
-    Tap(game, *win->buttonPlayAgain);
-    ASSERT_TRUE(game.RunUntil(
-        [&] {
-            return !oldBoard && game.IsBoardReady() && game.Flow().IsGamePlaying() &&
-                   static_cast<bool>(game.Board().SpawnedGamePiece);
-        },
-        5))
-        << "no new run after play again";
+    ASSERT_TRUE(testing::PlayAgain(game, *win)) << "no new run after play again";
     EXPECT_EQ(LandedPieces(game), 0);
     EXPECT_EQ(game.Resolve<ScoreService>().GetCurrentClassicScore(), 0);
     EXPECT_TRUE(game.RunUntil([&] { return !winRef; }, 2)) << "the result popup goes with the old run";
     EXPECT_EQ(Panels(game).Get<FailPopupClassic>(), nullptr);
 }
 
+// Giving up ends the level as a failure: the recorded analytics hold its end with the run's score
+// and the Classic timer's stored whole seconds.
+TEST(FailPopupClassic, GivingUpRecordsTheLevelEndAsAFailure) {
+    HeadlessGame game{25};
+    LoseTheRun(game);
+    FailPopupClassic* popup = OpenFailPopup(game);
+    ASSERT_NE(popup, nullptr);
+    const int score = game.Resolve<ScoreService>().GetCurrentClassicScore();
+    ASSERT_GT(score, 0);
+    game.Resolve<ClassicModeTimer>().SetTimeSave(73.6f);
+    const auto levelEnds = [&] {
+        std::ifstream in(game.DataFolder() / "analytics.jsonl");
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) {
+            if (line.find("\"custom_level_end\"") != std::string::npos) lines.push_back(line);
+        }
+        return lines;
+    };
+    EXPECT_TRUE(levelEnds().empty()) << "a lost run is not ended before the player gives up";
+
+    Tap(game, *popup->buttonGiveUp);
+    const int attempt = game.Resolve<DataService>().GetLevelPlayAttempt(GameMode::Classic);
+    EXPECT_EQ(levelEnds(), std::vector<std::string>{R"({"name":"custom_level_end","parameters":{"type":"Fail",)"
+                                                    R"("game_mode":"Classic","score":)" +
+                                                    std::to_string(score) + R"(,"duration":73,"attempt":)" +
+                                                    std::to_string(attempt) + "}}"});
+}
+
 // Giving up is final: a relaunch right after it, over the same stored data, starts a new run on
 // an empty board instead of restoring the lost one.
 TEST(FailPopupClassic, ARelaunchAfterGivingUpStartsOnAnEmptyBoard) {
-    const std::filesystem::path folder = HeadlessGame::MakeFolder();
+    const testing::TempFolder folder;
     {
-        HeadlessGame game{23, true, folder};
+        HeadlessGame game{23, HeadlessGame::Until::HeldPiece, folder.Path()};
         LoseTheRun(game);
         FailPopupClassic* popup = OpenFailPopup(game);
         ASSERT_NE(popup, nullptr);
@@ -180,7 +173,7 @@ TEST(FailPopupClassic, ARelaunchAfterGivingUpStartsOnAnEmptyBoard) {
         ASSERT_TRUE(game.RunUntil([&] { return Panels(game).IsVisible<WinPopup>(); }, 2));
     }  // the player leaves on the result popup
     {
-        HeadlessGame game{24, true, folder};
+        HeadlessGame game{24, HeadlessGame::Until::HeldPiece, folder.Path()};
         EXPECT_TRUE(game.Flow().IsGamePlaying());
         EXPECT_EQ(LandedPieces(game), 0);
         EXPECT_EQ(game.Resolve<ScoreService>().GetCurrentClassicScore(), 0);
@@ -188,8 +181,6 @@ TEST(FailPopupClassic, ARelaunchAfterGivingUpStartsOnAnEmptyBoard) {
         EXPECT_TRUE(game.Flow().IsGamePlaying()) << "the fresh run must not be lost at once";
         EXPECT_FALSE(Panels(game).WasShown<FailPopupClassic>());
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 }
 
 // ---- the look ------------------------------------------------------------------------------------

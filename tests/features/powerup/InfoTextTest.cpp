@@ -26,7 +26,7 @@ TEST(InfoText, ShowsTheColouredHintWhileTheUpgradeWaitsAndPulses) {
     s.backgroundText = label.outline;
     controller.SetText("stale");
     label.root->SetActive(true);
-    world.Step(0.01);
+    world.Step();
     EXPECT_EQ(label.label->GetText(), "");
     EXPECT_EQ(label.label->GetColor(), (engine::Color{1, 1, 1, 1}));
     EXPECT_EQ(label.outline->GetColor(), (engine::Color{0.27f, 0.075f, 0.47f, 1}));
@@ -38,7 +38,7 @@ TEST(InfoText, ShowsTheColouredHintWhileTheUpgradeWaitsAndPulses) {
     bus->Fire(vorel::UpgradePowerUpSignal{false});
     EXPECT_EQ(label.label->GetText(), "");
 
-    world.Run(0.49);  // 0.5 s after the pulse began
+    world.Run(0.5 - uitest::UiWorld::kFrame);  // 0.5 s after the pulse began, in the first frame
     EXPECT_NEAR(label.root->GetTransform().LocalScale().x, 1.1f, 1e-3);
     world.Run(0.5);
     EXPECT_NEAR(label.root->GetTransform().LocalScale().x, 1.0f, 1e-3);

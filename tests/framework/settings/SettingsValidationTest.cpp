@@ -52,6 +52,15 @@ TEST(SettingsValidator, ReportsEachMissingKeyUnderItsOwner) {
     EXPECT_EQ(iOS.ErrorsOf("VorelFrameworkSettings").size(), 2u);
 }
 
+// Unless told otherwise the validator checks the values of the game's platform, Android.
+TEST(SettingsValidator, ByDefaultTheAndroidValuesAreChecked) {
+    auto s = Complete();
+    s.AdNetworkApplicationIdentifier = VorelPlatformSpecificString("", "na");
+    EXPECT_TRUE(SettingsValidator::Validate(s).IsValid());
+    s.AdNetworkApplicationIdentifier = VorelPlatformSpecificString("ni", "");
+    EXPECT_FALSE(SettingsValidator::Validate(s).IsValid());
+}
+
 TEST(SettingsValidator, ReportTextNamesMembersButNeverValues) {
     LogCapture log;
     auto s = Complete();

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "../HeadlessGame.hpp"
 #include "core/save/IUserPrefs.hpp"
 #include "engine/di/SignalBus.hpp"
 #include "features/pvp/PvPScoreManager.hpp"
@@ -24,6 +23,7 @@
 #include "gameplay/player/DataService.hpp"
 #include "gameplay/scores/ClassicModeTimer.hpp"
 #include "gameplay/scores/ScoreService.hpp"
+#include "support/HeadlessGame.hpp"
 
 namespace vorel {
 namespace {

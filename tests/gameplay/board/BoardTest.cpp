@@ -3,9 +3,10 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <ios>
 #include <vector>
 
-#include "../HeadlessGame.hpp"
+#include "BoardTestKit.hpp"
 #include "engine/physics/components/Physics2D.hpp"
 #include "gameplay/board/BoardTemplates.hpp"
 #include "gameplay/contracts/AudioSignal.hpp"
@@ -13,28 +14,16 @@
 #include "gameplay/contracts/GameStateSignal.hpp"
 #include "gameplay/contracts/TypeIndexConstants.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
+#include "support/HeadlessGame.hpp"
 
 namespace vorel {
 namespace {
 
 using testing::HeadlessGame;
+using testing::Place;
 
 double Now(HeadlessGame& game) {
     return game.Engine().GetTime().CurrentTime();
-}
-
-// The held piece once it is ready to be dropped.
-GamePiece* Held(HeadlessGame& game) {
-    GamePiece* p = game.Board().SpawnedGamePiece.Get();
-    return p && !p->IsReleased && !p->IsDying() ? p : nullptr;
-}
-
-// A piece placed on the board, alive, as a restore puts it.
-GamePiece& Place(HeadlessGame& game, int type, engine::Vector2 at) {
-    GamePiece* p = game.Board().SpawnNewGamePiece(type, at, true);
-    EXPECT_NE(p, nullptr);
-    p->IsAlive = true;
-    return *p;
 }
 
 TEST(BoardRoad, OneDropFromReleaseToMerge) {
@@ -166,11 +155,11 @@ TEST(BoardHeldPiece, SidewaysLimitTable) {
         float sign;  // the limit's side; 0: inside, taken as is
     };
     for (int type = 0; type < 5; ++type) {
-        ASSERT_TRUE(game.RunUntil([&] { return Held(game) != nullptr; }, 3));
+        ASSERT_TRUE(game.RunUntil([&] { return game.Held() != nullptr; }, 3));
         game.Board().NextTypeIndex.SetValueAndForceNotify(type);
         game.Board().SkipSpawnedGamePiece();
-        ASSERT_TRUE(game.RunUntil([&] { return Held(game) && Held(game)->TypeIndex == type; }, 3));
-        GamePiece& held = *Held(game);
+        ASSERT_TRUE(game.RunUntil([&] { return game.Held() && game.Held()->TypeIndex == type; }, 3));
+        GamePiece& held = *game.Held();
         const float r = held.GetColliderRadius();
         const float limit = 7.0f * 0.5f + 1.0f - r;
         EXPECT_FLOAT_EQ(game.Board().HorizontalLimit(r), limit);
@@ -188,7 +177,7 @@ TEST(BoardHeldPiece, SidewaysLimitTable) {
 
 TEST(BoardHeldPiece, LiftedFingerDoesNotReleaseADyingPiece) {
     HeadlessGame game{4};
-    ASSERT_TRUE(game.RunUntil([&] { return Held(game) != nullptr; }, 3));
+    ASSERT_TRUE(game.RunUntil([&] { return game.Held() != nullptr; }, 3));
     engine::Ref<GamePiece> held = game.Board().SpawnedGamePiece;
     const auto& audio = game.Record<AudioSignal>();
     game.Board().SkipSpawnedGamePiece();
@@ -199,12 +188,12 @@ TEST(BoardHeldPiece, LiftedFingerDoesNotReleaseADyingPiece) {
     EXPECT_TRUE(audio.empty());
     game.RunFor(1.0);
     EXPECT_FALSE(held);  // removed by its death
-    ASSERT_NE(Held(game), nullptr);
+    ASSERT_NE(game.Held(), nullptr);
 }
 
 TEST(BoardNextType, ObstacleRulesTable) {
     HeadlessGame game{2};
-    ASSERT_TRUE(game.RunUntil([&] { return Held(game) != nullptr; }, 3));
+    ASSERT_TRUE(game.RunUntil([&] { return game.Held() != nullptr; }, 3));
     GameManager& board = game.Board();
     auto& special = game.Resolve<GameDataSO>().SpecialSettings().Data();
     const int moves = board.MoveCount();
@@ -298,11 +287,7 @@ std::uint64_t ScriptedRun(std::uint64_t seed) {
     HeadlessGame game{seed};
     const float xs[] = {-3.0f, 2.5f, 0.0f, -1.2f, 1.8f, -2.2f, 3.1f, 0.6f, -0.4f, 2.0f, -3.3f, 1.1f};
     for (float x : xs) {
-        EXPECT_TRUE(game.RunUntil([&] { return Held(game) != nullptr; }, 3));
-        GamePiece* held = Held(game);
-        if (!held) break;
-        game.Board().TryMoveSpawnedGamePiece({x, 0, 0});
-        game.Board().TryReleaseSpawnedGamePiece();
+        EXPECT_TRUE(game.DropHeldAt(x, 3));
         game.RunFor(0.3);
     }
     game.RunFor(2.0);
@@ -311,10 +296,17 @@ std::uint64_t ScriptedRun(std::uint64_t seed) {
     return BoardHash(game);
 }
 
+// The board that ScriptedRun(11) ends on. A change that moves it (new tuning, another physics
+// setting, a different spawn draw) shows here even when both runs agree. When the change is
+// meant: run `test_gameplay_board --gtest_filter=BoardDeterminism.*`, copy the hash it prints
+// into this constant, and say in the commit why the board moved.
+constexpr std::uint64_t kScriptedBoardHash = 0x8bd5b1d88b511307ull;
+
 TEST(BoardDeterminism, SameSeedAndDropsGiveTheSameBoard) {
     const std::uint64_t first = ScriptedRun(11);
     const std::uint64_t second = ScriptedRun(11);
     EXPECT_EQ(first, second);
+    EXPECT_EQ(first, kScriptedBoardHash) << "the scripted board is now 0x" << std::hex << first << "ull";
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "../HeadlessGame.hpp"
 #include "engine/render/components/ParticleSystem.hpp"
 #include "gameplay/board/BoardTemplates.hpp"
 #include "gameplay/board/BurstEffect.hpp"
 #include "gameplay/contracts/BoardSignals.hpp"
+#include "support/HeadlessGame.hpp"
 
 namespace vorel {
 namespace {

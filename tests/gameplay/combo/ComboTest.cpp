@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "../HeadlessGame.hpp"
 #include "engine/app/Application.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "features/pvp/PvPScoreManager.hpp"
@@ -16,6 +15,7 @@
 #include "gameplay/data/GameDataSO.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
 #include "gameplay/scores/ScoreService.hpp"
+#include "support/HeadlessGame.hpp"
 #include "ui/panels/PanelService.hpp"
 
 namespace vorel {

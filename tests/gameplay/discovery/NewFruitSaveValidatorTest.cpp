@@ -7,7 +7,6 @@
 #include <system_error>
 #include <vector>
 
-#include "../HeadlessGame.hpp"
 #include "core/save/IUserPrefs.hpp"
 #include "engine/di/SignalBus.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -19,23 +18,41 @@
 #include "gameplay/data/GameDataSO.hpp"
 #include "gameplay/data/GameDatabases.hpp"
 #include "gameplay/discovery/GamePieceValidation.hpp"
+#include "gameplay/discovery/INewFruitPopup.hpp"
 #include "gameplay/discovery/NewFruitSaveValidator.hpp"
 #include "gameplay/player/DataService.hpp"
+#include "support/HeadlessGame.hpp"
+#include "ui/panels/BasePopup.hpp"
 #include "ui/panels/PanelService.hpp"
+#include "ui/panels/PanelTestKit.hpp"
 
 namespace vorel {
 namespace {
 
 using testing::HeadlessGame;
 
-// A data folder that outlives one game, so a second game is a relaunch over the same store.
-struct DataFolder {
-    std::filesystem::path path = HeadlessGame::MakeFolder();
-    ~DataFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
+// Stand-ins of the feature's two popups under their class names, the names the validator shows
+// them by. They leave the run going, so a test's merges go on while one is up.
+class NewFruitPopup final : public BasePopup, public INewFruitPopup {
+public:
+    NewFruitPopup() { paused = false; }
+    void Set(const GamePiece& piece) override { presented.push_back(piece.TypeIndex); }
+    std::vector<int> presented;  // the type of each piece it was filled with
 };
+class ReachedWatermelonPopup final : public BasePopup {
+public:
+    ReachedWatermelonPopup() { paused = false; }
+};
+
+template <class P>
+void RegisterStandIn(HeadlessGame& game) {
+    const std::string name = "Test/" + engine::di::TypeName<P>();
+    game.Engine().Scenes().RegisterTemplate(name,
+                                            [](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
+                                                return panels_test::BuildPanel<P>(scene, parent).GetGameObject();
+                                            });
+    game.Resolve<PanelService>().RegisterPanel<P>(name);
+}
 
 // A validator of its own on the running game scene's services. By default it hears a bus of the test's
 // own, so only the signals a test fires reach it (and no validator the scene binds hears them); onGameBus
@@ -46,8 +63,13 @@ struct DiscoveryFixture {
     engine::di::SignalBus* bus = nullptr;
     std::unique_ptr<NewFruitSaveValidator> validator;
 
-    explicit DiscoveryFixture(const std::filesystem::path& folder = {}, bool onGameBus = false)
-        : game(5, true, folder) {
+    // withPopups: the two popups exist (the game has neither yet).
+    explicit DiscoveryFixture(const std::filesystem::path& folder = {}, bool onGameBus = false, bool withPopups = true)
+        : game(5, HeadlessGame::Until::HeldPiece, folder) {
+        if (withPopups) {
+            RegisterStandIn<NewFruitPopup>(game);
+            RegisterStandIn<ReachedWatermelonPopup>(game);
+        }
         ownBus.DeclareSignal<PieceCreatedByMergeSignal>();
         ownBus.DeclareSignal<MatchHappenedSignal>();
         bus = onGameBus ? &game.GameContainer().Bus() : &ownBus;
@@ -80,6 +102,11 @@ struct DiscoveryFixture {
         return std::count(requests.begin(), requests.end(), "Show " + std::string(panel));
     }
     bool Found(const std::string& key) { return Prefs().Get(key, GamePieceValidation::GetDefault()).hasFound; }
+    // The types the NewFruitPopups shown so far were filled with.
+    std::vector<int> Presented() {
+        auto* popup = Panels().Get<NewFruitPopup>();
+        return popup ? popup->presented : std::vector<int>{};
+    }
 };
 
 TEST(NewFruitSaveValidator, DiscoveryKeyNamesThemeAndSize) {
@@ -101,6 +128,9 @@ TEST(NewFruitSaveValidator, ClassicDiscoversEachMiddleSizeOnceAndOnlyThose) {
         f.Created(f.Piece(type));
     }
     EXPECT_EQ(f.Shown("NewFruitPopup"), largest - NewFruitSaveValidator::kFirstDiscoveredTypeIndex);
+    std::vector<int> middle;
+    for (int type = NewFruitSaveValidator::kFirstDiscoveredTypeIndex; type < largest; ++type) middle.push_back(type);
+    EXPECT_EQ(f.Presented(), middle) << "each popup is filled with the piece it presents";
     for (int type = 1; type <= largest; ++type) {
         const std::string key = NewFruitSaveValidator::GetGamePieceSaveKey(f.Piece(type));
         const bool discoverable = type >= 5 && type < largest;
@@ -113,6 +143,24 @@ TEST(NewFruitSaveValidator, ClassicDiscoversEachMiddleSizeOnceAndOnlyThose) {
     f.Created(f.Piece(5, GamePieceCollectionType::Pizza));
     EXPECT_EQ(f.Shown("NewFruitPopup"), largest - 4);
     EXPECT_TRUE(f.Found("_GamePiece__Pizza_5"));
+}
+
+// Until the popups exist nothing is stored: a celebration marked done without its popup would never
+// be seen once the popup is there. Each such merge asks for the popup again.
+TEST(NewFruitSaveValidator, WithoutItsPopupNothingIsStoredAndTheNextMergeAsksAgain) {
+    DiscoveryFixture f({}, false, /*withPopups*/ false);
+    const int counted = f.game.Resolve<DataService>().WatermelonScoreOnClassic();
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        f.Created(f.Piece(6));
+        f.Created(f.Piece(f.Largest()));
+        EXPECT_EQ(f.Shown("NewFruitPopup"), attempt);
+        EXPECT_EQ(f.Shown("ReachedWatermelonPopup"), attempt);
+        EXPECT_FALSE(f.Found("_GamePiece__Fruit_6"));
+        EXPECT_FALSE(f.Prefs().Get(NewFruitSaveValidator::ReachedWatermelonClassicKey, false));
+    }
+    // The largest piece is counted all the same: the counter needs no popup.
+    EXPECT_EQ(f.game.Resolve<DataService>().WatermelonScoreOnClassic(), counted + 2);
 }
 
 TEST(NewFruitSaveValidator, OtherModesDiscoverNothing) {
@@ -185,10 +233,11 @@ TEST(NewFruitSaveValidator, FirstLargestPieceOfTheDailyChallengeDoesNotUseUpTheC
 }
 
 TEST(NewFruitSaveValidator, DiscoveriesAndTheCongratulationSurviveARelaunch) {
-    DataFolder folder;
+    // A data folder that outlives one game, so the second game is a relaunch over the same store.
+    const testing::TempFolder folder;
     int classicCount = 0;
     {
-        DiscoveryFixture first(folder.path);
+        DiscoveryFixture first(folder.Path());
         first.Created(first.Piece(6));
         first.Created(first.Piece(first.Largest()));
         EXPECT_EQ(first.Shown("NewFruitPopup"), 1);
@@ -196,7 +245,7 @@ TEST(NewFruitSaveValidator, DiscoveriesAndTheCongratulationSurviveARelaunch) {
         classicCount = first.game.Resolve<DataService>().WatermelonScoreOnClassic();
         first.game.RunFrames(2);  // the store is written at the end of a frame
     }
-    DiscoveryFixture second(folder.path);
+    DiscoveryFixture second(folder.Path());
     EXPECT_TRUE(second.Found("_GamePiece__Fruit_6"));
     EXPECT_EQ(second.game.Resolve<DataService>().WatermelonScoreOnClassic(), classicCount);
     second.Created(second.Piece(6));

@@ -7,7 +7,6 @@
 #include <random>
 #include <string>
 
-#include "../HeadlessGame.hpp"
 #include "core/art/Palette.hpp"
 #include "engine/render/components/Camera.hpp"
 #include "engine/render/components/LineRenderer.hpp"
@@ -19,6 +18,7 @@
 #include "gameplay/input/DropIndicator.hpp"
 #include "gameplay/input/NextGamePieceUI.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
+#include "support/HeadlessGame.hpp"
 
 namespace vorel {
 namespace {
@@ -64,13 +64,9 @@ Rgb At(SDL_Surface* s, engine::Vector2 world) {
 void PlayRandomDrops(HeadlessGame& game, int drops, std::uint64_t seed) {
     std::mt19937_64 random(seed);
     for (int i = 0; i < drops; ++i) {
-        auto held = [&] {
-            GamePiece* p = game.Board().SpawnedGamePiece.Get();
-            return p && !p->IsReleased && !p->IsDying() ? p : nullptr;
-        };
-        ASSERT_TRUE(game.RunUntil([&] { return held() != nullptr; }, 5)) << "drop " << i;
+        ASSERT_TRUE(game.RunUntil([&] { return game.Held() != nullptr; }, 5)) << "drop " << i;
         game.RunFor(0.6);
-        GamePiece* piece = held();
+        GamePiece* piece = game.Held();
         ASSERT_NE(piece, nullptr);
         const float limit = game.Board().HorizontalLimit(piece->GetColliderRadius());
         game.Board().TryMoveSpawnedGamePiece({std::uniform_real_distribution<float>(-limit, limit)(random), 0, 0});

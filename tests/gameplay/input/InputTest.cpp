@@ -6,7 +6,6 @@
 #include <cmath>
 #include <utility>
 
-#include "../HeadlessGame.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/components/Camera.hpp"
 #include "engine/render/components/LineRenderer.hpp"
@@ -15,6 +14,7 @@
 #include "gameplay/data/GameDataSO.hpp"
 #include "gameplay/input/DropIndicator.hpp"
 #include "gameplay/input/NextGamePieceUI.hpp"
+#include "support/HeadlessGame.hpp"
 
 namespace vorel::testing {
 namespace {
@@ -29,11 +29,12 @@ struct InputGame : HeadlessGame {
         settings.SwipeSpeedFactor = 1.0f;
     }
     engine::Vector2 Screen(float worldX) {
-        return engine::Camera::Main()->WorldToScreenPoint({worldX, Held()->GetTransform().Position().y});
+        return engine::Camera::Main()->WorldToScreenPoint({worldX, Spawned()->GetTransform().Position().y});
     }
-    GamePiece* Held() { return Board().SpawnedGamePiece.Get(); }
-    float HeldX() { return Held()->GetTransform().Position().x; }
-    float Limit() { return Board().HorizontalLimit(Held()->GetColliderRadius()); }
+    // The board's spawned piece, held or just released.
+    GamePiece* Spawned() { return Board().SpawnedGamePiece.Get(); }
+    float HeldX() { return Spawned()->GetTransform().Position().x; }
+    float Limit() { return Board().HorizontalLimit(Spawned()->GetColliderRadius()); }
     engine::Input& Fingers() { return Engine().Input(); }
 };
 
@@ -55,9 +56,9 @@ TEST(Input, MovementModesAndTheXLimit) {
             game.Fingers().InjectFingerMove(0, game.Screen(9.0f));
             game.RunFrames(2);
             EXPECT_NEAR(game.HeldX(), game.Limit(), 1e-3f);
-            EXPECT_NEAR(game.Limit(), 7.0f * 0.5f + 1.0f - game.Held()->GetColliderRadius(), 1e-5f);
+            EXPECT_NEAR(game.Limit(), 7.0f * 0.5f + 1.0f - game.Spawned()->GetColliderRadius(), 1e-5f);
         }
-        GamePiece* piece = game.Held();
+        GamePiece* piece = game.Spawned();
         game.Fingers().InjectFingerUp(0, game.Screen(2.0f));
         EXPECT_TRUE(piece->IsReleased);
         EXPECT_FALSE(game.Board().SpawnedGamePiece);
@@ -94,14 +95,14 @@ TEST(Input, FingersOverTheUiOrOutsidePlayingDoNothing) {
         game.Fingers().InjectFingerUp(0, game.Screen(2.0f));
     }
     EXPECT_NEAR(game.HeldX(), start, 1e-4f);
-    EXPECT_FALSE(game.Held()->IsReleased);
+    EXPECT_FALSE(game.Spawned()->IsReleased);
 
     for (GameState state : {GameState::Paused, GameState::Failed, GameState::Waiting}) {
         game.Flow().SetCurrentGameState(state);
         game.Fingers().InjectFingerDown(1, game.Screen(-2.0f));
         game.Fingers().InjectFingerUp(1, game.Screen(-2.0f));
         EXPECT_NEAR(game.HeldX(), start, 1e-4f) << ToString(state);
-        EXPECT_FALSE(game.Held()->IsReleased) << ToString(state);
+        EXPECT_FALSE(game.Spawned()->IsReleased) << ToString(state);
     }
     EXPECT_TRUE(falls.empty());
 
@@ -113,13 +114,13 @@ TEST(Input, FingersOverTheUiOrOutsidePlayingDoNothing) {
 TEST(Input, ALiftDuringTheSkipWindowDoesNotDropTheDyingPiece) {
     InputGame game(Mode::Follow);
     game.Fingers().InjectFingerDown(0, game.Screen(1.0f));
-    GamePiece* dying = game.Held();
+    GamePiece* dying = game.Spawned();
     game.Board().SkipSpawnedGamePiece();  // the held piece dies in place; the next comes after the preview
     ASSERT_TRUE(dying->IsDying());
     game.Fingers().InjectFingerUp(0, game.Screen(1.0f));
     EXPECT_FALSE(dying->IsReleased);
-    ASSERT_TRUE(game.RunUntil([&] { return game.Held() && !game.Held()->IsDying(); }, 2.0));
-    EXPECT_FALSE(game.Held()->IsReleased);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Spawned() && !game.Spawned()->IsDying(); }, 2.0));
+    EXPECT_FALSE(game.Spawned()->IsReleased);
 }
 
 TEST(Input, PreviewShrinksAwayOverAQuarterSecondAndPopsInWithTheNextType) {
@@ -163,7 +164,7 @@ TEST(AimLine, ShowsOnlyAfterTheHoldCooldownAndOnlyWhilePlaying) {
     game.RunFor(0.2);
     EXPECT_EQ(aim->State, DropIndicatorState::Hidden);
 
-    ASSERT_TRUE(game.RunUntil([&] { return game.Held() != nullptr; }, 3.0));
+    ASSERT_TRUE(game.RunUntil([&] { return game.Spawned() != nullptr; }, 3.0));
     game.Fingers().InjectFingerDown(1, game.Screen(0.0f));
     game.RunFor(0.1);
     EXPECT_EQ(aim->State, DropIndicatorState::Shown);

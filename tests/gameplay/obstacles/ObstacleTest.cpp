@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "../HeadlessGame.hpp"
 #include "engine/render/components/ParticleSystem.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/SceneManager.hpp"
@@ -16,6 +15,7 @@
 #include "gameplay/obstacles/LockedBehaviour.hpp"
 #include "gameplay/obstacles/ObstacleGamePiece.hpp"
 #include "gameplay/obstacles/ObstacleTemplates.hpp"
+#include "support/HeadlessGame.hpp"
 
 namespace vorel {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "../HeadlessGame.hpp"
 #include "engine/render/components/SpriteRenderer.hpp"
 #include "gameplay/contracts/BoardSignals.hpp"
 #include "gameplay/pieces/FaceController.hpp"
+#include "support/HeadlessGame.hpp"
 
 namespace vorel {
 namespace {

@@ -19,14 +19,15 @@
 #include "engine/scene/GameObject.hpp"
 #include "gameplay/board/LevelContentSaveData.hpp"
 #include "gameplay/contracts/BoardSignals.hpp"
-#include "gameplay/save/GameRun.hpp"
+#include "gameplay/contracts/TypeIndexConstants.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
 #include "gameplay/scores/ScoreService.hpp"
+#include "support/HeadlessGame.hpp"
 
 namespace vorel {
 namespace {
 
-using testing::GameRun;
+using testing::HeadlessGame;
 using testing::TempFolder;
 
 using Piece = std::tuple<int, float, float>;  // type, x, y
@@ -37,7 +38,7 @@ std::vector<Piece> Pieces(const LevelContentSaveData& record) {
     return out;
 }
 
-LevelContentSaveData Stored(GameRun& run) {
+LevelContentSaveData Stored(HeadlessGame& run) {
     LevelContentSaveData record;
     const std::string text = run.Resolve<IUserPrefs>().GetText(GameManager::ClassicSaveKey);
     EXPECT_TRUE(engine::json::TryFromJsonText(text, record)) << text;
@@ -45,7 +46,7 @@ LevelContentSaveData Stored(GameRun& run) {
 }
 
 // The board's live pieces apart from the held one.
-std::vector<GamePiece*> BoardPieces(GameRun& run) {
+std::vector<GamePiece*> BoardPieces(HeadlessGame& run) {
     std::vector<GamePiece*> out;
     for (const auto& p : run.Board().GamePieces) {
         if (p && p->IsAlive && p.Get() != run.Held()) out.push_back(p.Get());
@@ -69,14 +70,23 @@ struct LogCapture {
     std::vector<std::string> warnings;
 };
 
+// The process's umask while one lives.
+struct UmaskFor {
+    explicit UmaskFor(mode_t mask) : before(::umask(mask)) {}
+    ~UmaskFor() { ::umask(before); }
+    UmaskFor(const UmaskFor&) = delete;
+    UmaskFor& operator=(const UmaskFor&) = delete;
+    mode_t before;
+};
+
 // Every piece but the held one goes, so the next restore starts on an empty board.
-void ClearBoard(GameRun& run) {
+void ClearBoard(HeadlessGame& run) {
     for (GamePiece* piece : BoardPieces(run)) engine::Destroy(piece->GetGameObject());
     run.RunFrames(1);
 }
 
 // Puts `text` in the store as the Classic board and restores it on the running board, at once.
-void Restore(GameRun& run, const std::string& text) {
+void Restore(HeadlessGame& run, const std::string& text) {
     ClearBoard(run);
     run.Resolve<IUserPrefs>().SetText(GameManager::ClassicSaveKey, text);
     run.Board().LoadLevelContent();
@@ -110,8 +120,7 @@ TEST(BoardSave, ThirtyPiecesComeBackAfterARelaunchWithTypesPositionsAndScore) {
     TempFolder folder;
     std::vector<Piece> placed;
     {
-        GameRun run(folder.Path(), 3);
-        ASSERT_TRUE(run.Started());
+        HeadlessGame run(3, HeadlessGame::Until::Deployed, folder.Path());
         ASSERT_TRUE(run.RunUntil([&] { return run.Held() != nullptr; }, 5));
         // Five rows of six, apart from one another and below the fail line; x = 0.1 has no exact binary form.
         for (int i = 0; i < 30; ++i) {
@@ -129,8 +138,7 @@ TEST(BoardSave, ThirtyPiecesComeBackAfterARelaunchWithTypesPositionsAndScore) {
         EXPECT_EQ(Stored(run).Score, 321);
     }  // the engine goes: the process's last write
 
-    GameRun again(folder.Path(), 4);
-    ASSERT_TRUE(again.Started());
+    HeadlessGame again(4, HeadlessGame::Until::Deployed, folder.Path());
     // The record read back from the file is the one written, to the last bit of every float.
     EXPECT_EQ(Pieces(Stored(again)), placed);
     EXPECT_EQ(again.Resolve<ScoreService>().GetCurrentClassicScore(), 321);
@@ -143,6 +151,31 @@ TEST(BoardSave, ThirtyPiecesComeBackAfterARelaunchWithTypesPositionsAndScore) {
         EXPECT_NEAR(restored[i]->GetTransform().Position().x, x, 0.02f) << i;
         EXPECT_NEAR(restored[i]->GetTransform().Position().y, y, 0.05f) << i;
     }
+}
+
+// The stored form is what earlier stores hold and later readers expect, to the character: compact,
+// members in order, the pair's members Item1 and Item2, floats with ".0" when whole.
+TEST(BoardSave, TheStoredTextOfABoard) {
+    TempFolder folder;
+    HeadlessGame run(3, HeadlessGame::Until::Deployed, folder.Path());
+    ASSERT_TRUE(run.RunUntil([&] { return run.Held() != nullptr; }, 5));
+    IUserPrefs& prefs = run.Resolve<IUserPrefs>();
+    run.Board().SaveLevelContent();
+    EXPECT_EQ(prefs.GetText(GameManager::ClassicSaveKey), R"({"GamePieceSaveData":[],"Score":0})")
+        << "the held piece is no part of the board";
+
+    // A lock at (-1.25, 3.5), a type-4 piece at (0.5, -3), a score of 42.
+    for (const auto& [type, x, y] : {Piece{TypeIndexConstants::Lock, -1.25f, 3.5f}, Piece{4, 0.5f, -3.0f}}) {
+        GamePiece* piece = run.Board().SpawnNewGamePiece(type, {x, y}, true);
+        ASSERT_NE(piece, nullptr);
+        piece->TogglePhysics(true);
+        piece->IsAlive = true;
+    }
+    run.Resolve<ScoreService>().GetClassicScoreManager().LoadScore(42);
+    run.Board().SaveLevelContent();
+    EXPECT_EQ(prefs.GetText(GameManager::ClassicSaveKey),
+              R"({"GamePieceSaveData":[{"Item1":-999,"Item2":{"X":-1.25,"Y":3.5,"Z":0.0}},)"
+              R"({"Item1":4,"Item2":{"X":0.5,"Y":-3.0,"Z":0.0}}],"Score":42})");
 }
 
 TEST(BoardSave, OneBadValueCostsOnlyItsOwnPieceOrTheScore) {
@@ -186,8 +219,7 @@ TEST(BoardSave, OneBadValueCostsOnlyItsOwnPieceOrTheScore) {
         {"a score as text", good(R"("9")"), 0, "stored score"},
     };
     TempFolder folder;
-    GameRun run(folder.Path(), 10);
-    ASSERT_TRUE(run.Started());
+    HeadlessGame run(10, HeadlessGame::Until::Deployed, folder.Path());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LogCapture log;
@@ -208,8 +240,7 @@ TEST(BoardSave, ARestoreSpawnsNoMorePiecesThanTheBoxHoldsWithOneWarning) {
     }
     text += R"(],"Score":12})";
     TempFolder folder;
-    GameRun run(folder.Path(), 16);
-    ASSERT_TRUE(run.Started());
+    HeadlessGame run(16, HeadlessGame::Until::Deployed, folder.Path());
     LogCapture log;
     Restore(run, text);
     const std::vector<GamePiece*> restored = BoardPieces(run);
@@ -238,16 +269,15 @@ TEST(BoardSave, AnUnreadableRecordRestoresAnEmptyBoardAndIsKeptBesideTheStoreBef
         SCOPED_TRACE(text.substr(0, 80));
         TempFolder folder;
         {
-            GameRun run(folder.Path(), 5);
-            ASSERT_TRUE(run.Started());
+            HeadlessGame run(5, HeadlessGame::Until::Deployed, folder.Path());
             run.Resolve<IUserPrefs>().SetText(GameManager::ClassicSaveKey, text);
         }
         LogCapture log;
         // The copy is the player's own whatever the umask.
-        const mode_t umaskBefore = ::umask(0);
-        GameRun again(folder.Path(), 6);
-        ::umask(umaskBefore);
-        ASSERT_TRUE(again.Started());
+        HeadlessGame again = [&] {
+            const UmaskFor none(0);
+            return HeadlessGame(6, HeadlessGame::Until::Deployed, folder.Path());
+        }();
         EXPECT_TRUE(BoardPieces(again).empty());
         EXPECT_EQ(again.Resolve<ScoreService>().GetCurrentClassicScore(), 0);
         EXPECT_TRUE(LogCapture::Has(log.errors, "stored board"));
@@ -272,15 +302,13 @@ TEST(BoardSave, AnUnreadableRecordRestoresAnEmptyBoardAndIsKeptBesideTheStoreBef
 TEST(BoardSave, UnknownTypesAreSkippedAndTheRestIsRestored) {
     TempFolder folder;
     {
-        GameRun run(folder.Path(), 7);
-        ASSERT_TRUE(run.Started());
+        HeadlessGame run(7, HeadlessGame::Until::Deployed, folder.Path());
         run.Resolve<IUserPrefs>().SetText(
             GameManager::ClassicSaveKey,
             R"({"GamePieceSaveData":[{"Item1":4000,"Item2":{"X":0.0,"Y":-5.0,"Z":0.0}},)"
             R"({"Item1":-5,"Item2":{"X":1.0,"Y":-5.0,"Z":0.0}},{"Item1":3,"Item2":{"X":-1.5,"Y":-5.0,"Z":0.0}}],"Score":9})");
     }
-    GameRun again(folder.Path(), 8);
-    ASSERT_TRUE(again.Started());
+    HeadlessGame again(8, HeadlessGame::Until::Deployed, folder.Path());
     const auto restored = BoardPieces(again);
     ASSERT_EQ(restored.size(), 1u);
     EXPECT_EQ(restored[0]->TypeIndex, 3);
@@ -290,8 +318,7 @@ TEST(BoardSave, UnknownTypesAreSkippedAndTheRestIsRestored) {
 // A save while two pieces are merging must not store a board without them and without what they make.
 TEST(BoardSave, ASaveDuringAMergeStoresTheMergedPieceAndItsPoints) {
     TempFolder folder;
-    GameRun run(folder.Path(), 9);
-    ASSERT_TRUE(run.Started());
+    HeadlessGame run(9, HeadlessGame::Until::Deployed, folder.Path());
     ASSERT_TRUE(run.RunUntil([&] { return run.Held() != nullptr; }, 5));
     engine::di::Subscription saveAtMerge = run.GameContainer().Bus().Subscribe<MatchHappenedSignal>(
         [&run](const MatchHappenedSignal&) { run.Board().SaveLevelContent(); });

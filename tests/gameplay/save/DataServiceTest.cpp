@@ -7,25 +7,24 @@
 #include "core/save/IUserPrefs.hpp"
 #include "gameplay/data/GameDataSO.hpp"
 #include "gameplay/player/DataService.hpp"
-#include "gameplay/save/GameRun.hpp"
+#include "support/HeadlessGame.hpp"
 
 namespace vorel {
 namespace {
 
-using testing::GameRun;
+using testing::HeadlessGame;
 using testing::TempFolder;
 
 class DataServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(run_.Started());
         store().DeleteSave();  // as on a fresh installation
     }
     IUserPrefs& store() { return run_.Resolve<IUserPrefs>(); }
     DataService& data() { return run_.Resolve<DataService>(); }
 
     TempFolder folder_;
-    GameRun run_{folder_.Path(), 21};
+    HeadlessGame run_{21, HeadlessGame::Until::Deployed, folder_.Path()};
 };
 
 TEST_F(DataServiceTest, AFreshStoreReadsTheDefaultsAndWritesThemBack) {

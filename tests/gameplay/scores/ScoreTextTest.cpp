@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "../HeadlessGame.hpp"
 #include "app/composition/SceneFixture.hpp"
 #include "core/art/Palette.hpp"
 #include "engine/render/components/Camera.hpp"
@@ -17,6 +16,7 @@
 #include "gameplay/contracts/MatchHappenedSignal.hpp"
 #include "gameplay/scores/PoolableFeedbackScoreText.hpp"
 #include "gameplay/scores/ScoreService.hpp"
+#include "support/HeadlessGame.hpp"
 
 namespace vorel {
 namespace {

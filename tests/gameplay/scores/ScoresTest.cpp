@@ -18,24 +18,24 @@
 #include "engine/ui/Text.hpp"
 #include "gameplay/contracts/BoardSignals.hpp"
 #include "gameplay/hud/ScoreHud.hpp"
-#include "gameplay/save/GameRun.hpp"
 #include "gameplay/scores/ClassicModeTimer.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
 #include "gameplay/scores/CustomTimer.hpp"
 #include "gameplay/scores/ScoreService.hpp"
+#include "support/HeadlessGame.hpp"
 
 namespace vorel {
 namespace {
 
-using testing::GameRun;
+using testing::HeadlessGame;
 using testing::TempFolder;
 
-ClassicScoreManager& Classic(GameRun& run) {
+ClassicScoreManager& Classic(HeadlessGame& run) {
     return run.Resolve<ScoreService>().GetClassicScoreManager();
 }
 
 // Two type-0 pieces touching on the floor: one real merge, worth 4 in Classic.
-void MergeTwoOfTypeZero(GameRun& run) {
+void MergeTwoOfTypeZero(HeadlessGame& run) {
     int created = 0;
     engine::di::Subscription onCreated = run.GameContainer().Bus().Subscribe<PieceCreatedByMergeSignal>(
         [&created](const PieceCreatedByMergeSignal&) { ++created; });
@@ -47,15 +47,14 @@ void MergeTwoOfTypeZero(GameRun& run) {
     ASSERT_TRUE(run.RunUntil([&] { return created == 1; }, 3));
 }
 
-bool Restarted(GameRun& run) {
+bool Restarted(HeadlessGame& run) {
     return run.RunUntil([&] { return run.IsBoardReady() && run.Flow().IsGamePlaying(); }, 10);
 }
 
 TEST(ClassicScore, BestScoreIsStoredOnlyWhenARunIsLostWithAStrictlyBetterScore) {
     TempFolder folder;
     {
-        GameRun run(folder.Path(), 11);
-        ASSERT_TRUE(run.Started());
+        HeadlessGame run(11, HeadlessGame::Until::Deployed, folder.Path());
         EXPECT_EQ(Classic(run).HighScore(), 0);  // a fresh install
         MergeTwoOfTypeZero(run);
         EXPECT_EQ(Classic(run).CurrentScore(), ScoreService::CalculateScore(1));
@@ -93,16 +92,14 @@ TEST(ClassicScore, BestScoreIsStoredOnlyWhenARunIsLostWithAStrictlyBetterScore) 
         run.Flow().FailGame();
         EXPECT_EQ(Classic(run).HighScore(), 15);
     }
-    GameRun relaunch(folder.Path(), 12);
-    ASSERT_TRUE(relaunch.Started());
+    HeadlessGame relaunch(12, HeadlessGame::Until::Deployed, folder.Path());
     EXPECT_EQ(Classic(relaunch).HighScore(), 15);
     EXPECT_EQ(relaunch.Resolve<ScoreService>().GetClassicHighScore(), 15);
 }
 
 TEST(ClassicScore, APopAddsNoPointsAndCountsAPop) {
     TempFolder folder;
-    GameRun run(folder.Path(), 13);
-    ASSERT_TRUE(run.Started());
+    HeadlessGame run(13, HeadlessGame::Until::Deployed, folder.Path());
     const int score = Classic(run).CurrentScore();
     const int pops = Classic(run).PopCount();
     int merges = 0;
@@ -121,8 +118,7 @@ TEST(ClassicScore, APopAddsNoPointsAndCountsAPop) {
 
 TEST(PlayTime, TheClassicTimerStandsStillWhilePausedAndItsStoredSecondsOnlyChangeAtReset) {
     TempFolder folder;
-    GameRun run(folder.Path(), 14);
-    ASSERT_TRUE(run.Started());
+    HeadlessGame run(14, HeadlessGame::Until::Deployed, folder.Path());
     auto& timer = run.Resolve<ClassicModeTimer>();
     timer.ResetSave();
     run.Engine().App().RunFor(3.0);
@@ -141,8 +137,7 @@ TEST(PlayTime, TheClassicTimerStandsStillWhilePausedAndItsStoredSecondsOnlyChang
 
 TEST(PlayTime, ACustomTimerCountsPlayingSecondsOnlyAndStopsWhenDisposed) {
     TempFolder folder;
-    GameRun run(folder.Path(), 15);
-    ASSERT_TRUE(run.Started());
+    HeadlessGame run(15, HeadlessGame::Until::Deployed, folder.Path());
     CustomTimer timer(run.Resolve<GameStateHandler>());
     timer.Initialize();
     run.Engine().App().RunFor(3.1);
@@ -237,8 +232,7 @@ TEST(StoredNumbers, ScoresCountsAndTimesAtAndPastTheIntLimits) {
         engine::Log::SetSink([&warnings](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
         });
-        GameRun run(folder.Path(), 17);
-        ASSERT_TRUE(run.Started());
+        HeadlessGame run(17, HeadlessGame::Until::Deployed, folder.Path());
         ClassicScoreManager& classic = Classic(run);
         EXPECT_EQ(classic.HighScore(), c.bestRead);
         EXPECT_EQ(run.Resolve<IUserPrefs>().Get(SaveKeys::kTotalGamePlayCount, -1), c.playsAfterStart);
@@ -261,8 +255,7 @@ TEST(StoredNumbers, ScoresCountsAndTimesAtAndPastTheIntLimits) {
 
 TEST(StoredNumbers, TheScorePanelShowsScoresAtBothIntLimits) {
     TempFolder folder;
-    GameRun run(folder.Path(), 18);
-    ASSERT_TRUE(run.Started());
+    HeadlessGame run(18, HeadlessGame::Until::Deployed, folder.Path());
     auto* hud = run.Engine().Scenes().FindObjectOfType<ScoreHud>();
     ASSERT_NE(hud, nullptr);
     run.RunFrames(1);

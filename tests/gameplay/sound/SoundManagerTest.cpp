@@ -151,9 +151,9 @@ TEST(SoundManager, EachSignalPlaysItsOwnEffectAndAPopSoundsUnlikeAMerge) {
 }
 
 TEST(Switches, SoundMusicAndHapticsStayAsThePlayerLeftThemAcrossARestart) {
-    const std::filesystem::path folder = HeadlessGame::MakeFolder();
+    const testing::TempFolder folder;
     {
-        HeadlessGame game(1, true, folder);
+        HeadlessGame game(1, HeadlessGame::Until::HeldPiece, folder.Path());
         MusicService& music = *MainInstaller(game).Container().Resolve<MusicService>();
         MusicComponent* track = music.Get(MusicType::Common::GamePlay);
         ASSERT_NE(track, nullptr);
@@ -165,7 +165,7 @@ TEST(Switches, SoundMusicAndHapticsStayAsThePlayerLeftThemAcrossARestart) {
         EXPECT_FALSE(track->AudioSource().IsPlaying()) << "faded out and paused";
     }
     {
-        HeadlessGame game(1, true, folder);
+        HeadlessGame game(1, HeadlessGame::Until::HeldPiece, folder.Path());
         EXPECT_FALSE(game.Resolve<SoundService>().IsSoundEnabled());
         EXPECT_FALSE(game.Resolve<MusicService>().IsMusicEnabled());
         EXPECT_FALSE(game.Resolve<HapticService>().IsEnabled());
@@ -179,8 +179,6 @@ TEST(Switches, SoundMusicAndHapticsStayAsThePlayerLeftThemAcrossARestart) {
         EXPECT_TRUE(game.Resolve<HapticService>().Played().empty()) << "no haptics while off";
         EXPECT_EQ(CountPlaying(game.Resolve<SoundService>(), SoundType::Game::ReleaseItem), 0);
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 }
 
 }  // namespace

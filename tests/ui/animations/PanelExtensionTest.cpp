@@ -21,13 +21,13 @@ protected:
     engine::GameObject& Object() { return world.MakeUi("Panel", nullptr, {300, 300}); }
     // Runs until the extension reports state, at most limit seconds; the seconds it took.
     double TimeUntil(vorel::IPanelExtension& ext, UIState state, double limit = 5) {
-        double t = 0;
-        while (ext.State() != state && t < limit - 1e-9) {
-            world.Step(0.01);
-            t += 0.01;
-        }
-        return t;
+        const double start = world.Now();
+        world.RunUntil([&] { return ext.State() == state; }, limit);
+        return world.Now() - start;
     }
+
+    // A state is reported in the frame its timing ends, or in the next.
+    static constexpr double kWithinAFrame = uitest::UiWorld::kFrame + 1e-3;
 
     uitest::UiWorld world;
 };
@@ -45,7 +45,7 @@ TEST_F(PanelExtensionTest, FadeStartsWhereItsFlagSaysAndTakesItsOwnOrTheGivenTim
         {"given delay and duration", false, 1.0f, 0.5f, 1.5, 0},
         // Already at the appear value: it still runs the whole timing.
         {"visible at start", true, {}, {}, 0.25, 1},
-        {"zero timing", false, 0.0f, 0.0f, 0.01, 0},
+        {"zero timing", false, 0.0f, 0.0f, uitest::UiWorld::kFrame, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -61,13 +61,13 @@ TEST_F(PanelExtensionTest, FadeStartsWhereItsFlagSaysAndTakesItsOwnOrTheGivenTim
         fade.Appear(c.delay, c.duration);
         EXPECT_EQ(fade.State(), UIState::IsAppearing);
         if (c.delay && *c.delay > 0) {
-            world.Run(*c.delay);
-            EXPECT_FLOAT_EQ(group.Alpha(), 0);  // still waiting
-            world.Run(*c.duration / 2);
+            world.Run(*c.delay - uitest::UiWorld::kFrame);
+            EXPECT_FLOAT_EQ(group.Alpha(), 0);  // still waiting in the delay's last frame
+            world.Run(uitest::UiWorld::kFrame + *c.duration / 2);
             EXPECT_NEAR(group.Alpha(), 0.5f, 1e-4);  // linear
-            EXPECT_NEAR(TimeUntil(fade, UIState::IsVisible), *c.duration / 2, 0.011);
+            EXPECT_NEAR(TimeUntil(fade, UIState::IsVisible), *c.duration / 2, kWithinAFrame);
         } else {
-            EXPECT_NEAR(TimeUntil(fade, UIState::IsVisible), c.expectedSeconds, 0.011);
+            EXPECT_NEAR(TimeUntil(fade, UIState::IsVisible), c.expectedSeconds, kWithinAFrame);
         }
         EXPECT_FLOAT_EQ(group.Alpha(), 1);
         fade.Initialize(nullptr);  // a second set-up changes nothing
@@ -89,7 +89,7 @@ TEST_F(PanelExtensionTest, DisappearDuringAppearTurnsBackFromWhereItIsAndNeverRe
     EXPECT_NEAR(group.Alpha(), 0.3f, 1e-4);  // from 0.6 down to 0 over 0.6 s
     bool sawVisible = false;
     for (int i = 0; i < 40; ++i) {
-        world.Step(0.01);
+        world.Step();
         sawVisible |= fade.State() == UIState::IsVisible;
     }
     EXPECT_FALSE(sawVisible);
@@ -123,10 +123,10 @@ TEST_F(PanelExtensionTest, ScaleUsesItsOwnEaseEachWayAndRectSizeGrowsToASquare) 
     auto& sizeRect = *sizeObject.GetComponent<engine::ui::RectTransform>();
     EXPECT_EQ(sizeRect.SizeDelta(), (Vector2{0, 0}));
     size.Appear(std::nullopt, std::nullopt);
-    EXPECT_NEAR(TimeUntil(size, UIState::IsVisible), 0.25, 0.011);
+    EXPECT_NEAR(TimeUntil(size, UIState::IsVisible), 0.25, kWithinAFrame);
     EXPECT_EQ(sizeRect.SizeDelta(), (Vector2{512, 512}));
     size.Disappear(std::nullopt, std::nullopt);
-    EXPECT_NEAR(TimeUntil(size, UIState::IsInvisible), 0.25, 0.011);
+    EXPECT_NEAR(TimeUntil(size, UIState::IsInvisible), 0.25, kWithinAFrame);
     EXPECT_EQ(sizeRect.SizeDelta(), (Vector2{0, 0}));
 }
 
@@ -156,7 +156,7 @@ TEST_F(PanelExtensionTest, MaskKeepsItsFixedTimelineWhateverThePanelPasses) {
     world.Run(0.2);
     EXPECT_FLOAT_EQ(background.GetColor().a, 1);
     EXPECT_FLOAT_EQ(colored.GetColor().a, 0);  // its fade starts at 0.3 s
-    EXPECT_NEAR(TimeUntil(mask, UIState::IsVisible), 0.35, 0.011);
+    EXPECT_NEAR(TimeUntil(mask, UIState::IsVisible), 0.35, kWithinAFrame);
     EXPECT_FLOAT_EQ(colored.GetColor().a, 1);
     EXPECT_FLOAT_EQ(colored.GetColor().b, 0.6f);  // opacity leaves the colour alone
 
@@ -165,7 +165,7 @@ TEST_F(PanelExtensionTest, MaskKeepsItsFixedTimelineWhateverThePanelPasses) {
     world.Run(0.5);
     EXPECT_GT(loading.GetRectTransform()->LocalScale().x, 1);
     EXPECT_FLOAT_EQ(background.GetColor().a, 1);  // its fade starts at 0.7 s
-    EXPECT_NEAR(TimeUntil(mask, UIState::IsInvisible), 0.4, 0.011);
+    EXPECT_NEAR(TimeUntil(mask, UIState::IsInvisible), 0.4, kWithinAFrame);
     EXPECT_EQ(loading.GetRectTransform()->LocalScale(), (Vector3{40, 40, 40}));
     EXPECT_FLOAT_EQ(colored.GetColor().a, 0);
     EXPECT_FLOAT_EQ(background.GetColor().a, 0);

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "support/MemoryPrefs.hpp"
 #include "ui/buttons/DefaultToggleButton.hpp"
 #include "ui/buttons/ToggleHapticButton.hpp"
 #include "ui/buttons/ToggleMusicButton.hpp"
@@ -20,24 +21,7 @@ namespace {
 
 using engine::Color;
 
-// IUserPrefs over a map of JSON texts: it outlives the services and buttons made on it.
-class MemoryPrefs final : public vorel::IUserPrefs {
-public:
-    void DeleteSave() override { texts.clear(); }
-    std::string GetText(std::string_view key) override {
-        auto it = texts.find(std::string(key));
-        return it == texts.end() ? std::string() : it->second;
-    }
-    void SetText(std::string_view key, std::string_view jsonText) override {
-        texts[std::string(key)] = std::string(jsonText);
-    }
-    bool HasKey(std::string_view key) override { return texts.count(std::string(key)) > 0; }
-    bool DeleteKey(std::string_view key) override { return texts.erase(std::string(key)) > 0; }
-    std::map<std::string, std::string> texts;
-
-protected:
-    void Report(std::string_view) override {}
-};
+using vorel::testing::MemoryPrefs;
 
 // A toggle's look: an icon coloured by state, a text and a pair of objects.
 struct Look {
@@ -174,7 +158,7 @@ TEST_P(SettingToggleTest, ClickFlipsTheSettingTheSoundNamesTheNewStateAndARecrea
         toggle.OnToggleOnEvent().AddPersistentListener([&] { ++ons; });
         toggle.OnToggleOffEvent().AddPersistentListener([&] { ++offs; });
         go.SetActive(true);
-        w.ui.Step(0.01);  // the first frame shows the stored setting
+        w.ui.Step();  // the first frame shows the stored setting
         ExpectShows(look, stored);
 
         engine::ui::PointerEventData pointer;

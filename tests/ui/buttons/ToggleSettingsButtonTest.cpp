@@ -126,7 +126,7 @@ TEST(CustomToggleButtonBehaviour, SlidesOncePerChangeHoweverOftenItWasEnabled) {
     s.onText = &onText;
     s.offText = &offText;
 
-    world.Step(0.01);  // first frame: shows the toggle's state (off) at once
+    world.Step();  // first frame: shows the toggle's state (off) at once
     EXPECT_FLOAT_EQ(s.ball->LocalPosition().x, -40);
     EXPECT_EQ(s.background->GetColor(), s.offBackgroundColor);
     EXPECT_FLOAT_EQ(onText.GetColor().a, 0);

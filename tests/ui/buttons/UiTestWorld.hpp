@@ -1,10 +1,11 @@
 #pragma once
-// A headless world for the UI widget tests: one scene with a canvas, tweens
-// and a task scheduler driven by hand on a virtual clock, fake sound and
-// haptic services that record what they were asked, and a capture of the log.
+// A headless world for the UI widget tests: one scene with a canvas on the
+// headless engine (its own frames on the virtual clock of 1/60 s), fake sound
+// and haptic services that record what they were asked, and a capture of the log.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,15 +13,15 @@
 
 #include "core/haptics/IHapticService.hpp"
 #include "core/sound/ISoundService.hpp"
+#include "engine/app/Application.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/di/Container.hpp"
 #include "engine/scene/SceneManager.hpp"
-#include "engine/task/Scheduler.hpp"
-#include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiFactory.hpp"
+#include "support/HeadlessEngine.hpp"
 
 namespace uitest {
 
@@ -59,8 +60,6 @@ public:
 class UiWorld {
 public:
     UiWorld() {
-        engine::tween::TweenManager::SetCurrent(&tweens_);
-        engine::Scheduler::SetCurrent(&scheduler_);
         engine::Log::SetStderr(false);
         engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Info) infoLines.emplace_back(line);
@@ -69,11 +68,9 @@ public:
         container.Bind<vorel::IHapticService>().FromInstance(std::static_pointer_cast<vorel::IHapticService>(haptic));
     }
     ~UiWorld() {
-        scenes_.reset();
+        headless_.Stop();  // the scene objects go while the services they were given live
         engine::Log::SetSink(nullptr);
         engine::Log::SetStderr(true);
-        engine::Scheduler::SetCurrent(nullptr);
-        engine::tween::TweenManager::SetCurrent(nullptr);
     }
 
     engine::Transform& Root() { return canvas_->GetTransform(); }
@@ -86,42 +83,30 @@ public:
         return go;
     }
 
-    // One frame of dt seconds; game time moves by dt × timeScale.
-    void Step(double dt) {
-        const double scaled = dt * timeScale;
-        now_.ScaledTime += scaled;
-        now_.UnscaledTime += dt;
-        now_.Realtime += dt;
-        ++now_.FrameCount;
-        scheduler_.SetTime(now_);
-        scenes.Update(static_cast<float>(scaled));
-        scheduler_.Run(engine::FramePoint::Update);
-        scenes.LateUpdate();
-        tweens_.Update(static_cast<float>(scaled), static_cast<float>(dt));
-        scheduler_.Run(engine::FramePoint::EndOfFrame);
-        scenes.EndOfFrame();
+    // The length of a frame; every frame is one of the engine's.
+    static constexpr double kFrame = engine::Application::kHeadlessFrameTime;
+
+    // One engine frame.
+    void Step() { headless_.RunFrames(1); }
+    // Engine frames until seconds have passed (of unscaled time; the last frame may pass it).
+    void Run(double seconds) { headless_.RunFor(seconds); }
+    bool RunUntil(const std::function<bool()>& predicate, double limitSeconds) {
+        return headless_.RunUntil(predicate, limitSeconds);
     }
-    // Frames of exactly 1/100 s, so times like 0.3 s and 5 s fall on frame edges.
-    void Run(double seconds, double dt = 0.01) {
-        const int frames = static_cast<int>(seconds / dt + 0.5);
-        for (int i = 0; i < frames; ++i) Step(dt);
-    }
+    void SetTimeScale(double scale) { headless_.SetTimeScale(scale); }
+    double Now() { return headless_.Now(); }
 
     std::shared_ptr<FakeSoundService> sound = std::make_shared<FakeSoundService>();
     std::shared_ptr<FakeHapticService> haptic = std::make_shared<FakeHapticService>();
     std::vector<std::string> infoLines;
-    double timeScale = 1;
+    engine::di::Container container;
 
 private:
-    engine::tween::TweenManager tweens_{1};
-    engine::Scheduler scheduler_;
-    engine::SchedulerTime now_;
-    std::unique_ptr<engine::SceneManager> scenes_ = std::make_unique<engine::SceneManager>();
+    vorel::testing::HeadlessEngine headless_{3};
 
 public:
-    engine::SceneManager& scenes = *scenes_;
+    engine::SceneManager& scenes = headless_.Engine().Scenes();
     engine::Scene& scene = scenes.CreateScene("UiTest");
-    engine::di::Container container;
 
 private:
     engine::ui::Canvas* canvas_ = &engine::ui::CreateCanvas(scene, "MainSceneCanvas", 0);

@@ -1,1 +1,1 @@
-set(TEST_DEPS core_music core_save)
+set(TEST_DEPS core_music core_save engine_runtime)

@@ -160,24 +160,37 @@ TEST_F(PanelServiceTest, DataGivenAtCreationTravelsToTheExtensions) {
     EXPECT_EQ(popup->PanelData().Delay, 1.0f);
 }
 
-TEST_F(PanelServiceTest, AClassWithoutTemplateYieldsNoneAndIsRecorded) {
+// A menu that is not there does nothing, so it must not do so in silence: whether its class has no
+// template yet or its template is missing, the show is an error in the log.
+TEST_F(PanelServiceTest, AClassWithoutTemplateYieldsNoneIsRecordedAndLoggedAsAnError) {
     ErrorLog errors;
     EXPECT_EQ(panels.Show<NotYetWrittenPopup>(), nullptr);
     EXPECT_EQ(panels.Get<NotYetWrittenPopup>(), nullptr);
     EXPECT_FALSE(panels.IsVisible<NotYetWrittenPopup>());
     EXPECT_TRUE(panels.WasShown<NotYetWrittenPopup>());
     EXPECT_EQ(panels.Requests().front(), "Show NotYetWrittenPopup");
-    EXPECT_TRUE(errors.lines.empty()) << "a panel the game names before it exists is no error";
+    EXPECT_EQ(errors.lines, std::vector<std::string>{"Prefab is null or not found for type NotYetWrittenPopup"});
 
-    // A registered class whose template is missing is a fault of the set-up.
     panels.RegisterPanel<MenuA>("Test/NoSuchTemplate");
     EXPECT_EQ(panels.Show<MenuA>(), nullptr);
-    EXPECT_EQ(errors.lines, std::vector<std::string>{"Prefab is null or not found for type MenuA"});
+    EXPECT_EQ(errors.lines, (std::vector<std::string>{"Prefab is null or not found for type NotYetWrittenPopup",
+                                                      "Prefab is null or not found for type MenuA"}));
 
     PanelService detached;  // not attached to a scene world: records and shows nothing
     detached.RegisterPanel<MenuA>("Test/Menu");
     EXPECT_EQ(detached.Show<MenuA>(), nullptr);
     EXPECT_TRUE(detached.WasShown<MenuA>());
+}
+
+// The service lives as long as the app, so its record of requests keeps only the latest.
+TEST(PanelServiceRequests, TheRecordKeepsTheLatestRequestsOnly) {
+    PanelService panels;  // records, shows nothing
+    for (std::size_t i = 0; i < 10 * PanelService::kRequestLogLimit; ++i) panels.HideAllMenu(false);
+    panels.HideAll(true);
+    EXPECT_LE(panels.Requests().size(), PanelService::kRequestLogLimit);
+    EXPECT_GT(panels.Requests().size(), PanelService::kRequestLogLimit / 2);
+    EXPECT_EQ(panels.Requests().front(), "HideAllMenu");
+    EXPECT_EQ(panels.Requests().back(), "HideAll forced");
 }
 
 // A module below a panel's own shows it by its class name: the same panel and the same record as Show<T>.

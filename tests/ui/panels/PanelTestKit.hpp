@@ -3,13 +3,11 @@
 // (1/60 s a frame), a fake extension with a known duration, small panel classes
 // and their templates.
 
-#include <stdlib.h>
-
-#include <filesystem>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "engine/di/SignalBus.hpp"
@@ -20,6 +18,7 @@
 #include "engine/task/Waits.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "support/HeadlessEngine.hpp"
 #include "ui/panels/BaseFeedback.hpp"
 #include "ui/panels/BaseMenu.hpp"
 #include "ui/panels/BasePanelExtension.hpp"
@@ -112,31 +111,21 @@ P& BuildPanel(engine::Scene& scene, engine::Transform* parent, float extensionSe
 // A headless engine with one open scene; the bus has ChangeUIStateSignal declared.
 class PanelWorld {
 public:
-    PanelWorld() : folder_(MakeFolder()) {
-        engine::EngineOptions options;
-        options.Line.Headless = true;
-        options.Line.DataDir = folder_.string();
-        options.Line.Seed = 3;
-        options.Audio = engine::AudioOutput::None;
-        engine_ = std::make_unique<engine::Engine>(std::move(options));
-        scene_ = &engine_->Scenes().CreateScene("Panels");
+    PanelWorld() {
+        scene_ = &Scenes().CreateScene("Panels");
         bus_.DeclareSignal<ChangeUIStateSignal>().OptionalSubscriber();
     }
-    ~PanelWorld() {
-        engine_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
+    ~PanelWorld() { headless_.Stop(); }  // the panels go while the bus they were given lives
 
-    engine::Engine& Engine() { return *engine_; }
-    engine::SceneManager& Scenes() { return engine_->Scenes(); }
+    engine::Engine& Engine() { return headless_.Engine(); }
+    engine::SceneManager& Scenes() { return Engine().Scenes(); }
     engine::Scene& Scene() { return *scene_; }
     engine::di::SignalBus& Bus() { return bus_; }
-    double Now() const { return engine_->App().GetTime().CurrentTime(); }
-    void RunFrames(std::int64_t frames) { engine_->RunFrames(frames); }
-    void RunFor(double seconds) { engine_->App().RunFor(seconds); }
+    double Now() { return headless_.Now(); }
+    void RunFrames(std::int64_t frames) { headless_.RunFrames(frames); }
+    void RunFor(double seconds) { headless_.RunFor(seconds); }
     bool RunUntil(const std::function<bool()>& predicate, double limitSeconds) {
-        return engine_->RunUntil(predicate, limitSeconds);
+        return headless_.RunUntil(predicate, limitSeconds);
     }
 
     // A template "Test/<P>" that builds a P (with a fake extension) and wires it to the bus.
@@ -154,16 +143,9 @@ public:
     }
 
 private:
-    static std::filesystem::path MakeFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vorel-panels-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("PanelWorld: no temporary folder");
-        return pattern;
-    }
-
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::Engine> engine_;
-    engine::Scene* scene_ = nullptr;
     engine::di::SignalBus bus_;
+    vorel::testing::HeadlessEngine headless_{3};
+    engine::Scene* scene_ = nullptr;
 };
 
 }  // namespace vorel::panels_test

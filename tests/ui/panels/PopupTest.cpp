@@ -4,8 +4,8 @@
 #include "engine/scene/Ref.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/UiFactory.hpp"
-#include "gameplay/HeadlessGame.hpp"
 #include "gameplay/contracts/GameState.hpp"
+#include "support/HeadlessGame.hpp"
 #include "ui/buttons/PanelCloseButton.hpp"
 #include "ui/panels/PanelService.hpp"
 

@@ -1,1 +1,1 @@
-set(TEST_DEPS engine_di)
+set(TEST_DEPS engine_di engine_runtime)

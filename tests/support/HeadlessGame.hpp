@@ -1,0 +1,189 @@
+#pragma once
+// HeadlessGame: the real game, composed headless, for tests and benchmarks. It
+// starts a HeadlessEngine (virtual clock of 1/60 s a frame, a seed, a data folder:
+// a temporary one unless the caller keeps one for a relaunch), registers the game
+// and runs until the Classic run is deployed, so a caller begins inside a playing
+// run. Link vorel_app (it pulls in the rest).
+//
+//   HeadlessGame game{/*seed*/ 7};
+//   auto& merges = game.Record<MatchHappenedSignal>();
+//   game.DropAt(-0.5f, 2);
+//   game.RunUntil([&] { return merges.size() == 2; }, 5);
+//
+// It uses no test framework: what cannot be done (a start or a drop that does not
+// come within its limit) throws std::runtime_error, which a test reports as its
+// failure and a forked child or a benchmark as its own.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/VorelGame.hpp"
+#include "core/common/VorelProduct.hpp"
+#include "core/injection/ContextService.hpp"
+#include "core/injection/SceneContext.hpp"
+#include "engine/di/Container.hpp"
+#include "engine/di/SignalBus.hpp"
+#include "engine/di/Subscription.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "gameplay/board/GameManager.hpp"
+#include "gameplay/flow/GameService.hpp"
+#include "gameplay/pieces/GamePiece.hpp"
+#include "support/HeadlessEngine.hpp"
+
+namespace vorel::testing {
+
+class HeadlessGame {
+public:
+    // Seconds of game time the start may take before the fixture gives up.
+    static constexpr double kStartLimitSeconds = 10.0;
+
+    // How far the start runs before the constructor returns.
+    enum class Until {
+        HeldPiece,  // the run is playing and the board has handed the player a held piece
+        Deployed,   // the run is playing on a deployed board (a restore included); no held piece yet
+    };
+
+    // dataFolder: a folder of the caller's that outlives the game (a relaunch over the same
+    // stored values); empty makes a temporary one, removed with the game.
+    explicit HeadlessGame(std::uint64_t seed = 1, Until until = Until::HeldPiece, std::filesystem::path dataFolder = {})
+        : headless_(seed, std::move(dataFolder), VorelProduct()) {
+        RegisterGame(Engine());
+        const bool started = RunUntil(
+            [this, until] {
+                return IsBoardReady() && Flow().IsGamePlaying() && (until == Until::Deployed || Held() != nullptr);
+            },
+            kStartLimitSeconds);
+        if (!started) {
+            throw std::runtime_error(until == Until::Deployed ? "HeadlessGame: the board was not deployed"
+                                                              : "HeadlessGame: the board did not hand out a piece");
+        }
+    }
+
+    ~HeadlessGame() {
+        recorders_.clear();
+        headless_.Stop();
+    }
+
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    engine::Engine& Engine() { return headless_.Engine(); }
+    const std::filesystem::path& DataFolder() const { return headless_.DataFolder(); }
+
+    // The top container: the game scene's while it is loaded.
+    engine::di::Container& GameContainer() {
+        engine::di::Container* top = Context().GetContainer();
+        if (!top) throw std::logic_error("HeadlessGame: no container on the stack");
+        return *top;
+    }
+    template <class T>
+    T& Resolve(std::string_view id = {}) {
+        return *GameContainer().Resolve<T>(id);
+    }
+    GameManager& Board() { return Resolve<GameManager>(); }
+    GameService& Flow() { return Resolve<GameService>(); }
+
+    // The game scene is open and its board reports ready.
+    bool IsBoardReady() {
+        ContextService* context = ContextOrNull();
+        engine::di::Container* top = context ? context->GetContainer() : nullptr;
+        if (!top || !top->Parent() || !top->TryResolve<GameManager>()) return false;
+        auto flow = top->TryResolve<GameService>();
+        return flow && flow->IsBoardReady();
+    }
+
+    // The held piece, once one is ready to drop; null while none is (or no board is up).
+    GamePiece* Held() {
+        ContextService* context = ContextOrNull();
+        engine::di::Container* top = context ? context->GetContainer() : nullptr;
+        auto board = top ? top->TryResolve<GameManager>() : nullptr;
+        GamePiece* piece = board ? board->SpawnedGamePiece.Get() : nullptr;
+        return piece && !piece->IsDying() && !piece->IsReleased ? piece : nullptr;
+    }
+
+    void RunFrames(std::int64_t frames) { headless_.RunFrames(frames); }
+    void RunFor(double seconds) { headless_.RunFor(seconds); }
+    bool RunUntil(const std::function<bool()>& predicate, double limitSeconds) {
+        return headless_.RunUntil(predicate, limitSeconds);
+    }
+
+    // Waits for a held piece, moves it to x and drops it; false when none came within limitSeconds.
+    bool DropHeldAt(float x, double limitSeconds = 5.0) {
+        if (!RunUntil([this] { return Held() != nullptr; }, limitSeconds)) return false;
+        MoveAndRelease(x);
+        return true;
+    }
+
+    // Waits for a held piece, makes it of `type` (skipping to one of that type when needed),
+    // moves it to x and drops it. Throws when no such piece comes within limitSeconds.
+    void DropAt(float x, int type, double limitSeconds = 5.0) {
+        if (!RunUntil([this] { return Held() != nullptr; }, limitSeconds)) {
+            throw std::runtime_error("HeadlessGame: no held piece to drop");
+        }
+        if (Held()->TypeIndex != type) {
+            Board().NextTypeIndex.SetValueAndForceNotify(type);
+            Board().SkipSpawnedGamePiece();
+            if (!RunUntil([&] { return Held() && Held()->TypeIndex == type; }, limitSeconds)) {
+                throw std::runtime_error("HeadlessGame: no held piece of type " + std::to_string(type));
+            }
+        }
+        MoveAndRelease(x);
+    }
+
+    // Every S fired on the game scene's bus from now on, in order. The vector lives as long as
+    // the game; recording ends when that scene goes.
+    template <class S>
+    const std::vector<S>& Record() {
+        auto recorder = std::make_unique<Recorder<S>>();
+        Recorder<S>& r = *recorder;
+        r.subscription = GameContainer().Bus().template Subscribe<S>([&r](const S& s) { r.fired.push_back(s); });
+        recorders_.push_back(std::move(recorder));
+        return r.fired;
+    }
+
+private:
+    void MoveAndRelease(float x) {
+        Board().TryMoveSpawnedGamePiece({x, 0, 0});  // the board keeps the piece's height
+        Board().TryReleaseSpawnedGamePiece();
+    }
+
+    struct RecorderBase {
+        virtual ~RecorderBase() = default;
+    };
+    template <class S>
+    struct Recorder final : RecorderBase {
+        std::vector<S> fired;
+        engine::di::Subscription subscription;
+    };
+
+    ContextService* ContextOrNull() {
+        engine::Scene* main = Engine().Scenes().GetSceneByName(kMainSceneName);
+        if (!main) return nullptr;
+        for (engine::GameObject* root : main->GetRootGameObjects()) {
+            if (auto* installer = root->GetComponent<SceneContext>()) {
+                if (installer->IsComposed()) return installer->Container().TryResolve<ContextService>().get();
+            }
+        }
+        return nullptr;
+    }
+    ContextService& Context() {
+        ContextService* context = ContextOrNull();
+        if (!context) throw std::logic_error("HeadlessGame: the main scene is not composed");
+        return *context;
+    }
+
+    HeadlessEngine headless_;
+    std::vector<std::unique_ptr<RecorderBase>> recorders_;
+};
+
+}  // namespace vorel::testing
