@@ -15,11 +15,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "core/save/IUserPrefs.hpp"
 #include "engine/core/Log.hpp"
@@ -67,10 +69,12 @@ public:
                       [&board](const auto& p) { return !p || p.Get() != board.SpawnedGamePiece.Get(); });
         game_->RunFrames(1);
     }
-    // The pieces of a restore go at once, before anything merges; the held one stays.
+    // The pieces of a restore go at once, before anything merges; the held one stays. Over a copy of the list:
+    // a piece destroyed takes itself out of the board's list.
     void Unrestore() {
         vorel::GameManager& board = Board();
-        for (const auto& p : board.GamePieces) {
+        const std::vector<engine::Ref<vorel::GamePiece>> pieces = board.GamePieces;
+        for (const auto& p : pieces) {
             if (p && p.Get() != board.SpawnedGamePiece.Get()) engine::DestroyImmediate(p->GetGameObject());
         }
         std::erase_if(board.GamePieces, [](const auto& p) { return !p; });
@@ -179,7 +183,8 @@ std::string StoredBoard(int count, bool oneSpot) {
     for (int i = 0; i < count; ++i) {
         const float x = oneSpot ? 0.0f : -4.0f + 0.4f * static_cast<float>(i % 21);
         const float y = oneSpot ? -3.0f : -5.6f + 0.5f * static_cast<float>((i / 21) % 20);
-        text += (i ? "," : "") + engine::json::ToJsonText(vorel::GamePieceSavePair{i % 2, {x, y, 0.0f}});
+        if (i > 0) text += ',';
+        text += engine::json::ToJsonText(vorel::GamePieceSavePair{i % 2, {x, y, 0.0f}});
     }
     return text + R"(],"Score":0})";
 }
@@ -196,7 +201,10 @@ void RestoreStored(benchmark::State& state, const std::string& text, int frames)
         game.Board().LoadLevelContent();
         if (frames > 0) game.Engine().RunFrames(frames);
         state.PauseTiming();
-        pieces = game.Board().GamePieces.size();
+        const vorel::GameManager& board = game.Board();
+        pieces = static_cast<std::size_t>(
+            std::count_if(board.GamePieces.begin(), board.GamePieces.end(),
+                          [&](const auto& p) { return p && p.Get() != board.SpawnedGamePiece.Get(); }));
         for (int i = 0; i < (frames > 0 ? 60 : 1); ++i) {
             game.Unrestore();
             if (frames > 0) game.Engine().RunFrames(1);
