@@ -13,12 +13,14 @@
 
 #include "app/VorelGame.hpp"
 #include "app/composition/SceneFixture.hpp"
+#include "core/appservices/ApplicationService.hpp"
 #include "core/common/VorelProduct.hpp"
 #include "core/sound/SoundComponent.hpp"
 #include "core/sound/SoundService.hpp"
 #include "core/sound/SoundSettingsData.hpp"
 #include "core/sound/SoundType.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/os/Browser.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/scene/SceneManager.hpp"
@@ -78,6 +80,25 @@ TEST(FrameworkLaunch, FromNothingTheGameSceneComesUpTheLoadingSceneGoesAndTheFra
     EXPECT_EQ(game.GameContainer().Parent(), &main);
     EXPECT_EQ(game.GameContainer().Resolve<VorelFrameworkSettings>().get(), &Handler()->FrameworkSettings());
     EXPECT_EQ(&VorelFramework::Settings(), &Handler()->FrameworkSettings());
+}
+
+TEST(FrameworkLaunch, TheLaunchKeepsErrorsOnlyUnlessALogTypeWasStored) {
+    struct Case {
+        int storedType;  // -1: none stored
+        engine::LogLevel filter;
+    };
+    const Case cases[] = {{-1, engine::LogLevel::Error}, {2, engine::LogLevel::Warning}, {3, engine::LogLevel::Debug}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.storedType);
+        engine::Log::SetLevel(engine::LogLevel::Info);
+        HeadlessEngine headless;
+        if (c.storedType >= 0) {
+            headless.Engine().Prefs().SetInt(ApplicationService::kActiveLogTypeKey, c.storedType);
+        }
+        RegisterGame(headless.Engine());
+        EXPECT_EQ(engine::Log::GetLevel(), c.filter);
+    }
+    engine::Log::SetLevel(engine::LogLevel::Info);
 }
 
 TEST(FrameworkLaunch, AFirstStartUpMakesTheUserKnownAndEachCountsASession) {
