@@ -4,6 +4,7 @@
 
 #include "app/BindSingle.hpp"
 #include "app/StandIns.hpp"
+#include "core/appservices/IApplicationPlatform.hpp"
 #include "core/appservices/SceneService.hpp"
 #include "core/injection/ContextService.hpp"
 #include "core/music/MusicService.hpp"
@@ -57,6 +58,7 @@
 #include "gameplay/flow/GameService.hpp"
 #include "gameplay/input/FailLine.hpp"
 #include "gameplay/input/RaycastGun.hpp"
+#include "gameplay/interruptions/NoInternetService.hpp"
 #include "gameplay/levels/LevelService.hpp"
 #include "gameplay/levels/LevelSignals.hpp"
 #include "gameplay/player/DataService.hpp"
@@ -116,7 +118,8 @@ void GameSceneInstaller::InstallBindings(engine::di::Container& c) {
     c.Bind<IEventTracker>().To<FrameworkEventTracker>().FromNew<>().AsSingle();
     c.Bind<IAdPacing>().To<FrameworkAdPacing>().FromNew<>().AsSingle();
     Single<AnalyticService>(c)
-        .FromNew<SignalBus, GameStateHandler, DataService, ScoreService, IPvpService, IAdPacing, IEventTracker>();
+        .FromNew<SignalBus, GameStateHandler, DataService, ScoreService, IPvpService, IAdPacing, IEventTracker,
+                 LevelService>();
     // The scene's markers are bound by the scene builder: the three bounds by id, the fail line.
     Single<GameArea>(c).FromMethod([](engine::di::Container& container) {
         return std::make_shared<GameArea>(
@@ -128,7 +131,14 @@ void GameSceneInstaller::InstallBindings(engine::di::Container& c) {
 
     c.Bind<CustomTimer>().FromNew<GameStateHandler>().AsTransient();
 
-    Single<NoInternetService>(c);
+    // Made at start although nothing asks for it: it ticks the check.
+    Single<NoInternetService>(c)
+        .FromMethod([](engine::di::Container& k) {
+            return std::make_shared<NoInternetService>(*k.Resolve<PanelService>(), *k.Resolve<GameService>(),
+                                                       *k.Resolve<VorelFrameworkSettings>(),
+                                                       *k.Resolve<IApplicationPlatform>());
+        })
+        .NonLazy();
     Single<TrackWatermelon>(c)
         .FromNew<SignalBus, ScoreService, GameStateHandler, DataService, ClassicModeTimer, IUserPrefs, IEventTracker>();
     c.Bind<ExperienceService, IExperienceService>().FromNew<SignalBus, IUserPrefs, GameStateHandler>().AsSingle();

@@ -23,6 +23,7 @@
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/Transform.hpp"
 #include "features/popups/EndOfRunPopups.hpp"
+#include "features/popups/PlayPopups.hpp"
 #include "framework/settings/VorelFrameworkSettings.hpp"
 #include "gameplay/board/BoardTemplates.hpp"
 #include "gameplay/board/GameAreaBound.hpp"
@@ -130,8 +131,9 @@ void RegisterGame(engine::Engine& engine, GameOptions options) {
     });
 
     const std::shared_ptr<LevelService::Settings> levelSettings = options.levelSettings;
-    scenes.RegisterScene("Scenes/" + std::string(kMainSceneName), [owner, link, settingsFile,
-                                                                   levelSettings](engine::Scene& scene) {
+    const std::shared_ptr<IApplicationPlatform> platform = options.applicationPlatform;
+    scenes.RegisterScene("Scenes/" + std::string(kMainSceneName), [owner, link, settingsFile, levelSettings,
+                                                                   platform](engine::Scene& scene) {
         engine::GameObject& camera = MakeObject(scene, "Main Camera", {0, kCameraY, -10});
         camera.SetTag(engine::Camera::kMainCameraTag);
         auto& view = camera.AddComponent<engine::Camera>();
@@ -151,10 +153,12 @@ void RegisterGame(engine::Engine& engine, GameOptions options) {
                 BoardTemplates::RegisterEffects(owner->Scenes(), *installer.Container().Resolve<ParticleDatabase>());
                 RegisterEndOfRunPopups(owner->Scenes(), *installer.Container().Resolve<PanelService>(),
                                        owner->Renderer());
+                PlayPopups::Register(owner->Scenes(), *installer.Container().Resolve<PanelService>(),
+                                     owner->Renderer());
                 ShippedLevels::RegisterTemplates(owner->Scenes());
                 link->context = installer.Container().Resolve<ContextService>();
             },
-            CurrencySettings{}, levelSettings);
+            CurrencySettings{}, levelSettings, platform);
     });
 
     scenes.RegisterScene("Scenes/" + std::string(kGameSceneName), [link](engine::Scene& scene) {

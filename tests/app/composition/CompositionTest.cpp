@@ -46,6 +46,8 @@
 #include "gameplay/contracts/LevelProgressSignal.hpp"
 #include "gameplay/discovery/NewFruitSaveValidator.hpp"
 #include "gameplay/input/RaycastGun.hpp"
+#include "gameplay/interruptions/AdBreakService.hpp"
+#include "gameplay/interruptions/NoInternetService.hpp"
 #include "gameplay/player/DataService.hpp"
 #include "gameplay/scores/ClassicModeTimer.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
