@@ -125,8 +125,10 @@ TEST(AdBreakPopup, CountsDownPausedThenAsksForTheInterstitialAndPlaysOnAfterIt) 
         EXPECT_EQ(f.Countdown(), sample.text);
         EXPECT_EQ(f.InterstitialsAsked(AdBreakPopup::kPlacement), 0);
     }
-    f.game.RunFor(4.0 / 3 - now + 2 * kFrame);
-    EXPECT_EQ(f.InterstitialsAsked(AdBreakPopup::kPlacement), 1);
+    // The last wait ends at 4/3 s, on the first frame past it.
+    f.game.RunFor(4.0 / 3 - now - 2 * kFrame);
+    EXPECT_EQ(f.InterstitialsAsked(AdBreakPopup::kPlacement), 0);
+    EXPECT_TRUE(f.game.RunUntil([&] { return f.InterstitialsAsked(AdBreakPopup::kPlacement) == 1; }, 6 * kFrame));
     EXPECT_EQ(f.game.Flow().CurrentGameState(), GameState::Paused) << "paused while the ad shows";
 
     // The test game closes the ad once its countdown ends: a success clears the flag.

@@ -153,12 +153,18 @@ TEST(NoInternetService, OfflineWhilePlayingShowsOnePopupAndOnlyWhilePlaying) {
     EXPECT_EQ(f.Popups(), 1u);
     EXPECT_EQ(f.panels.Requests().size(), asked);
 
-    // Closed while still offline: it comes again at once.
+    // Closed while still offline and playing: it is shown again as it goes.
+    f.panels.Hide<NoInternetPopup>();
+    f.game.RunFor(1.0);
+    EXPECT_EQ(f.Popups(), 1u);
+    EXPECT_TRUE(f.panels.IsVisible<NoInternetPopup>());
+
+    // Back online, a closed popup stays closed.
+    f.device->online = true;
     f.panels.Hide<NoInternetPopup>();
     ASSERT_TRUE(f.game.RunUntil([&] { return f.Popups() == 0; }, 2.0));
-    f.game.Flow().SetCurrentGameState(GameState::Playing);
-    f.game.RunFrames(1);
-    EXPECT_EQ(f.Popups(), 1u);
+    f.game.RunFor(1.0);
+    EXPECT_EQ(f.Popups(), 0u);
 }
 
 TEST(NoInternetService, SwitchedOffItNeverShows) {
