@@ -21,6 +21,7 @@ constexpr unsigned long kRouteUp = 0x1;
 constexpr unsigned long kInterfaceUp = 0x1;
 // Far above a route table's size, yet a bound on what is read.
 constexpr std::size_t kMaxRouteTableBytes = 1u << 20;
+constexpr std::size_t kMaxAttributeBytes = 4096;
 
 bool ParseHex(const std::string& text, unsigned long& value) {
     if (text.empty()) return false;
@@ -62,7 +63,9 @@ bool DesktopApplicationPlatform::IsInterfaceUp(std::string_view name) {
                c == '.' || c == '@' || c == ':';
     });
     if (!plain) return false;
-    const engine::TextFileRead flags = engine::ReadTextFile("/sys/class/net/" + std::string(name) + "/flags", 64);
+    // Attribute files of sysfs report a page as their size, whatever they hold.
+    const engine::TextFileRead flags =
+        engine::ReadTextFile("/sys/class/net/" + std::string(name) + "/flags", kMaxAttributeBytes);
     if (!flags.Ok()) return false;
     std::string text = flags.text;
     while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();

@@ -16,8 +16,7 @@ void NewFruitPopup::InjectFrom(engine::di::Container& container) {
 }
 
 void NewFruitPopup::Set(const GamePiece& piece) {
-    const std::shared_ptr<GameDataSO> gameData = gameData_.lock();
-    if (!gameData || piece.TypeIndex < 0 || piece.TypeIndex >= gameData->GetPieceCount()) return;
+    if (!gameData_ || piece.TypeIndex < 0 || piece.TypeIndex >= gameData_->GetPieceCount()) return;
     const auto* body = piece.GetGameObject().GetComponent<engine::SpriteRenderer>();
     if (engine::ui::Image* image = icon.Get(); image && body) {
         image->SetSprite(body->GetSprite().texture);

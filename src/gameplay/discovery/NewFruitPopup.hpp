@@ -32,7 +32,8 @@ public:
     void Set(const GamePiece& piece) override;
 
 private:
-    std::weak_ptr<GameDataSO> gameData_;
+    // The main scene's, which holds this popup's canvas too; bound as an instance, so not weak.
+    std::shared_ptr<GameDataSO> gameData_;
 };
 
 }  // namespace vorel

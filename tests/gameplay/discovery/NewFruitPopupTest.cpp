@@ -6,6 +6,7 @@
 #include "core/save/IUserPrefs.hpp"
 #include "engine/render/components/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/SceneManager.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "gameplay/board/GameManager.hpp"
@@ -55,14 +56,16 @@ TEST(NewFruitPopup, TheFirstSize5OfClassicShowsThePiecesPictureAndNameAndPausesT
     EXPECT_EQ(f.game.Flow().CurrentGameState(), GameState::Paused);
 
     // A type past the collection leaves what it shows.
-    GamePiece& other = *f.game.Board().SpawnNewGamePiece(6, {2.0f, 30.0f}, true);
-    other.TypeIndex = f.game.Resolve<GameDataSO>().GetPieceCount();
-    popup->Set(other);
+    const int type = piece.TypeIndex;
+    piece.TypeIndex = f.game.Resolve<GameDataSO>().GetPieceCount();
+    popup->Set(piece);
+    piece.TypeIndex = type;
     EXPECT_EQ(ShownFixture::Text(popup->textController.Get()), piece.GamePieceName());
 
     // Closed, the run plays on.
     f.panels.Hide<NewFruitPopup>();
-    ASSERT_TRUE(f.game.RunUntil([&] { return f.panels.Get<NewFruitPopup>() == nullptr; }, 2.0));
+    ASSERT_TRUE(f.game.RunUntil(
+        [&] { return f.game.Engine().Scenes().FindObjectOfType<NewFruitPopup>(true) == nullptr; }, 2.0));
     EXPECT_EQ(f.game.Flow().CurrentGameState(), GameState::Playing);
 }
 

@@ -200,6 +200,8 @@ TEST(DesktopApplicationPlatform, ReachabilityIsADefaultRouteThatIsUpOnAnInterfac
         SCOPED_TRACE(c.name);
         EXPECT_EQ(DesktopApplicationPlatform::HasDefaultRoute(header + c.routes, up), c.reachable);
     }
+    // The system's own loopback is always up (its flags file reports a page as its size).
+    EXPECT_TRUE(DesktopApplicationPlatform::IsInterfaceUp("lo"));
     // Nothing of the route table's text walks another path than an interface's own.
     for (const char* name : {"", ".", "..", "../../etc", "eth0/../lo", "a b"}) {
         SCOPED_TRACE(name);
