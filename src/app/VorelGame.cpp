@@ -23,7 +23,6 @@
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/Transform.hpp"
 #include "features/popups/EndOfRunPopups.hpp"
-#include "features/popups/PlayPopups.hpp"
 #include "framework/settings/VorelFrameworkSettings.hpp"
 #include "gameplay/board/BoardTemplates.hpp"
 #include "gameplay/board/GameAreaBound.hpp"

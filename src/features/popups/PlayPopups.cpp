@@ -1,5 +1,3 @@
-#include "features/popups/PlayPopups.hpp"
-
 #include <string>
 
 #include "engine/render/Renderer2D.hpp"
@@ -7,6 +5,7 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/Transform.hpp"
+#include "features/popups/EndOfRunPopups.hpp"
 #include "features/popups/PopupCard.hpp"
 #include "gameplay/discovery/NewFruitPopup.hpp"
 #include "gameplay/discovery/ReachedWatermelonPopup.hpp"

@@ -7,9 +7,7 @@
 #include "engine/task/Waits.hpp"
 #include "framework/facade/VorelFramework.hpp"
 #include "gameplay/flow/GameService.hpp"
-#include "gameplay/interruptions/AdBreakService.hpp"
 #include "gameplay/player/DataService.hpp"
-#include "ui/panels/PanelService.hpp"
 #include "ui/widgets/TextController.hpp"
 
 namespace vorel {
@@ -17,9 +15,7 @@ namespace vorel {
 void AdBreakPopup::InjectFrom(engine::di::Container& container) {
     BasePopup::InjectFrom(container);
     gameService_ = container.TryResolve<GameService>();
-    panelService_ = container.TryResolve<PanelService>();
     dataService_ = container.TryResolve<DataService>();
-    adBreakService_ = container.TryResolve<AdBreakService>();
 }
 
 std::string AdBreakPopup::CountdownText(int seconds) {

@@ -17,10 +17,8 @@
 
 namespace vorel {
 
-class AdBreakService;
 class DataService;
 class GameService;
-class PanelService;
 class TextController;
 
 class AdBreakPopup final : public BasePopup {
@@ -54,9 +52,7 @@ private:
 
     // Weak: the popup sits on the main scene's canvas and may outlive the game scene.
     std::weak_ptr<GameService> gameService_;
-    std::weak_ptr<PanelService> panelService_;
     std::weak_ptr<DataService> dataService_;
-    std::weak_ptr<AdBreakService> adBreakService_;
     float totalSecond_ = 1.0f;
 };
 
