@@ -14,18 +14,11 @@ namespace vorel {
 class LuckySpinService final {};  // the lucky-spin wheel's state
 class AdBreakService final {};    // the ad-break loop of interstitials while playing
 // Game scene.
-class LevelService final {};       // the level sets and the level in play
 class NoInternetService final {};  // the no-internet check while playing
 class GiftService final {};        // the level-up theme gifts
 class TutorialService final {};    // the tutorials' hands and their canvas
 
-// ---- Signals of the level service: declared in the game scene; nothing fires them yet --------
-struct LevelStartedSignal {
-    int LevelIndex = 0;
-};
-struct LevelCompletedSignal {
-    int LevelIndex = 0;
-};
+// ---- Signals without a sender yet ------------------------------------------------------------
 // Declared for the daily challenge's completion; nothing fires or hears it yet.
 struct DailyChallengeCompleted {};
 

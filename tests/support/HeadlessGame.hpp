@@ -67,9 +67,10 @@ public:
 
     // dataFolder: a folder of the caller's that outlives the game (a relaunch over the same
     // stored values); empty makes a temporary one, removed with the game. options: the game's (a
-    // settings file to run on, the scene to start at).
+    // settings file to run on, the scene to start at, the level content). setUp runs once the game
+    // is registered, before its first frame: a test's own templates and scenes go there.
     explicit HeadlessGame(std::uint64_t seed = 1, Until until = Until::HeldPiece, std::filesystem::path dataFolder = {},
-                          GameOptions options = {})
+                          GameOptions options = {}, const std::function<void(engine::Engine&)>& setUp = {})
         : headless_(seed, std::move(dataFolder), VorelProduct(),
                     [](engine::EngineOptions& engineOptions) {
                         engineOptions.Version = std::string(kVorelVersion);
@@ -81,6 +82,7 @@ public:
         const engine::LogLevel logLevel = engine::Log::GetLevel();
         RegisterGame(Engine(), std::move(options));
         engine::Log::SetLevel(logLevel);
+        if (setUp) setUp(Engine());
         const bool started = RunUntil(
             [this, until] {
                 return IsBoardReady() && Flow().IsGamePlaying() &&

@@ -184,8 +184,8 @@ void GameService::FailGame() {
 
 void GameService::SkipGame() {
     SetCurrentGameState(GameState::Skipped);
-    // The level set moves on to its next level once the level service exists.
-    engine::Log::Debug("GameService: level skipped");
+    // The level service's number lives in the store; the level service stands above this module.
+    saveService_.Set(SaveKeys::kCurrentLevelNumber, saveService_.Get(SaveKeys::kCurrentLevelNumber, 0) + 1);
 }
 
 void GameService::RetryGame() {

@@ -79,6 +79,7 @@ public:
     void ResumeGame();
     void WinGame();
     void FailGame() override;
+    // Sets Skipped and moves the stored level number on by one.
     void SkipGame();
     // Quits and deletes the Classic board save, so the reloaded scene starts afresh.
     void RetryGame();
