@@ -11,7 +11,6 @@ namespace vorel {
 
 // ---- Services not built yet: empty singletons that hold their place in the binding order ----
 // Main scene.
-class LuckySpinService final {};  // the lucky-spin wheel's state
 class AdBreakService final {};    // the ad-break loop of interstitials while playing
 // Game scene.
 class LevelService final {};       // the level sets and the level in play
