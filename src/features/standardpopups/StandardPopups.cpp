@@ -129,7 +129,7 @@ engine::GameObject& BuildChangeNamePopup(engine::Renderer2D& renderer, engine::S
 
 engine::GameObject& BuildDailyRewardPopup(engine::Renderer2D& renderer, engine::Scene& scene,
                                           engine::Transform* parent) {
-    const auto card = BuildCard<DailyRewardPopup>(renderer, scene, parent, "DailyRewardPopup", "DAILY GIFT", 820.0f);
+    const auto card = BuildCard<DailyRewardPopup>(renderer, scene, parent, "DailyRewardPopup", "DAILY GIFT", 850.0f);
     DailyRewardPopup& popup = *card.popup;
     CloseOnBackground(card);
     AddCloseButton(renderer, *card.window);
@@ -144,8 +144,8 @@ engine::GameObject& BuildDailyRewardPopup(engine::Renderer2D& renderer, engine::
     glow.SetSprite(art.Ring(palette::kGold, kArtPixels, 0.5f));
     glow.SetRaycastTarget(false);
     Icon(renderer, "Coin", inset.GetTransform(), {0, -150}, 190, IconKind::Coin);
-    Message(*card.window, -580, "A gift every day you play.");
-    popup.buttonClaim = &FadingButton<DefaultButton>(renderer, "ClaimButton", *card.window, -710, "CLAIM");
+    Message(*card.window, -565, "A gift every day you play.");
+    popup.buttonClaim = &FadingButton<DefaultButton>(renderer, "ClaimButton", *card.window, -735, "CLAIM");
     return popup.GetGameObject();
 }
 
@@ -210,7 +210,7 @@ engine::GameObject& BuildLuckySpinPiece(engine::Renderer2D& renderer, engine::Sc
     engine::GameObject& arm = engine::ui::CreateUiObject("LabelArm", root.GetTransform());
     Rect(arm).Stretch();
     // Along the radius, reading outwards, in the outer part of the wedge.
-    TextController& label = Label("Reward", arm.GetTransform(), {0, -kWheelSide * 0.27f}, {kWheelSide * 0.36f, 64}, 40,
+    TextController& label = Label("Reward", arm.GetTransform(), {0, -kWheelSide * 0.21f}, {kWheelSide * 0.34f, 60}, 36,
                                   engine::Color::White(), 5);
     Rect(label.GetGameObject()).SetLocalRotationZ(90);
 

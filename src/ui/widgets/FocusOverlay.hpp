@@ -21,6 +21,9 @@ public:
     // Hits the dim, never the hole.
     bool Raycast(engine::Vector2 screenPoint) const override;
     void Draw(const engine::ui::UiDrawContext& context) override;
+    // It takes the size its rectangle is given.
+    float PreferredWidth() override { return 0; }
+    float PreferredHeight() override { return 0; }
 };
 
 }  // namespace vorel
