@@ -11,7 +11,7 @@ namespace vorel {
 
 // ---- Services not built yet: empty singletons that hold their place in the binding order ----
 // Main scene.
-class AdBreakService final {};    // the ad-break loop of interstitials while playing
+class AdBreakService final {};  // the ad-break loop of interstitials while playing
 // Game scene.
 class LevelService final {};       // the level sets and the level in play
 class NoInternetService final {};  // the no-internet check while playing

@@ -103,6 +103,14 @@ void MouthPath(cairo_t* cr, double halfWidth, double upperY, double lowerY, doub
     cairo_close_path(cr);
 }
 
+// A mouth open in a wail, wider at its foot.
+void WailingMouth(cairo_t* cr, double halfWidth, double topLift) {
+    MouthPath(cr, halfWidth, kMouthY + 0.1, kMouthY - topLift, -0.01);
+    SetSource(cr, kMouth);
+    cairo_fill_preserve(cr);
+    Ink(cr, 0.018);
+}
+
 // An open grin; teeth shows a white band along the top, tongue a pink one below.
 void OpenSmile(cairo_t* cr, double halfWidth, double depth, bool teeth, bool tongue) {
     MouthPath(cr, halfWidth, kMouthY - 0.03, kMouthY + depth, 0.02);
@@ -152,8 +160,7 @@ void HeartPath(cairo_t* cr, double x, double y, double size) {
 // A drop hanging from (x, y).
 void TearPath(cairo_t* cr, double x, double y, double size) {
     cairo_move_to(cr, x, y);
-    cairo_curve_to(cr, x + size * 0.2, y + size * 0.4, x + size * 0.5, y + size * 0.6, x + size * 0.5,
-                   y + size * 0.85);
+    cairo_curve_to(cr, x + size * 0.2, y + size * 0.4, x + size * 0.5, y + size * 0.6, x + size * 0.5, y + size * 0.85);
     cairo_arc(cr, x, y + size * 0.85, size * 0.5, 0, M_PI);
     cairo_curve_to(cr, x - size * 0.5, y + size * 0.6, x - size * 0.2, y + size * 0.4, x, y);
     cairo_close_path(cr);
@@ -213,8 +220,11 @@ void Confetti(cairo_t* cr) {
     const struct {
         double x, y, angle;
         unsigned hex;
-    } bits[] = {{0.15, 0.2, 0.5, 0x25BFB0}, {0.1, 0.42, -0.4, 0xFF3D5E}, {0.88, 0.5, 0.9, 0xFFD83A},
-                {0.84, 0.74, -0.2, 0x8A3FC0}, {0.2, 0.82, 0.3, 0xFF9226}};
+    } bits[] = {{0.15, 0.2, 0.5, 0x25BFB0},
+                {0.1, 0.42, -0.4, 0xFF3D5E},
+                {0.88, 0.5, 0.9, 0xFFD83A},
+                {0.84, 0.74, -0.2, 0x8A3FC0},
+                {0.2, 0.82, 0.3, 0xFF9226}};
     for (const auto& bit : bits) {
         cairo_save(cr);
         cairo_translate(cr, bit.x, bit.y);
@@ -304,18 +314,12 @@ void PaintFace(cairo_t* cr, EmojiType type) {
             SetSource(cr, kTear.WithAlpha(0.9f));
             cairo_fill(cr);
             SqueezedEyes(cr);
-            MouthPath(cr, 0.12, kMouthY + 0.1, kMouthY - 0.05, -0.01);
-            SetSource(cr, kMouth);
-            cairo_fill_preserve(cr);
-            Ink(cr, 0.018);
+            WailingMouth(cr, 0.12, 0.05);
             break;
         case EmojiType::WearyFace:
             SadBrows(cr, 0.02);
             SqueezedEyes(cr);
-            MouthPath(cr, 0.11, kMouthY + 0.1, kMouthY - 0.03, -0.01);
-            SetSource(cr, kMouth);
-            cairo_fill_preserve(cr);
-            Ink(cr, 0.018);
+            WailingMouth(cr, 0.11, 0.03);
             break;
     }
 }

@@ -69,9 +69,8 @@ PanelStyle RedButton() {
 
 // The round red cross at the card's upper right corner.
 void AddCloseButton(engine::Renderer2D& renderer, engine::Transform& window) {
-    engine::GameObject& object = popup_kit::ButtonObject(renderer, "CloseButton", window,
-                                                         {kCardWidth / 2 - 50, -10}, {kCloseSide, kCloseSide},
-                                                         RedButton());
+    engine::GameObject& object = popup_kit::ButtonObject(renderer, "CloseButton", window, {kCardWidth / 2 - 50, -10},
+                                                         {kCloseSide, kCloseSide}, RedButton());
     Icon(renderer, "Cross", object.GetTransform(), {0, -kCloseSide * 0.46f}, 64, IconKind::Close);
     auto& close = object.AddComponent<PanelCloseButton>();
     close.GetSettings().description = "CloseButton";
@@ -96,7 +95,8 @@ void CloseOnBackground(const popup_kit::Card<P>& card) {
 }
 
 TextController& Message(engine::Transform& window, float fromTop, const std::string& text) {
-    TextController& message = Label("Message", window, {0, fromTop}, {kCardWidth - 120, 150}, 50, palette::kTextBrown, 0);
+    TextController& message =
+        Label("Message", window, {0, fromTop}, {kCardWidth - 120, 150}, 50, palette::kTextBrown, 0);
     for (auto& label : message.Texts()) label->SetHorizontalOverflow(engine::ui::HorizontalWrapMode::Wrap);
     message.SetText(text);
     return message;
@@ -104,7 +104,8 @@ TextController& Message(engine::Transform& window, float fromTop, const std::str
 
 // ---- the four popups ------------------------------------------------------------------------------
 
-engine::GameObject& BuildChangeNamePopup(engine::Renderer2D& renderer, engine::Scene& scene, engine::Transform* parent) {
+engine::GameObject& BuildChangeNamePopup(engine::Renderer2D& renderer, engine::Scene& scene,
+                                         engine::Transform* parent) {
     const auto card = BuildCard<ChangeNamePopup>(renderer, scene, parent, "ChangeNamePopup", "YOUR NAME", 640.0f);
     ChangeNamePopup& popup = *card.popup;
     CloseOnBackground(card);
@@ -151,8 +152,7 @@ engine::GameObject& BuildDailyRewardPopup(engine::Renderer2D& renderer, engine::
 
 constexpr float kWheelSide = 760.0f;
 
-engine::GameObject& BuildLuckySpinPopup(engine::Renderer2D& renderer, engine::Scene& scene,
-                                        engine::Transform* parent) {
+engine::GameObject& BuildLuckySpinPopup(engine::Renderer2D& renderer, engine::Scene& scene, engine::Transform* parent) {
     const auto card = BuildCard<LuckySpinPopup>(renderer, scene, parent, "LuckySpinPopup", "LUCKY WHEEL", 1240.0f);
     LuckySpinPopup& popup = *card.popup;
     CloseOnBackground(card);
@@ -164,14 +164,15 @@ engine::GameObject& BuildLuckySpinPopup(engine::Renderer2D& renderer, engine::Sc
     auto& rim = frame.AddComponent<engine::ui::Image>();
     rim.SetSprite(art.ShadedCircle(palette::kBoardWood, kArtPixels * 2));
     rim.SetRaycastTarget(false);
-    engine::GameObject& wheel = Place("Wheel", frame.GetTransform(), {0, -(kWheelSide + 60) / 2}, {kWheelSide, kWheelSide});
+    engine::GameObject& wheel =
+        Place("Wheel", frame.GetTransform(), {0, -(kWheelSide + 60) / 2}, {kWheelSide, kWheelSide});
     popup.wheel = &Rect(wheel);
     auto& ring = Place("Ring", frame.GetTransform(), {0, -(kWheelSide + 60) / 2}, {kWheelSide, kWheelSide})
                      .AddComponent<engine::ui::Image>();
     ring.SetSprite(art.Ring(palette::kCream, kArtPixels * 2, 0.05f));
     ring.SetRaycastTarget(false);
-    auto& hub = Place("Hub", frame.GetTransform(), {0, -(kWheelSide + 60) / 2}, {150, 150})
-                    .AddComponent<engine::ui::Image>();
+    auto& hub =
+        Place("Hub", frame.GetTransform(), {0, -(kWheelSide + 60) / 2}, {150, 150}).AddComponent<engine::ui::Image>();
     hub.SetSprite(art.ShadedCircle(palette::kGold, kArtPixels));
     hub.SetRaycastTarget(false);
     Icon(renderer, "Star", hub.GetTransform(), {0, -75}, 90, IconKind::Star);
@@ -275,8 +276,8 @@ engine::GameObject& BuildToastFeedback(engine::Renderer2D& renderer, engine::Sce
     popup_kit::SetPanelArt(renderer, pill, style);
     pill.SetColor(engine::Color(1, 1, 1, 0.92f));
     pill.SetRaycastTarget(false);
-    feedback.notificationTMP = &Label("Notice", content->GetTransform(), {0, -70}, {760, 110}, 54,
-                                      engine::Color::White(), 0);
+    feedback.notificationTMP =
+        &Label("Notice", content->GetTransform(), {0, -70}, {760, 110}, 54, engine::Color::White(), 0);
     return feedback.GetGameObject();
 }
 

@@ -2,7 +2,8 @@
 // ToastFeedback: a notice that pops in, stays still for its wait and floats away: the feedback
 // timeline with no tilt and no wobble, so its one leg of `Duration()` seconds is the wait.
 //
-//   panels.Show<ToastFeedback>()->SetText("Saved").SetWaitDuration(3);
+// Its wait is read when it starts to appear, so it is set between creation and appearance:
+//   panels.Create<ToastFeedback>()->SetText("Saved").SetWaitDuration(3).Appear().Forget();
 
 #include <string>
 

@@ -94,7 +94,8 @@ engine::Task<> LuckySpinPopup::PlayAnimation(int sectionIndex) {
     engine::ui::RectTransform* rect = wheel.Get();
     if (!rect) co_return;
     const float target = GetTargetAngle(sectionIndex);
-    const float turns = MinRotateDensity + (MaxRotateDensity - MinRotateDensity) * std::clamp(rotateDensity, 0.0f, 1.0f);
+    const float turns =
+        MinRotateDensity + (MaxRotateDensity - MinRotateDensity) * std::clamp(rotateDensity, 0.0f, 1.0f);
     const float spin = turns * CircleAngle;
     const float final = clockWise ? (target - CircleAngle) - spin : target + spin;
     spin_.Kill();

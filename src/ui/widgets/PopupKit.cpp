@@ -142,9 +142,9 @@ void RegisterTemplateOnce(engine::SceneManager& scenes, std::string_view name, e
                           TemplateBuilder build) {
     if (scenes.HasTemplate(name)) return;
     engine::Renderer2D* r = &renderer;
-    scenes.RegisterTemplate(std::string(name), [r, build](engine::Scene& s, engine::Transform* p) -> engine::GameObject& {
-        return build(*r, s, p);
-    });
+    scenes.RegisterTemplate(
+        std::string(name),
+        [r, build](engine::Scene& s, engine::Transform* p) -> engine::GameObject& { return build(*r, s, p); });
 }
 
 }  // namespace vorel::popup_kit

@@ -38,13 +38,14 @@ void CopyLook(const engine::ui::Text& from, engine::ui::Text& to) {
 
 }  // namespace
 
-engine::ui::Text& TextOutlineCreator::CreateTextOutline(engine::ui::Text& source, const TextOutlineMaterial& outlineMat) {
+engine::ui::Text& TextOutlineCreator::CreateTextOutline(engine::ui::Text& source,
+                                                        const TextOutlineMaterial& outlineMat) {
     engine::Transform& sourceTransform = source.GetTransform();
     engine::GameObject& sourceObject = source.GetGameObject();
     engine::Transform* parent = sourceTransform.Parent();
     const int index = sourceTransform.GetSiblingIndex();
-    engine::GameObject& copyObject = sourceObject.GetScene().CreateGameObject(
-        sourceObject.Name() + std::string(kOutlineSuffix), parent);
+    engine::GameObject& copyObject =
+        sourceObject.GetScene().CreateGameObject(sourceObject.Name() + std::string(kOutlineSuffix), parent);
     auto& copyRect = copyObject.AddComponent<engine::ui::RectTransform>();
     auto* sourceRect = source.GetComponent<engine::ui::RectTransform>();
     if (sourceRect) CopyPlacement(*sourceRect, copyRect);

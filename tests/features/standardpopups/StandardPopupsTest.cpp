@@ -1,7 +1,6 @@
 // The name change and the daily reward in the composed game, and a look at every standard
 // popup and feedback message (the pictures are kept in the build folder for a look).
 
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +24,7 @@
 #include "gameplay/contracts/LeaderboardSignals.hpp"
 #include "gameplay/player/DataService.hpp"
 #include "support/HeadlessGame.hpp"
+#include "support/Screenshot.hpp"
 #include "ui/buttons/DefaultButton.hpp"
 #include "ui/feedbacks/EmojiFeedback.hpp"
 #include "ui/feedbacks/TextFeedback.hpp"
@@ -36,8 +36,13 @@
 namespace vorel {
 namespace {
 
+using testing::At;
 using testing::HeadlessGame;
+using testing::Near;
 using testing::Panels;
+using testing::Rgb;
+using testing::Shoot;
+using testing::Surface;
 using testing::Tap;
 
 template <class T>
@@ -57,12 +62,12 @@ TEST(ChangeNamePopup, RenamesOnlyToANewNameAndClosesEitherWay) {
         const char* typed;
         bool renamed;
     } cases[] = {
-        {"", "", false},          // nothing typed
-        {"Ana", "Ana", false},    // the same name
-        {"Ana", "", false},       // cleared
-        {"", "Bea", true},        // a first name
-        {"Ana", "Bea", true},     // a new one
-        {"Ana", "ana", true},     // names are told apart by case
+        {"", "", false},        // nothing typed
+        {"Ana", "Ana", false},  // the same name
+        {"Ana", "", false},     // cleared
+        {"", "Bea", true},      // a first name
+        {"Ana", "Bea", true},   // a new one
+        {"Ana", "ana", true},   // names are told apart by case
     };
     HeadlessGame game{31};
     DataService& data = game.Resolve<DataService>();
@@ -121,42 +126,6 @@ TEST(DailyRewardPopup, ItsClaimButtonIsOnOnlyWhileTodaysRewardIsUnclaimed) {
 
 // ---- the look ------------------------------------------------------------------------------------
 
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-};
-
-std::ostream& operator<<(std::ostream& os, Rgb c) {
-    return os << "(" << c.r << "," << c.g << "," << c.b << ")";
-}
-
-bool Near(Rgb a, engine::Color c, int tolerance) {
-    const auto v = [](float f) { return static_cast<int>(f * 255 + 0.5f); };
-    return std::abs(a.r - v(c.r)) <= tolerance && std::abs(a.g - v(c.g)) <= tolerance &&
-           std::abs(a.b - v(c.b)) <= tolerance;
-}
-
-using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
-
-Surface Shoot(HeadlessGame& game, const std::string& name) {
-    const std::string path = std::string(VOREL_BINARY_DIR) + "/" + name;
-    game.Engine().Renderer().RequestScreenshot(path);
-    game.RunFrames(1);
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return {nullptr, SDL_FreeSurface};
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    return {rgb, SDL_FreeSurface};
-}
-
-// The colour at a fraction of an element's screen rectangle (screen y up, picture rows down).
-Rgb At(SDL_Surface* s, const engine::Component& element, engine::Vector2 fraction) {
-    const engine::Rect r = element.GetComponent<engine::ui::RectTransform>()->ScreenRect();
-    const int x = std::clamp(static_cast<int>(r.x + r.width * fraction.x), 0, s->w - 1);
-    const int y = std::clamp(s->h - 1 - static_cast<int>(r.y + r.height * fraction.y), 0, s->h - 1);
-    const auto* px = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
-    return {px[0], px[1], px[2]};
-}
-
 // The cream card of a popup: the parent of the given button.
 const engine::Component& CardOf(const engine::Component& inside) {
     return *inside.GetTransform().Parent()->GetGameObject().GetComponent<engine::ui::RectTransform>();
@@ -171,7 +140,7 @@ void ExpectCard(HeadlessGame& game, const std::string& file, const std::function
     engine::Ref<T> ref(popup);
     // Visible: the card has grown in (the no-internet notice, online here, goes at its 0.5 s check).
     game.RunFrames(2);
-    Surface shot = Shoot(game, file);
+    Surface shot = Shoot(game.Engine(), file);
     ASSERT_TRUE(shot);
     const engine::Component& element = inside(*popup);
     const Rgb card = At(shot.get(), CardOf(element), {0.04f, 0.5f});
@@ -217,7 +186,7 @@ TEST(StandardPopups, FeedbackMessagesPopInOverTheBoard) {
     toast->SetAppearPosition({0, -600});
     toast->Appear().Forget();
     game.RunFor(0.3);  // popped in, before they float away
-    Surface shot = Shoot(game, "feedbacks.png");
+    Surface shot = Shoot(game.Engine(), "feedbacks.png");
     ASSERT_TRUE(shot);
     const Rgb face = At(shot.get(), *emoji->image, {0.5f, 0.72f});
     EXPECT_GT(face.r, 200) << face;  // the golden face
