@@ -54,10 +54,9 @@ void LuckySpinPopup::SetSpinInteractable(bool interactable) {
 void LuckySpinPopup::Spawn(const LuckySpinSetting& setting) {
     const std::size_t n = setting.ListData().size();
     engine::ui::RectTransform* parent = wheel.Get();
-    if (n > 0 && parent && scenes_ && !scenes_->HasTemplate(setting.piecePrefab)) {
-        engine::Log::Error("LuckySpinPopup: no slice template \"" + setting.piecePrefab + "\"");
-    }
-    if (n == 0 || !parent || !scenes_ || !scenes_->HasTemplate(setting.piecePrefab)) {
+    const bool canMake = parent && scenes_ && scenes_->HasTemplate(setting.piecePrefab);
+    if (n > 0 && !canMake) engine::Log::Error("LuckySpinPopup: no slice template \"" + setting.piecePrefab + "\"");
+    if (n == 0 || !canMake) {
         // Nothing to land on: a spin would pick among no slices.
         SetSpinInteractable(false);
         return;
@@ -99,7 +98,10 @@ engine::Task<> LuckySpinPopup::PlayAnimation(int sectionIndex) {
     const float spin = turns * CircleAngle;
     const float final = clockWise ? (target - CircleAngle) - spin : target + spin;
     spin_.Kill();
-    spin_ = engine::ui::DOLocalRotateZ(*rect, final, spinDuration, engine::tween::RotateMode::Beyond360).SetEase(curve);
+    // A UI animation: it runs on the unscaled clock, so a paused game does not stop the wheel.
+    spin_ = engine::ui::DOLocalRotateZ(*rect, final, spinDuration, engine::tween::RotateMode::Beyond360)
+                .SetEase(curve)
+                .SetUpdate(true);
     co_await spin_.AwaitCompletion(DestroyToken());
 }
 

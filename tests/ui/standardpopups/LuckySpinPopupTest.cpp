@@ -93,6 +93,7 @@ TEST(LuckySpinPopup, TheSpinButtonCannotBePressedWhileTheWheelTurns) {
     ASSERT_NE(popup, nullptr);
     ASSERT_FALSE(popup->Pieces().empty()) << "the shipped wheel has its rewards";
     DefaultButton& spin = *popup->spinButton;
+    world.SetTimeScale(0);  // the wheel is UI: a frozen board does not stop it
     world.Tap(spin);
     EXPECT_TRUE(popup->IsSpinning());
     EXPECT_FALSE(spin.IsInteractable());

@@ -67,6 +67,7 @@ public:
 
     engine::Engine& Engine() { return headless_.Engine(); }
     double Now() { return headless_.Now(); }
+    void SetTimeScale(double scale) { headless_.SetTimeScale(scale); }
     void RunFrames(std::int64_t frames) { headless_.RunFrames(frames); }
     void RunFor(double seconds) { headless_.RunFor(seconds); }
     bool RunUntil(const std::function<bool()>& predicate, double limitSeconds) {
