@@ -34,6 +34,7 @@
 #include "core/injection/SceneContext.hpp"
 #include "engine/app/Application.hpp"
 #include "engine/app/HookHandle.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/di/Container.hpp"
 #include "engine/di/SignalBus.hpp"
 #include "engine/di/Subscription.hpp"
@@ -75,7 +76,11 @@ public:
                         engineOptions.Identifier = std::string(kVorelIdentifier);
                     }),
           adCloser_(Engine().App().AddFrameHook(engine::FramePhase::Update, [this] { CloseEndedAd(); })) {
+        // The launch filters the engine log to errors, as a release does; tests read the game's
+        // warnings too, so the filter the test process had comes back.
+        const engine::LogLevel logLevel = engine::Log::GetLevel();
         RegisterGame(Engine(), std::move(options));
+        engine::Log::SetLevel(logLevel);
         const bool started = RunUntil(
             [this, until] {
                 return IsBoardReady() && Flow().IsGamePlaying() &&
