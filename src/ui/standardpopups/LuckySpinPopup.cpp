@@ -64,6 +64,7 @@ void LuckySpinPopup::Spawn(const LuckySpinSetting& setting) {
     const float slice = CircleAngle / static_cast<float>(n);
     engine::Random& random = engine::Random::Global();
     int previousColour = -1;
+    int firstColour = -1;
     for (std::size_t i = 0; i < n; ++i) {
         engine::GameObject& object = scenes_->Instantiate(setting.piecePrefab, &parent->GetTransform());
         auto* piece = object.GetComponent<LuckySpinPiece>();
@@ -71,10 +72,12 @@ void LuckySpinPopup::Spawn(const LuckySpinSetting& setting) {
         pieces_.emplace_back(*piece);
         piece->SetFillAmount(slice / CircleAngle);
         object.GetTransform().SetLocalRotationZ(-slice * static_cast<float>(i));
-        // A random colour of the game's palette, never the same as the slice before it.
+        // A random colour of the game's palette, never that of a neighbour (the last slice meets the first).
         const int count = static_cast<int>(palette::kFruit.size());
-        int colour = random.Range(0, previousColour < 0 ? count : count - 1);
-        if (previousColour >= 0 && colour >= previousColour) ++colour;
+        int colour = random.Range(0, count);
+        while (colour == previousColour || (i + 1 == n && n > 2 && colour == firstColour))
+            colour = (colour + 1) % count;
+        if (i == 0) firstColour = colour;
         previousColour = colour;
         if (engine::ui::Image* image = piece->CurrentImage())
             image->SetColor(palette::kFruit[static_cast<std::size_t>(colour)]);

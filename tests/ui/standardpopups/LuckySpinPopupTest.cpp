@@ -48,6 +48,8 @@ TEST(LuckySpinPopup, FourRewardsMakeQuarterSlicesRoundTheWheelInListOrder) {
         EXPECT_EQ(LabelOf(piece), names[i]);
         EXPECT_EQ(piece.CurrentImage()->GetColor().a, 1.0f);
         EXPECT_EQ(&piece.GetTransform().Parent()->GetGameObject(), &popup->wheel->GetGameObject());
+        const LuckySpinPiece& next = *popup->Pieces()[static_cast<std::size_t>((i + 1) % 4)];
+        EXPECT_NE(piece.CurrentImage()->GetColor(), next.CurrentImage()->GetColor()) << "neighbours differ";
     }
     EXPECT_TRUE(popup->spinButton->IsInteractable());
 }
