@@ -192,8 +192,10 @@ void Glasses(cairo_t* cr) {
 
 void PartyHat(cairo_t* cr) {
     cairo_save(cr);
-    cairo_translate(cr, 0.66, 0.16);
+    // On the crown of the head, tipped to the right, inside the square with its bobble.
+    cairo_translate(cr, 0.64, 0.27);
     cairo_rotate(cr, 0.45);
+    cairo_scale(cr, 0.85, 0.85);
     cairo_move_to(cr, -0.12, 0.08);
     cairo_line_to(cr, 0.0, -0.2);
     cairo_line_to(cr, 0.12, 0.08);

@@ -192,6 +192,27 @@ TEST(StandardPopups, FeedbackMessagesPopInOverTheBoard) {
     EXPECT_GT(face.r, 200) << face;  // the golden face
     EXPECT_GT(face.g, 150) << face;
     EXPECT_LT(face.b, 120) << face;
+
+    // The nine faces side by side (emoji.png), each a golden piece.
+    game.RunFor(6.0);
+    std::vector<EmojiFeedback*> faces;
+    for (int i = 0; i < kEmojiTypeCount; ++i) {
+        EmojiFeedback* one = panels.Create<EmojiFeedback>();
+        ASSERT_NE(one, nullptr);
+        one->SetEmoji(static_cast<EmojiType>(i));
+        one->SetRotationAngle(0);
+        one->SetAppearPosition(
+            {-330.0f + 330.0f * static_cast<float>(i % 3), 500.0f - 330.0f * static_cast<float>(i / 3)});
+        one->Appear().Forget();
+        faces.push_back(one);
+    }
+    game.RunFor(0.3);
+    Surface grid = Shoot(game.Engine(), "emoji.png");
+    ASSERT_TRUE(grid);
+    for (EmojiFeedback* one : faces) {
+        const Rgb gold = At(grid.get(), *one->image, {0.3f, 0.2f});
+        EXPECT_GT(gold.r, 180) << static_cast<int>(one->Emoji()) << gold;
+    }
 }
 
 }  // namespace
