@@ -11,6 +11,7 @@
 #include "core/eventbus/EventBusInstaller.hpp"
 #include "core/haptics/HapticServiceInstaller.hpp"
 #include "core/injection/ContextService.hpp"
+#include "core/luckyspin/LuckySpinService.hpp"
 #include "core/music/MusicComponent.hpp"
 #include "core/music/MusicService.hpp"
 #include "core/music/MusicServiceInstaller.hpp"

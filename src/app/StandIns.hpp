@@ -11,8 +11,7 @@ namespace vorel {
 
 // ---- Services not built yet: empty singletons that hold their place in the binding order ----
 // Main scene.
-class LuckySpinService final {};  // the lucky-spin wheel's state
-class AdBreakService final {};    // the ad-break loop of interstitials while playing
+class AdBreakService final {};  // the ad-break loop of interstitials while playing
 // Game scene.
 class NoInternetService final {};  // the no-internet check while playing
 class GiftService final {};        // the level-up theme gifts

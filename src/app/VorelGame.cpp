@@ -23,6 +23,7 @@
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/Transform.hpp"
 #include "features/popups/EndOfRunPopups.hpp"
+#include "features/standardpopups/StandardPopups.hpp"
 #include "framework/settings/VorelFrameworkSettings.hpp"
 #include "gameplay/board/BoardTemplates.hpp"
 #include "gameplay/board/GameAreaBound.hpp"
@@ -150,6 +151,8 @@ void RegisterGame(engine::Engine& engine, GameOptions options) {
                 RegisterObstacleTemplates(owner->Scenes(), installer.GameData(), owner->Renderer());
                 BoardTemplates::RegisterEffects(owner->Scenes(), *installer.Container().Resolve<ParticleDatabase>());
                 RegisterEndOfRunPopups(owner->Scenes(), *installer.Container().Resolve<PanelService>(),
+                                       owner->Renderer());
+                RegisterStandardPopups(owner->Scenes(), *installer.Container().Resolve<PanelService>(),
                                        owner->Renderer());
                 ShippedLevels::RegisterTemplates(owner->Scenes());
                 link->context = installer.Container().Resolve<ContextService>();

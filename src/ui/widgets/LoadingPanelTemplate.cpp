@@ -19,6 +19,8 @@
 #include "ui/animations/MaskFadePanelExtension.hpp"
 #include "ui/panels/LoadingPanel.hpp"
 #include "ui/panels/PanelService.hpp"
+#include "ui/widgets/PopupKit.hpp"
+#include "ui/widgets/TextController.hpp"
 
 namespace vorel {
 
@@ -96,11 +98,11 @@ engine::GameObject& BuildLoadingPanel(engine::Renderer2D& renderer, engine::Scen
     faceImage.SetSprite(art.Face(FaceExpression::Happy, kArtPixels));
     faceImage.SetRaycastTarget(false);
 
-    engine::ui::CreateLabel("Title", content.GetTransform(), {0, -LoadingPanelTemplate::kTitleFromTop}, {1000, 170},
-                            LoadingPanelTemplate::kTitleFontSize, engine::Color::White(), 10, palette::kTextBrown)
+    popup_kit::Label("Title", content.GetTransform(), {0, -LoadingPanelTemplate::kTitleFromTop}, {1000, 170},
+                     LoadingPanelTemplate::kTitleFontSize, engine::Color::White(), 10)
         .SetText(VorelProduct().Name);
-    engine::ui::CreateLabel("Caption", content.GetTransform(), {0, -LoadingPanelTemplate::kCaptionFromTop}, {800, 90},
-                            LoadingPanelTemplate::kCaptionFontSize, engine::Color::White(), 5, palette::kTextBrown)
+    popup_kit::Label("Caption", content.GetTransform(), {0, -LoadingPanelTemplate::kCaptionFromTop}, {800, 90},
+                     LoadingPanelTemplate::kCaptionFontSize, engine::Color::White(), 5)
         .SetText("Loading...");
 
     auto& panel = root.AddComponent<LoadingPanel>();

@@ -1,0 +1,150 @@
+#include "ui/widgets/PopupKit.hpp"
+
+#include "engine/render/Renderer2D.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "engine/scene/Transform.hpp"
+#include "engine/tween/Ease.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiFactory.hpp"
+#include "ui/animations/FadePanelExtension.hpp"
+#include "ui/animations/ScalePanelExtension.hpp"
+#include "ui/panels/BasePanel.hpp"
+#include "ui/widgets/TextController.hpp"
+
+namespace vorel::popup_kit {
+
+namespace {
+
+constexpr float kAppearSeconds = 0.3f;
+constexpr float kDisappearSeconds = 0.2f;
+// Dark enough that the board reads as behind the popup, light enough that it still shows.
+constexpr engine::Color kDim{0.12f, 0.07f, 0.03f, 0.65f};
+
+}  // namespace
+
+TextOutlineMaterial BrownOutline(float width) {
+    return {width, palette::kTextBrown};
+}
+
+engine::ui::RectTransform& Rect(engine::GameObject& object) {
+    return *object.GetComponent<engine::ui::RectTransform>();
+}
+
+engine::GameObject& Place(std::string name, engine::Transform& parent, engine::Vector2 fromTop, engine::Vector2 size) {
+    return engine::ui::CreateFromTop(std::move(name), parent, fromTop, size);
+}
+
+TextController& Label(std::string name, engine::Transform& parent, engine::Vector2 fromTop, engine::Vector2 size,
+                      int fontSize, engine::Color color, float outline) {
+    return TextOutlineCreator::CreateLabel(std::move(name), parent, fromTop, size, fontSize, color,
+                                           BrownOutline(outline));
+}
+
+void SetPanelArt(engine::Renderer2D& renderer, engine::ui::Image& image, const PanelStyle& style) {
+    ProceduralArt art(renderer);
+    image.SetSprite(art.Panel(style));
+    image.SetType(engine::ui::ImageType::Sliced);
+}
+
+PanelStyle CreamInset() {
+    PanelStyle inset = PanelStyle::CreamPanel();
+    inset.fill = palette::kCreamLip;
+    inset.lip = palette::kCreamRim;
+    inset.dropShadow = false;
+    return inset;
+}
+
+engine::ui::Image& Icon(engine::Renderer2D& renderer, std::string name, engine::Transform& parent,
+                        engine::Vector2 fromTop, float side, IconKind kind) {
+    auto& image = Place(std::move(name), parent, fromTop, {side, side}).AddComponent<engine::ui::Image>();
+    ProceduralArt art(renderer);
+    image.SetSprite(art.Icon(kind, static_cast<int>(side)));
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+engine::GameObject& ButtonObject(engine::Renderer2D& renderer, std::string name, engine::Transform& parent,
+                                 engine::Vector2 fromTop, engine::Vector2 size, const PanelStyle& style) {
+    engine::GameObject& object = Place(std::move(name), parent, fromTop, size);
+    // The group lets a delayed button hide itself, and a plain one costs nothing.
+    object.AddComponent<engine::ui::CanvasGroup>();
+    auto& image = object.AddComponent<engine::ui::Image>();
+    SetPanelArt(renderer, image, style);
+    auto& button = object.AddComponent<engine::ui::Button>();
+    button.SetTargetGraphic(&image);
+    button.SetTransition(engine::ui::Transition::Scale);
+    return object;
+}
+
+TextController& ButtonLabel(engine::GameObject& button, const std::string& label, int fontSize) {
+    const engine::Vector2 size = Rect(button).SizeDelta();
+    // Centred a little above the middle: the lower edge is the button's lip.
+    TextController& text = Label("Label", button.GetTransform(), {0, -size.y * 0.46f}, {size.x - 40, size.y * 0.7f},
+                                 fontSize, engine::Color::White(), 6);
+    text.SetText(label);
+    return text;
+}
+
+Frame BuildFrame(engine::Renderer2D& renderer, engine::Scene& scene, engine::Transform* parent, const std::string& name,
+                 const std::string& title, float cardHeight) {
+    engine::GameObject& root = scene.CreateGameObject(name, parent);
+    root.AddComponent<engine::ui::RectTransform>().Stretch();
+    root.AddComponent<engine::ui::CanvasGroup>();
+    auto& fade = root.AddComponent<FadePanelExtension>();
+    fade.GetSettings().appearDuration = kAppearSeconds;
+    fade.GetSettings().disappearDuration = kDisappearSeconds;
+
+    engine::GameObject& dim = engine::ui::CreateUiObject("Dim", root.GetTransform());
+    Rect(dim).Stretch();
+    auto& shade = dim.AddComponent<engine::ui::Image>();
+    shade.SetColor(kDim);
+    shade.SetRaycastTarget(true);  // the board under it takes no finger
+
+    engine::GameObject& window = engine::ui::CreateUiObject("Window", root.GetTransform());
+    auto& rect = Rect(window);
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetPivot({0.5f, 0.5f});
+    // A little above the middle of the screen, where the eye rests on a portrait phone.
+    rect.SetAnchoredPosition({0, 60});
+    rect.SetSizeDelta({kCardWidth, cardHeight});
+    auto& card = window.AddComponent<engine::ui::Image>();
+    SetPanelArt(renderer, card, PanelStyle::CreamPanel());
+    card.SetRaycastTarget(true);
+    auto& grow = window.AddComponent<ScalePanelExtension>();
+    auto& growSettings = grow.GetSettings();
+    growSettings.appearValue = {1, 1, 1};
+    growSettings.disappearValue = {0.7f, 0.7f, 1};
+    growSettings.appearDuration = kAppearSeconds;
+    growSettings.disappearDuration = kDisappearSeconds;
+    growSettings.appearEase = engine::tween::Ease::OutBack;
+    growSettings.disappearEase = engine::tween::Ease::InQuad;
+
+    engine::GameObject& banner = Place("Banner", window.GetTransform(), {0, 0}, {kCardWidth - 140, kBannerHeight});
+    auto& bannerImage = banner.AddComponent<engine::ui::Image>();
+    SetPanelArt(renderer, bannerImage, PanelStyle::OrangeButton());
+    bannerImage.SetRaycastTarget(false);
+    Label("Title", banner.GetTransform(), {0, -kBannerHeight * 0.46f}, {kCardWidth - 180, kBannerHeight * 0.7f}, 82,
+          engine::Color::White(), 8)
+        .SetText(title);
+    return {&root, &dim, &window.GetTransform(), &grow};
+}
+
+void AddGrowth(Frame& frame, BasePanel& panel) {
+    panel.extensions.emplace_back(frame.grow);
+}
+
+void RegisterTemplateOnce(engine::SceneManager& scenes, std::string_view name, engine::Renderer2D& renderer,
+                          TemplateBuilder build) {
+    if (scenes.HasTemplate(name)) return;
+    engine::Renderer2D* r = &renderer;
+    scenes.RegisterTemplate(
+        std::string(name),
+        [r, build](engine::Scene& s, engine::Transform* p) -> engine::GameObject& { return build(*r, s, p); });
+}
+
+}  // namespace vorel::popup_kit
