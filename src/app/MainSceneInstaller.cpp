@@ -6,6 +6,7 @@
 #include "core/appservices/ApplicationService.hpp"
 #include "core/appservices/CameraService.hpp"
 #include "core/appservices/DesktopApplicationPlatform.hpp"
+#include "core/appservices/ISceneInterstitial.hpp"
 #include "core/appservices/SceneService.hpp"
 #include "core/eventbus/EventBusInstaller.hpp"
 #include "core/haptics/HapticServiceInstaller.hpp"
