@@ -56,6 +56,7 @@
 #include "gameplay/flow/GameService.hpp"
 #include "gameplay/input/FailLine.hpp"
 #include "gameplay/input/RaycastGun.hpp"
+#include "gameplay/levels/LevelService.hpp"
 #include "gameplay/player/DataService.hpp"
 #include "gameplay/scores/ClassicModeTimer.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
@@ -105,7 +106,7 @@ void GameSceneInstaller::InstallBindings(engine::di::Container& c) {
         .AsSingle();
     // This scope's own registry of tracks; it shares the main scope's stored switch.
     c.Install<MusicServiceInstaller>();
-    Single<LevelService>(c);
+    Single<LevelService>(c).FromNew<IUserPrefs>();
     // Events and ad pacing go through the framework facade.
     c.Bind<IEventTracker>().To<FrameworkEventTracker>().FromNew<>().AsSingle();
     c.Bind<IAdPacing>().To<FrameworkAdPacing>().FromNew<>().AsSingle();

@@ -14,7 +14,6 @@ namespace vorel {
 class LuckySpinService final {};  // the lucky-spin wheel's state
 class AdBreakService final {};    // the ad-break loop of interstitials while playing
 // Game scene.
-class LevelService final {};       // the level sets and the level in play
 class NoInternetService final {};  // the no-internet check while playing
 class GiftService final {};        // the level-up theme gifts
 class TutorialService final {};    // the tutorials' hands and their canvas

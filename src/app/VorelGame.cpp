@@ -22,6 +22,7 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/Transform.hpp"
+#include "features/menus/MenuTemplates.hpp"
 #include "features/popups/EndOfRunPopups.hpp"
 #include "framework/settings/VorelFrameworkSettings.hpp"
 #include "gameplay/board/BoardTemplates.hpp"
@@ -147,6 +148,8 @@ void RegisterGame(engine::Engine& engine, GameOptions options) {
                 BoardTemplates::RegisterEffects(owner->Scenes(), *installer.Container().Resolve<ParticleDatabase>());
                 RegisterEndOfRunPopups(owner->Scenes(), *installer.Container().Resolve<PanelService>(),
                                        owner->Renderer());
+                RegisterMenus(owner->Scenes(), *installer.Container().Resolve<PanelService>(), owner->Renderer(),
+                              *installer.Container().Resolve<SpriteDatabase>());
                 link->context = installer.Container().Resolve<ContextService>();
             });
     });

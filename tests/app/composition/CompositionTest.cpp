@@ -45,6 +45,7 @@
 #include "gameplay/contracts/LeaderboardSignals.hpp"
 #include "gameplay/contracts/LevelProgressSignal.hpp"
 #include "gameplay/discovery/NewFruitSaveValidator.hpp"
+#include "gameplay/levels/LevelService.hpp"
 #include "gameplay/input/RaycastGun.hpp"
 #include "gameplay/player/DataService.hpp"
 #include "gameplay/scores/ClassicModeTimer.hpp"
