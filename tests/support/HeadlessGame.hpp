@@ -5,8 +5,10 @@
 // and runs until the home menu is up, then starts a Classic run as its Play
 // button does and runs until the run is deployed, so a caller begins inside a
 // playing run (by default with a held piece and the loading panel gone, so the
-// run takes the player's fingers); Until::HomeMenu stops at the home menu.
-// Link vorel_app (it pulls in the rest).
+// run takes the player's fingers); Until::HomeMenu stops at the home menu. As a
+// player does, it closes each full-screen ad of the engine's ad network once its
+// countdown has ended (so a rewarded video earns, and the reload that waits for
+// an interstitial goes on). Link vorel_app (it pulls in the rest).
 //
 //   HeadlessGame game{/*seed*/ 7};
 //   auto& merges = game.Record<MatchHappenedSignal>();
@@ -31,6 +33,8 @@
 #include "core/common/VorelProduct.hpp"
 #include "core/injection/ContextService.hpp"
 #include "core/injection/SceneContext.hpp"
+#include "engine/app/Application.hpp"
+#include "engine/app/HookHandle.hpp"
 #include "engine/di/Container.hpp"
 #include "engine/di/SignalBus.hpp"
 #include "engine/di/Subscription.hpp"
@@ -38,10 +42,11 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/sdk/AdNetwork.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "engine/input/Input.hpp"
 #include "features/menus/HomeMenu.hpp"
 #include "gameplay/board/GameManager.hpp"
 #include "gameplay/flow/GameService.hpp"
@@ -56,6 +61,9 @@ class HeadlessGame {
 public:
     // Seconds of game time the start may take before the fixture gives up.
     static constexpr double kStartLimitSeconds = 10.0;
+    // Seconds a new board may take after a retry or a quit: the interstitial sat through, then
+    // the load behind the loading panel.
+    static constexpr double kReloadLimitSeconds = engine::AdNetwork::kInterstitialSeconds + 5.0;
 
     // How far the start runs before the constructor returns.
     enum class Until {
@@ -65,10 +73,17 @@ public:
     };
 
     // dataFolder: a folder of the caller's that outlives the game (a relaunch over the same
-    // stored values); empty makes a temporary one, removed with the game.
-    explicit HeadlessGame(std::uint64_t seed = 1, Until until = Until::HeldPiece, std::filesystem::path dataFolder = {})
-        : headless_(seed, std::move(dataFolder), VorelProduct()) {
-        RegisterGame(Engine());
+    // stored values); empty makes a temporary one, removed with the game. options: the game's (a
+    // settings file to run on, the scene to start at).
+    explicit HeadlessGame(std::uint64_t seed = 1, Until until = Until::HeldPiece, std::filesystem::path dataFolder = {},
+                          GameOptions options = {})
+        : headless_(seed, std::move(dataFolder), VorelProduct(),
+                    [](engine::EngineOptions& engineOptions) {
+                        engineOptions.Version = std::string(kVorelVersion);
+                        engineOptions.Identifier = std::string(kVorelIdentifier);
+                    }),
+          adCloser_(Engine().App().AddFrameHook(engine::FramePhase::Update, [this] { CloseEndedAd(); })) {
+        RegisterGame(Engine(), std::move(options));
         const bool home = RunUntil(
             [this, until] {
                 return IsBoardReady() && IsHomeMenuUp() && (until != Until::HomeMenu || !IsLoadingScreenUp());
@@ -221,6 +236,11 @@ private:
     static constexpr int kTapFinger = -3;
     static constexpr double kFrameSeconds = 1.0 / 60.0;  // the virtual clock's frame
 
+    void CloseEndedAd() {
+        engine::AdNetwork& ads = Engine().Ads();
+        if (ads.IsShowing() && ads.SecondsLeft() <= 0) ads.CloseAd();
+    }
+
     void MoveAndRelease(float x) {
         Board().TryMoveSpawnedGamePiece({x, 0, 0});  // the board keeps the piece's height
         Board().TryReleaseSpawnedGamePiece();
@@ -252,6 +272,7 @@ private:
     }
 
     HeadlessEngine headless_;
+    engine::HookHandle adCloser_;
     std::vector<std::unique_ptr<RecorderBase>> recorders_;
 };
 

@@ -13,6 +13,7 @@
 
 #include "app/VorelGame.hpp"
 #include "app/composition/SceneFixture.hpp"
+#include "core/common/VorelProduct.hpp"
 #include "core/sound/SoundComponent.hpp"
 #include "core/sound/SoundService.hpp"
 #include "core/sound/SoundSettingsData.hpp"
@@ -80,19 +81,18 @@ TEST(FrameworkLaunch, FromNothingTheGameSceneComesUpTheLoadingSceneGoesAndTheFra
 }
 
 TEST(FrameworkLaunch, AFirstStartUpMakesTheUserKnownAndEachCountsASession) {
-    const std::filesystem::path folder = HeadlessGame::MakeFolder();
+    const TempFolder folder("vorel-launch");
     {
-        HeadlessGame game{4, true, folder};
+        HeadlessGame game{4, HeadlessGame::Until::HeldPiece, folder.Path()};
         EXPECT_FALSE(VorelFrameworkData::IsNewUser(game.Engine().Prefs()));
         EXPECT_EQ(VorelFrameworkData::SessionCount(game.Engine().Prefs()), 1);
         EXPECT_FALSE(game.Engine().Prefs().GetString(SaveKeys::kFirstOpenTime).empty());
         EXPECT_EQ(VorelFramework::GetDayIndexAfterFirstOpen(), 0);
     }
     {
-        HeadlessGame game{4, true, folder};
+        HeadlessGame game{4, HeadlessGame::Until::HeldPiece, folder.Path()};
         EXPECT_EQ(VorelFrameworkData::SessionCount(game.Engine().Prefs()), 2);
     }
-    std::filesystem::remove_all(folder);
 }
 
 TEST(FrameworkLaunch, RestartLoadsTheFirstSceneAloneAndBuildsTheFrameworkScopeAnew) {
@@ -118,16 +118,16 @@ TEST(FrameworkLaunch, RestartLoadsTheFirstSceneAloneAndBuildsTheFrameworkScopeAn
 }
 
 TEST(FrameworkLaunch, TheVersionGateHoldsOnlyAStartInTheMainScene) {
-    const std::filesystem::path folder = HeadlessGame::MakeFolder();
-    const std::filesystem::path settings = EditedSettings(folder, {{"latestAppVersion", "9.0.0"}});
+    const TempFolder folder("vorel-launch");
+    const std::filesystem::path settings = EditedSettings(folder.Path(), {{"latestAppVersion", "9.0.0"}});
     {
         // A normal launch starts in the loading scene: no gate, a full start-up.
-        HeadlessGame game{6, true, folder / "normal", {settings}};
+        HeadlessGame game{6, HeadlessGame::Until::HeldPiece, folder.Path() / "normal", {settings}};
         EXPECT_EQ(VorelFrameworkData::SessionCount(game.Engine().Prefs()), 1);
         EXPECT_TRUE(Handler()->PopupHandler()->ActivePopups().empty());
     }
     {
-        HeadlessGame game{6, true, folder / "main", {settings, kMainSceneName}};
+        HeadlessGame game{6, HeadlessGame::Until::HeldPiece, folder.Path() / "main", {settings, kMainSceneName}};
         VorelFrameworkHandler& handler = *Handler();
         ASSERT_TRUE(game.RunUntil([&] { return handler.IsInitialized(); }, 5));
         ASSERT_EQ(handler.PopupHandler()->ActivePopups().size(), 1u);
@@ -144,16 +144,16 @@ TEST(FrameworkLaunch, TheVersionGateHoldsOnlyAStartInTheMainScene) {
         popup->UpdateApp();
         const auto& opened = handler.Container().Resolve<engine::Browser>()->Opened();
         ASSERT_EQ(opened.size(), 1u);
-        EXPECT_EQ(opened[0].url.rfind(std::string(UpdatePopup::kAppStorePage), 0), 0u) << opened[0].url;
+        // The desktop build stands in for the Android one: the store is the Play store's page.
+        EXPECT_EQ(opened[0].url, std::string(UpdatePopup::kPlayStorePage) + std::string(kVorelIdentifier));
     }
-    std::filesystem::remove_all(folder);
 }
 
 TEST(FrameworkLaunch, TheSettingsFilesSoundTuningReachesTheRunningGame) {
-    const std::filesystem::path folder = HeadlessGame::MakeFolder();
+    const TempFolder folder("vorel-launch");
     const std::filesystem::path settings =
-        EditedSettings(folder, {{"soundSettings", {{"mergePitchDiff", 0.3}, {"mergeItemSoundLevel", 0.5}}}});
-    HeadlessGame game{7, true, folder / "data", {settings}};
+        EditedSettings(folder.Path(), {{"soundSettings", {{"mergePitchDiff", 0.3}, {"mergeItemSoundLevel", 0.5}}}});
+    HeadlessGame game{7, HeadlessGame::Until::HeldPiece, folder.Path() / "data", {settings}};
     ASSERT_TRUE(ReloadGameScene(game));
     game.RunFor(SoundManager::kFirstSoundPlayFix + 1.0);
     auto& bus = game.GameContainer().Bus();
@@ -168,7 +168,6 @@ TEST(FrameworkLaunch, TheSettingsFilesSoundTuningReachesTheRunningGame) {
             EXPECT_FLOAT_EQ(c->AudioSource()->Volume(), 0.5f);
         }
     }
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -16,8 +16,8 @@
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "framework/FakeFramework.hpp"
-#include "framework/HeadlessEngine.hpp"
 #include "framework/facade/VorelFramework.hpp"
+#include "support/HeadlessEngine.hpp"
 
 namespace vorel {
 namespace {
@@ -208,7 +208,8 @@ protected:
         framework_.clock = &engine_->WallClock();
     }
 
-    testing::HeadlessEngine engine_{"vorel-facade-test"};
+    testing::HeadlessEngine headless_;
+    engine::Engine* engine_ = &headless_.Engine();
     FakeFramework framework_;
 };
 

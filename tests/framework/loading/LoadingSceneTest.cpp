@@ -19,10 +19,10 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiFactory.hpp"
 #include "framework/FakeFramework.hpp"
-#include "framework/HeadlessEngine.hpp"
 #include "framework/loading/LoadingSceneHandler.hpp"
 #include "framework/loading/ProgressBar.hpp"
 #include "framework/loading/ProgressBarShineEffect.hpp"
+#include "support/HeadlessEngine.hpp"
 
 namespace vorel {
 namespace {
@@ -62,7 +62,8 @@ protected:
     engine::Scene* Loading() { return engine_->Scenes().GetSceneByName("Loading"); }
     engine::Scene* Next() { return engine_->Scenes().GetSceneByName("Next"); }
 
-    testing::HeadlessEngine engine_{"vorel-loading-test"};
+    testing::HeadlessEngine headless_;
+    engine::Engine* engine_ = &headless_.Engine();
     testing::FakeFramework framework;
     engine::ui::CanvasGroup* group = nullptr;
     LoadingSceneHandler* handler = nullptr;

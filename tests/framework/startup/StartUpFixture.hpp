@@ -34,9 +34,9 @@
 #include "engine/scene/SceneManager.hpp"
 #include "engine/task/Waits.hpp"
 #include "framework/FakeFramework.hpp"
-#include "framework/HeadlessEngine.hpp"
 #include "framework/facade/VorelFramework.hpp"
 #include "framework/startup/VorelFrameworkHandler.hpp"
+#include "support/HeadlessEngine.hpp"
 
 namespace vorel::testing {
 
@@ -226,21 +226,20 @@ public:
 
     // settingsJson: the run's settings file (field names as keys); sceneName: the scene it starts in.
     explicit StartUpFixture(std::string settingsJson = "{}", std::string sceneName = kSceneName)
-        : engine_("vorel-startup-test",
+        : engine_(1, {}, ProductNamed("Start-up Test"),
                   [](engine::EngineOptions& options) {
-                      options.Product.Name = "Start-up Test";
                       options.Version = "1.4.0";
                       options.Identifier = "com.example.startup";
                   }),
           sceneName_(std::move(sceneName)) {
-        const std::filesystem::path settings = engine_.Folder() / "settings.json";
+        const std::filesystem::path settings = files_.Path() / "settings.json";
         std::string error;
         if (!engine::WriteWholeFile(settings.string(), settingsJson, error)) throw std::runtime_error(error);
         engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { logLines.emplace_back(line); });
-        analytics->clock = [this] { return engine_->GetTime().UnscaledTime(); };
+        analytics->clock = [this] { return engine_.Engine().GetTime().UnscaledTime(); };
         RegisterFrameworkTemplates(engine_.Engine());
         engine::Engine* owner = &engine_.Engine();
-        engine_->Scenes().RegisterScene("Scenes/" + sceneName_, [this, owner, settings](engine::Scene& scene) {
+        engine_.Engine().Scenes().RegisterScene("Scenes/" + sceneName_, [this, owner, settings](engine::Scene& scene) {
             AddFrameworkInjector(scene, *owner, settings, Neighbours());
         });
     }
@@ -251,8 +250,8 @@ public:
 
     // Loads the scene and runs until start-up has ended (false past limitSeconds).
     bool Start(double limitSeconds = 30) {
-        engine_->Scenes().LoadSceneAsync(sceneName_, engine::LoadSceneMode::Single);
-        return engine_->RunUntil([this] { return Handler() && Handler()->IsInitialized(); }, limitSeconds);
+        engine_.Engine().Scenes().LoadSceneAsync(sceneName_, engine::LoadSceneMode::Single);
+        return engine_.Engine().RunUntil([this] { return Handler() && Handler()->IsInitialized(); }, limitSeconds);
     }
 
     engine::Engine& Engine() { return engine_.Engine(); }
@@ -305,6 +304,13 @@ private:
         return n;
     }
 
+    static engine::ProductInfo ProductNamed(std::string name) {
+        engine::ProductInfo product;
+        product.Name = std::move(name);
+        return product;
+    }
+
+    TempFolder files_{"vorel-startup"};
     HeadlessEngine engine_;
     std::string sceneName_;
 };

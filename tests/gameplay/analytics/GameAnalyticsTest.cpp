@@ -295,7 +295,8 @@ TEST(GameAnalytics, ADirectStartAfterAReloadReportsItsLevelStart) {
     game.Flow().QuitGame();
     // Between the old scene's unload and the new one's load only the main scene is up.
     ASSERT_TRUE(game.RunUntil(
-        [&] { return &game.GameContainer() != before && game.IsBoardReady() && game.Flow().IsGamePlaying(); }, 5.0));
+        [&] { return &game.GameContainer() != before && game.IsBoardReady() && game.Flow().IsGamePlaying(); },
+        testing::HeadlessGame::kReloadLimitSeconds));
 
     std::ifstream in(game.DataFolder() / "analytics.jsonl");
     std::vector<std::string> starts;
