@@ -130,6 +130,14 @@ public:
 
     // What the home menu's Play button does: a Classic run (not awaited).
     void StartClassic() { Flow().StartGame(GameMode::Classic).Forget(); }
+    // After a reload to the home screen: waits for the home menu, starts a Classic run as its Play
+    // button does and runs until the run has handed out a held piece; false on time-out.
+    bool PlayFromHomeMenu(double limitSeconds = kStartLimitSeconds) {
+        if (!RunUntil([this] { return IsBoardReady() && IsHomeMenuUp(); }, limitSeconds)) return false;
+        StartClassic();
+        return RunUntil([this] { return IsBoardReady() && Flow().IsGamePlaying() && Held() != nullptr; },
+                        limitSeconds);
+    }
 
     // The panel service of the main scene.
     PanelService& Panels() { return Resolve<PanelService>(); }

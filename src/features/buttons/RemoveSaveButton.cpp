@@ -18,7 +18,7 @@ void RemoveSaveButton::InjectFrom(engine::di::Container& container) {
     dataService_ = container.TryResolve<DataService>();
     panelService_ = container.TryResolve<PanelService>();
     analyticService_ = container.TryResolve<AnalyticService>();
-    gameManager_ = container.TryResolve<GameManager>();
+    if (auto board = container.TryResolve<GameManager>()) gameManager_ = board.get();
     classicModeTimer_ = container.TryResolve<ClassicModeTimer>();
 }
 
@@ -32,7 +32,7 @@ void RemoveSaveButton::OnAction() {
     const auto flow = Flow();
     if (!flow) return;
     if (const auto analytics = analyticService_.lock()) {
-        const auto board = gameManager_.lock();
+        const GameManager* board = gameManager_.Get();
         const auto timer = classicModeTimer_.lock();
         analytics->TrackLevelEnd(LevelEndType::Restart, board ? static_cast<int>(board->GetCurrentScore()) : 0,
                                  timer ? timer->Second() : 0);

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "engine/scene/Ref.hpp"
+
 #include "features/buttons/GameFlowButton.hpp"
 
 namespace vorel {
@@ -30,7 +32,7 @@ private:
     std::weak_ptr<DataService> dataService_;
     std::weak_ptr<PanelService> panelService_;
     std::weak_ptr<AnalyticService> analyticService_;
-    std::weak_ptr<GameManager> gameManager_;
+    engine::Ref<GameManager> gameManager_;  // a scene object: reads null once its scene is gone
     std::weak_ptr<ClassicModeTimer> classicModeTimer_;
 };
 

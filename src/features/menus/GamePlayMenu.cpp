@@ -54,7 +54,7 @@ void GamePlayMenu::ShowInfoPopups(GameService& flow, DataService& data, PanelSer
 
 void GamePlayMenu::OfferHeadStart(GameService& flow, DataService& data, PanelService& panels) {
     if (!flow.IsClassicMode()) return;
-    const auto gameData = gameData_.lock();
+    const auto& gameData = gameData_;
     const auto save = saveService_.lock();
     if (!gameData || !save || !gameData->HeadStartSettings().Data().IsActive) return;
     const int playCount = save->Get(SaveKeys::kTotalGamePlayCount, 0);

@@ -39,7 +39,8 @@ private:
     std::weak_ptr<GameService> gameService_;
     std::weak_ptr<DataService> dataService_;
     std::weak_ptr<PanelService> panelService_;
-    std::weak_ptr<GameDataSO> gameData_;
+    // The main scene's, which outlives every menu (and is served without an owner: no weak handle).
+    std::shared_ptr<GameDataSO> gameData_;
     std::weak_ptr<IUserPrefs> saveService_;
 };
 

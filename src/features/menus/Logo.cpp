@@ -16,8 +16,7 @@ engine::ui::Image* Logo::ImageLogo() {
 }
 
 engine::ui::Sprite Logo::GetCurrentSprite() const {
-    const auto sprites = spriteDatabase_.lock();
-    return sprites ? sprites->fruitIcon : engine::ui::Sprite{};
+    return spriteDatabase_ ? spriteDatabase_->fruitIcon : engine::ui::Sprite{};
 }
 
 void Logo::OnEnable() {

@@ -31,7 +31,8 @@ protected:
 
 private:
     engine::Ref<engine::ui::Image> cashedImage_;
-    std::weak_ptr<SpriteDatabase> spriteDatabase_;
+    // The main scene's, which outlives every menu (and is served without an owner: no weak handle).
+    std::shared_ptr<SpriteDatabase> spriteDatabase_;
 };
 
 }  // namespace vorel

@@ -267,15 +267,15 @@ engine::GameObject& BuildGamePlayMenu(engine::Renderer2D& renderer, engine::Scen
     engine::GameObject& root = FadingRoot(scene, parent, "GamePlayMenu");
     engine::Transform& screen = root.GetTransform();
 
-    MakeIconButton<PauseButton>(renderer, "PauseButton", screen, {-430, -110}, kRoundButton,
+    MakeIconButton<PauseButton>(renderer, "PauseButton", screen, {-440, -110}, kRoundButton,
                                 PanelStyle::TealButton(), IconKind::Pause);
-    MakeIconButton<SettingsButton>(renderer, "SettingsButton", screen, {-270, -110}, kRoundButton,
+    MakeIconButton<SettingsButton>(renderer, "SettingsButton", screen, {-285, -110}, kRoundButton,
                                    PanelStyle::TealButton(), IconKind::Settings);
-    MakeButton<InfoButton>(renderer, "InfoButton", screen, {430, -110}, {kRoundButton, kRoundButton},
+    MakeButton<InfoButton>(renderer, "InfoButton", screen, {440, -110}, {kRoundButton, kRoundButton},
                            PanelStyle::TealButton(), "?", 90);
 
     // The score group: the run's score large, the best under it.
-    engine::GameObject& group = Place("ScoreGroup", screen, {0, -150}, {440, 250});
+    engine::GameObject& group = Place("ScoreGroup", screen, {0, -150}, {400, 250});
     auto& groupImage = group.AddComponent<engine::ui::Image>();
     SetPanelArt(renderer, groupImage, PanelStyle::CreamPanel());
     groupImage.SetRaycastTarget(false);
@@ -293,7 +293,7 @@ engine::GameObject& BuildGamePlayMenu(engine::Renderer2D& renderer, engine::Scen
     bestText.GetGameObject().AddComponent<HighScoreText>();
 
     // The level, under the pause button.
-    engine::GameObject& level = Place("LevelIndicator", screen, {-350, -250}, {300, 70});
+    engine::GameObject& level = Place("LevelIndicator", screen, {-362, -250}, {300, 70});
     auto& levelImage = level.AddComponent<engine::ui::Image>();
     SetPanelArt(renderer, levelImage, InsetStyle());
     levelImage.SetRaycastTarget(false);

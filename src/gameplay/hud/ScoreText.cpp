@@ -56,8 +56,7 @@ void ScoreGroupController::InjectFrom(engine::di::Container& container) {
 }
 
 void ScoreGroupController::OnEnable() {
-    const auto data = gameData_.lock();
-    if (data && data->GameSettings().Data().IsExperienceSystemActive) MoveToExperiencePosition();
+    if (gameData_ && gameData_->GameSettings().Data().IsExperienceSystemActive) MoveToExperiencePosition();
 }
 
 void ScoreGroupController::MoveToExperiencePosition() {

@@ -70,7 +70,8 @@ protected:
     void OnEnable() override;
 
 private:
-    std::weak_ptr<GameDataSO> gameData_;
+    // The main scene's, which outlives every menu (and is served without an owner: no weak handle).
+    std::shared_ptr<GameDataSO> gameData_;
 };
 
 }  // namespace vorel

@@ -34,8 +34,7 @@ void MergeTwoOfTypeZero(HeadlessGame& run) {
 }
 
 bool Restarted(HeadlessGame& run) {
-    return run.RunUntil([&] { return run.IsBoardReady() && run.Flow().IsGamePlaying(); },
-                        HeadlessGame::kReloadLimitSeconds);
+    return run.PlayFromHomeMenu(HeadlessGame::kReloadLimitSeconds);
 }
 
 TEST(ClassicScore, BestScoreIsStoredOnlyWhenARunIsLostWithAStrictlyBetterScore) {
@@ -116,7 +115,8 @@ TEST(PlayTime, TheClassicTimerStandsStillWhilePausedAndItsStoredSecondsOnlyChang
     run.Engine().App().RunFor(10.0);
     EXPECT_FLOAT_EQ(timer.GetTime(), played);
 
-    run.Flow().ResumeGame();
+    // As the pause popup's Resume does: the run plays on and the popup gives the time scale back.
+    ASSERT_TRUE(run.TapWhenReady("ResumeButton"));
     run.Engine().App().RunFor(2.0);
     EXPECT_NEAR(timer.GetTime(), played + 2.0f, 0.05f);
     EXPECT_EQ(timer.Second(), 0);  // the stored time of earlier scenes only
@@ -134,7 +134,8 @@ TEST(PlayTime, ACustomTimerCountsPlayingSecondsOnlyAndStopsWhenDisposed) {
     run.Engine().App().RunFor(10.0);
     EXPECT_EQ(timer.Second(), 3);
 
-    run.Flow().ResumeGame();
+    // As the pause popup's Resume does: the run plays on and the popup gives the time scale back.
+    ASSERT_TRUE(run.TapWhenReady("ResumeButton"));
     run.Engine().App().RunFor(2.0);
     EXPECT_EQ(timer.Second(), 5);
 
