@@ -1,8 +1,8 @@
-// bench-deps: vorel_app framework_facade gameplay_board engine_runtime
+// bench-deps: vorel_app framework_facade gameplay_board engine_runtime features_menus
 //
-// Launch to the first playable frame: from an engine with nothing loaded, through the loading
-// scene and the framework's start-up, the main scene and the game scene, to the first frame a
-// held piece waits for the player (the loading screen gone). Reports the virtual seconds a
+// Launch to the home menu: from an engine with nothing loaded, through the loading scene and the
+// framework's start-up, the main scene and the game scene, to the first frame the home menu is
+// up over a ready board (the loading screen gone), where the player's first tap can go. Reports the virtual seconds a
 // headless launch takes (the start-up's own waits: frames, fades, the ad network's answers) and
 // the wall milliseconds the machine needs for them.
 
@@ -21,6 +21,7 @@
 #include "engine/runtime/Engine.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "framework/facade/VorelFramework.hpp"
+#include "features/menus/HomeMenu.hpp"
 #include "gameplay/board/GameManager.hpp"
 
 namespace {
@@ -50,11 +51,12 @@ Launch LaunchOnce() {
         const bool playable = engine.RunUntil(
             [&] {
                 const vorel::GameManager* board = scenes.FindObjectOfType<vorel::GameManager>();
-                return board && board->SpawnedGamePiece && vorel::VorelFramework::IsReady() &&
-                       !scenes.GetSceneByName(vorel::kLoadingSceneName);
+                const vorel::HomeMenu* home = scenes.FindObjectOfType<vorel::HomeMenu>();
+                return board && board->IsReady() && home && home->State() == vorel::UIState::IsVisible &&
+                       vorel::VorelFramework::IsReady() && !scenes.GetSceneByName(vorel::kLoadingSceneName);
             },
             30);
-        if (!playable) throw std::runtime_error("the launch never reached a playable frame");
+        if (!playable) throw std::runtime_error("the launch never reached the home menu");
         result.virtualSeconds = engine.GetTime().UnscaledTime();
         result.wallMilliseconds =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -64,7 +66,7 @@ Launch LaunchOnce() {
     return result;
 }
 
-void BM_LaunchToFirstPlayableFrame(benchmark::State& state) {
+void BM_LaunchToHomeMenu(benchmark::State& state) {
     double virtualSeconds = 0, wall = 0;
     int n = 0;
     for (auto _ : state) {
@@ -76,7 +78,7 @@ void BM_LaunchToFirstPlayableFrame(benchmark::State& state) {
     state.counters["virtual_s"] = virtualSeconds / n;
     state.counters["wall_ms"] = wall / n;
 }
-BENCHMARK(BM_LaunchToFirstPlayableFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LaunchToHomeMenu)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

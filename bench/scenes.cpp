@@ -1,7 +1,7 @@
-// bench-deps: vorel_app core_appservices core_injection engine_render engine_runtime ui_panels
+// bench-deps: vorel_app core_appservices core_injection engine_render engine_runtime ui_panels features_menus
 //
-// Reloads of the game scene as a retry makes them, behind the loading panel: how long one takes in
-// game time (virtual seconds, the player's wait) and in wall time (the machine's work), and what is
+// Reloads of the game scene as a retry makes them, behind the loading panel, to the home menu: how
+// long one takes in game time (virtual seconds, the player's wait) and in wall time (the machine's work), and what is
 // left alive after 1 and after 20 reloads (scene objects and the bytes of cached textures), which
 // should stay flat: a reload that leaks shows as growth here.
 
@@ -23,6 +23,7 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/Transform.hpp"
+#include "features/menus/HomeMenu.hpp"
 #include "gameplay/board/GameManager.hpp"
 #include "ui/panels/LoadingPanel.hpp"
 
@@ -49,7 +50,7 @@ public:
         std::filesystem::remove_all(folder_, ignored);
     }
 
-    // One reload to a playable board with the loading panel gone; the game seconds it took.
+    // One reload to the home menu over a ready board, the loading panel gone; the game seconds it took.
     double Reload() {
         const double start = engine_->GetTime().CurrentTime();
         const engine::Ref<vorel::GameManager> before = Board();
@@ -67,7 +68,9 @@ private:
     vorel::GameManager* Board() const { return engine_->Scenes().FindObjectOfType<vorel::GameManager>(); }
     bool IsPlayable() const {
         vorel::GameManager* board = Board();
-        return board && board->SpawnedGamePiece && !engine_->Scenes().FindObjectOfType<vorel::LoadingPanel>(true);
+        auto* home = engine_->Scenes().FindObjectOfType<vorel::HomeMenu>();
+        return board && board->IsReady() && home && home->State() == vorel::UIState::IsVisible &&
+               !engine_->Scenes().FindObjectOfType<vorel::LoadingPanel>(true);
     }
     engine::Scene* MainScene() const { return engine_->Scenes().GetSceneByName(vorel::kMainSceneName); }
     vorel::SceneService* Scenes() const {

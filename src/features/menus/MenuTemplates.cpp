@@ -248,14 +248,14 @@ engine::GameObject& BuildHomeMenu(engine::Renderer2D& renderer, engine::Scene& s
 
     // The daily reward, the lucky wheel and the places of the daily challenge, PvP and the shop.
     constexpr float kRowY = -1500;
-    MakeIconButton<DailyRewardButton>(renderer, "DailyRewardButton", screen, {-300, kRowY}, 170,
+    MakeIconButton<DailyRewardButton>(renderer, "DailyRewardButton", screen, {-330, kRowY}, 170,
                                       PanelStyle::TealButton(), IconKind::Coin);
-    MakeIconButton<LuckyWheelButton>(renderer, "LuckyWheelButton", screen, {-100, kRowY}, 170,
+    MakeIconButton<LuckyWheelButton>(renderer, "LuckyWheelButton", screen, {330, kRowY}, 170,
                                      PanelStyle::TealButton(), IconKind::Star);
-    engine::GameObject& daily = EmptySlot("DailyChallengeSlot", screen, {100, kRowY}, {170, 170});
+    engine::GameObject& daily = EmptySlot("DailyChallengeSlot", screen, {-110, kRowY}, {170, 170});
     auto& dailySlide = daily.AddComponent<DailyButtonContainerAnimation>();
     dailySlide.remainingAnimation = SlideIn(EmptySlot("DailyRemainingSlot", daily.GetTransform(), {0, -150}, {200, 60}));
-    EmptySlot("PvpSlot", screen, {300, kRowY}, {170, 170});
+    EmptySlot("PvpSlot", screen, {110, kRowY}, {170, 170});
     EmptySlot("ShopSlot", screen, {0, -1720}, {600, 150});
 
     return root.AddComponent<HomeMenu>().GetGameObject();
@@ -360,10 +360,10 @@ engine::GameObject& BuildPausePopup(engine::Renderer2D& renderer, engine::Scene&
 }
 
 engine::GameObject& BuildSettingsPopup(engine::Renderer2D& renderer, engine::Scene& scene, engine::Transform* parent) {
-    const auto card = BuildCard<SettingsPopup>(renderer, scene, parent, "SettingsPopup", "SETTINGS", kCardWidth, 900.0f);
+    const auto card = BuildCard<SettingsPopup>(renderer, scene, parent, "SettingsPopup", "SETTINGS", kCardWidth, 860.0f);
     engine::Transform& window = *card.window;
     SwitchRows(renderer, window, 240);
-    MakeButton<RemoveSaveButton>(renderer, "RemoveSaveButton", window, {0, -740}, {560, 150}, RedButton(),
+    MakeButton<RemoveSaveButton>(renderer, "RemoveSaveButton", window, {0, -730}, {560, 150}, RedButton(),
                                  "REMOVE SAVE", 60);
     CloseCross(renderer, window);
     return card.popup->GetGameObject();

@@ -134,7 +134,7 @@ TEST(GameHud, ARunInProgressShowsTheWholeBoxTheScoreThePreviewAndTheAimLine) {
     EXPECT_GT(classic.CurrentScore(), 0) << "24 drops merge something";
     EXPECT_EQ(score->GetComponent<engine::ui::Text>()->GetText(), std::to_string(classic.CurrentScore()));
     EXPECT_EQ(best->GetComponent<engine::ui::Text>()->GetText(), "0");
-    const Rgb panel = At(shot.get(), engine::Camera::Main()->ViewportToWorldPoint({0.34f, 0.93f}));
+    const Rgb panel = At(shot.get(), engine::Camera::Main()->ViewportToWorldPoint({0.34f, 0.84f}));
     EXPECT_TRUE(Near(panel, ToRgb(vorel::palette::kCream), 12)) << panel;
 }
 
