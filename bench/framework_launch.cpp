@@ -20,8 +20,8 @@
 #include "engine/app/Time.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "engine/scene/SceneManager.hpp"
-#include "framework/facade/VorelFramework.hpp"
 #include "features/menus/HomeMenu.hpp"
+#include "framework/facade/VorelFramework.hpp"
 #include "gameplay/board/GameManager.hpp"
 
 namespace {

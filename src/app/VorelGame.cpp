@@ -139,19 +139,17 @@ void RegisterGame(engine::Engine& engine, GameOptions options) {
         // as its child.
         AddFrameworkInjector(scene, *owner, settingsFile);
         engine::GameObject& root = scene.CreateGameObject("MainSceneContext");
-        root.AddComponent<MainSceneInstaller>(
-            *owner, [owner, link](MainSceneInstaller& installer) {
-                BoardTemplates::RegisterFruitTheme(owner->Scenes(), installer.GameData(), owner->Renderer());
-                ComboText::RegisterTemplates(owner->Scenes(), owner->GetTime());
-                // After the themes: it fills the obstacle slots of every collection.
-                RegisterObstacleTemplates(owner->Scenes(), installer.GameData(), owner->Renderer());
-                BoardTemplates::RegisterEffects(owner->Scenes(), *installer.Container().Resolve<ParticleDatabase>());
-                RegisterEndOfRunPopups(owner->Scenes(), *installer.Container().Resolve<PanelService>(),
-                                       owner->Renderer());
-                RegisterMenus(owner->Scenes(), *installer.Container().Resolve<PanelService>(), owner->Renderer(),
-                              *installer.Container().Resolve<SpriteDatabase>());
-                link->context = installer.Container().Resolve<ContextService>();
-            });
+        root.AddComponent<MainSceneInstaller>(*owner, [owner, link](MainSceneInstaller& installer) {
+            BoardTemplates::RegisterFruitTheme(owner->Scenes(), installer.GameData(), owner->Renderer());
+            ComboText::RegisterTemplates(owner->Scenes(), owner->GetTime());
+            // After the themes: it fills the obstacle slots of every collection.
+            RegisterObstacleTemplates(owner->Scenes(), installer.GameData(), owner->Renderer());
+            BoardTemplates::RegisterEffects(owner->Scenes(), *installer.Container().Resolve<ParticleDatabase>());
+            RegisterEndOfRunPopups(owner->Scenes(), *installer.Container().Resolve<PanelService>(), owner->Renderer());
+            RegisterMenus(owner->Scenes(), *installer.Container().Resolve<PanelService>(), owner->Renderer(),
+                          *installer.Container().Resolve<SpriteDatabase>());
+            link->context = installer.Container().Resolve<ContextService>();
+        });
     });
 
     scenes.RegisterScene("Scenes/" + std::string(kGameSceneName), [link](engine::Scene& scene) {

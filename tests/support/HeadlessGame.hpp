@@ -38,11 +38,11 @@
 #include "engine/di/Container.hpp"
 #include "engine/di/SignalBus.hpp"
 #include "engine/di/Subscription.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
-#include "engine/input/Input.hpp"
 #include "engine/sdk/AdNetwork.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/EventSystem.hpp"
@@ -135,8 +135,7 @@ public:
     bool PlayFromHomeMenu(double limitSeconds = kStartLimitSeconds) {
         if (!RunUntil([this] { return IsBoardReady() && IsHomeMenuUp(); }, limitSeconds)) return false;
         StartClassic();
-        return RunUntil([this] { return IsBoardReady() && Flow().IsGamePlaying() && Held() != nullptr; },
-                        limitSeconds);
+        return RunUntil([this] { return IsBoardReady() && Flow().IsGamePlaying() && Held() != nullptr; }, limitSeconds);
     }
 
     // The panel service of the main scene.

@@ -22,7 +22,8 @@ bool PlayButton::HasProgress() const {
 
 void PlayButton::OnEnable() {
     GameFlowButton::OnEnable();
-    if (TextController* label = textButton.Get()) label->SetText(std::string(HasProgress() ? kContinueText : kPlayText));
+    if (TextController* label = textButton.Get())
+        label->SetText(std::string(HasProgress() ? kContinueText : kPlayText));
 }
 
 void PlayButton::OnAction() {

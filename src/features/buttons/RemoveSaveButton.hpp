@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "engine/scene/Ref.hpp"
-
 #include "features/buttons/GameFlowButton.hpp"
 
 namespace vorel {

@@ -27,7 +27,8 @@ void GameWonMenu::PreAppear() {
     if (rect) {
         rect->SetLocalScale({0, 0, 0});
         if (!emojis.empty()) {
-            image->SetSprite(emojis[static_cast<std::size_t>(engine::Random::Global().Range(0, static_cast<int>(emojis.size())))]);
+            image->SetSprite(
+                emojis[static_cast<std::size_t>(engine::Random::Global().Range(0, static_cast<int>(emojis.size())))]);
         }
         rect->SetLocalRotationZ(kEmojiTiltDegrees);
     }

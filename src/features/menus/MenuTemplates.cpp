@@ -65,7 +65,8 @@ constexpr engine::Color kRemoveSave = palette::kRed;
 
 PanelStyle WhitePill() {
     // White, so the toggle's background colour tints it whole.
-    return {engine::Color::White(), engine::Color::FromHex(0xDDDDDD), engine::Color::FromHex(0xBBBBBB), 48, 3, 6, false};
+    return {
+        engine::Color::White(), engine::Color::FromHex(0xDDDDDD), engine::Color::FromHex(0xBBBBBB), 48, 3, 6, false};
 }
 
 PanelStyle RedButton() {
@@ -74,17 +75,6 @@ PanelStyle RedButton() {
     style.lip = engine::Color::FromHex(0xB8322D);
     style.rim = engine::Color::FromHex(0x8E2420);
     return style;
-}
-
-// The full-screen root of a panel: stretched, with a canvas group that fades it.
-engine::GameObject& FadingRoot(engine::Scene& scene, engine::Transform* parent, const char* name) {
-    engine::GameObject& root = scene.CreateGameObject(name, parent);
-    root.AddComponent<engine::ui::RectTransform>().Stretch();
-    root.AddComponent<engine::ui::CanvasGroup>();
-    auto& fade = root.AddComponent<FadePanelExtension>();
-    fade.GetSettings().appearDuration = kAppearSeconds;
-    fade.GetSettings().disappearDuration = kDisappearSeconds;
-    return root;
 }
 
 // An object at the bottom of its parent: fromBottom is its centre's height over the bottom edge.
@@ -129,8 +119,8 @@ T& ToggleRow(engine::Renderer2D& renderer, engine::Transform& parent, const char
     constexpr engine::Vector2 kPill{220, 104};
     constexpr float kBall = 84.0f;
     constexpr float kBallTravel = (kPill.x - kBall) / 2.0f - 10.0f;
-    engine::GameObject& toggleObject = Place(std::string(name).append("Toggle").c_str(), row.GetTransform(),
-                                             {230, -65}, kPill);
+    engine::GameObject& toggleObject =
+        Place(std::string(name).append("Toggle").c_str(), row.GetTransform(), {230, -65}, kPill);
     auto& background = toggleObject.AddComponent<engine::ui::Image>();
     SetPanelArt(renderer, background, WhitePill());
     auto& button = toggleObject.AddComponent<engine::ui::Button>();
@@ -173,8 +163,8 @@ void SwitchRows(engine::Renderer2D& renderer, engine::Transform& window, float f
 
 // A close cross at the card's top right corner.
 void CloseCross(engine::Renderer2D& renderer, engine::Transform& window) {
-    MakeIconButton<PanelCloseButton>(renderer, "CloseButton", window, {kCardWidth / 2 - 40, -10}, 120,
-                                     RedButton(), IconKind::Close);
+    MakeIconButton<PanelCloseButton>(renderer, "CloseButton", window, {kCardWidth / 2 - 40, -10}, 120, RedButton(),
+                                     IconKind::Close);
 }
 
 // ---- Home menu -----------------------------------------------------------------------------------
@@ -239,22 +229,24 @@ engine::GameObject& BuildHomeMenu(engine::Renderer2D& renderer, engine::Scene& s
     bestText.GetGameObject().AddComponent<HighScoreText>();
     slides.highScoreAnimation = SlideIn(best);
 
-    auto& play = MakeButtonBase<PlayButton>(renderer, "PlayButton", screen, {0, -1260}, {640, 200},
-                                            PanelStyle::OrangeButton());
+    auto& play =
+        MakeButtonBase<PlayButton>(renderer, "PlayButton", screen, {0, -1260}, {640, 200}, PanelStyle::OrangeButton());
     // The button reports its own id ("mainmenu_play" or "mainmenu_continue").
     play.GetSettings().sendEvent = false;
-    play.textButton = &ControlledLabel("Label", play.GetTransform(), {0, -92}, {600, 140}, 96, engine::Color::White(), 8);
+    play.textButton =
+        &ControlledLabel("Label", play.GetTransform(), {0, -92}, {600, 140}, 96, engine::Color::White(), 8);
     slides.playButtonAnimation = SlideIn(play.GetGameObject());
 
     // The daily reward, the lucky wheel and the places of the daily challenge, PvP and the shop.
     constexpr float kRowY = -1500;
     MakeIconButton<DailyRewardButton>(renderer, "DailyRewardButton", screen, {-330, kRowY}, 170,
                                       PanelStyle::TealButton(), IconKind::Coin);
-    MakeIconButton<LuckyWheelButton>(renderer, "LuckyWheelButton", screen, {330, kRowY}, 170,
-                                     PanelStyle::TealButton(), IconKind::Star);
+    MakeIconButton<LuckyWheelButton>(renderer, "LuckyWheelButton", screen, {330, kRowY}, 170, PanelStyle::TealButton(),
+                                     IconKind::Star);
     engine::GameObject& daily = EmptySlot("DailyChallengeSlot", screen, {-110, kRowY}, {170, 170});
     auto& dailySlide = daily.AddComponent<DailyButtonContainerAnimation>();
-    dailySlide.remainingAnimation = SlideIn(EmptySlot("DailyRemainingSlot", daily.GetTransform(), {0, -150}, {200, 60}));
+    dailySlide.remainingAnimation =
+        SlideIn(EmptySlot("DailyRemainingSlot", daily.GetTransform(), {0, -150}, {200, 60}));
     EmptySlot("PvpSlot", screen, {110, kRowY}, {170, 170});
     EmptySlot("ShopSlot", screen, {0, -1720}, {600, 150});
 
@@ -267,8 +259,8 @@ engine::GameObject& BuildGamePlayMenu(engine::Renderer2D& renderer, engine::Scen
     engine::GameObject& root = FadingRoot(scene, parent, "GamePlayMenu");
     engine::Transform& screen = root.GetTransform();
 
-    MakeIconButton<PauseButton>(renderer, "PauseButton", screen, {-440, -110}, kRoundButton,
-                                PanelStyle::TealButton(), IconKind::Pause);
+    MakeIconButton<PauseButton>(renderer, "PauseButton", screen, {-440, -110}, kRoundButton, PanelStyle::TealButton(),
+                                IconKind::Pause);
     MakeIconButton<SettingsButton>(renderer, "SettingsButton", screen, {-285, -110}, kRoundButton,
                                    PanelStyle::TealButton(), IconKind::Settings);
     MakeButton<InfoButton>(renderer, "InfoButton", screen, {440, -110}, {kRoundButton, kRoundButton},
@@ -298,8 +290,8 @@ engine::GameObject& BuildGamePlayMenu(engine::Renderer2D& renderer, engine::Scen
     SetPanelArt(renderer, levelImage, InsetStyle());
     levelImage.SetRaycastTarget(false);
     auto& indicator = level.AddComponent<LevelIndicatorHandler>();
-    indicator.levelText = &ControlledLabel("Text", level.GetTransform(), {0, -35}, {280, 60}, 40,
-                                           engine::Color::White(), 4);
+    indicator.levelText =
+        &ControlledLabel("Text", level.GetTransform(), {0, -35}, {280, 60}, 40, engine::Color::White(), 4);
 
     // The banner's strip, under the box.
     auto& strip = PlaceFromBottom("BannerStrip", screen, 0, kBannerStripHeight / 2, {1080, kBannerStripHeight})
@@ -360,7 +352,8 @@ engine::GameObject& BuildPausePopup(engine::Renderer2D& renderer, engine::Scene&
 }
 
 engine::GameObject& BuildSettingsPopup(engine::Renderer2D& renderer, engine::Scene& scene, engine::Transform* parent) {
-    const auto card = BuildCard<SettingsPopup>(renderer, scene, parent, "SettingsPopup", "SETTINGS", kCardWidth, 860.0f);
+    const auto card =
+        BuildCard<SettingsPopup>(renderer, scene, parent, "SettingsPopup", "SETTINGS", kCardWidth, 860.0f);
     engine::Transform& window = *card.window;
     SwitchRows(renderer, window, 240);
     MakeButton<RemoveSaveButton>(renderer, "RemoveSaveButton", window, {0, -730}, {560, 150}, RedButton(),
@@ -387,9 +380,9 @@ void RegisterTemplate(engine::SceneManager& scenes, engine::Renderer2D& renderer
     // renderer is the engine's, which outlives them all.
     if (scenes.HasTemplate(name)) return;
     engine::Renderer2D* r = &renderer;
-    scenes.RegisterTemplate(std::string(name), [r, build](engine::Scene& s, engine::Transform* p) -> engine::GameObject& {
-        return build(*r, s, p);
-    });
+    scenes.RegisterTemplate(
+        std::string(name),
+        [r, build](engine::Scene& s, engine::Transform* p) -> engine::GameObject& { return build(*r, s, p); });
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ void PlayButtonContainerAnimation::InjectFrom(engine::di::Container& container) 
 void PlayButtonContainerAnimation::OnEnable() {
     leaderboardAnimation.PlayAnimation(true, kDuration, kDelay, kSlideEase);
     const auto scores = scoreService_.lock();
-    if (scores && scores->GetClassicHighScore() != 0) highScoreAnimation.PlayAnimation(true, kDuration, kDelay, kSlideEase);
+    if (scores && scores->GetClassicHighScore() != 0)
+        highScoreAnimation.PlayAnimation(true, kDuration, kDelay, kSlideEase);
     playButtonAnimation.PlayAnimation(true, kDuration, kDelay, kSlideEase);
 }
 

@@ -58,7 +58,8 @@ void BuildScores(engine::Renderer2D& renderer, engine::Transform& window, engine
 
 engine::GameObject& BuildFailPopupClassic(engine::Renderer2D& renderer, engine::Scene& scene,
                                           engine::Transform* parent) {
-    const auto card = BuildCard<FailPopupClassic>(renderer, scene, parent, "FailPopupClassic", "GAME OVER", kCardWidth, 780.0f);
+    const auto card =
+        BuildCard<FailPopupClassic>(renderer, scene, parent, "FailPopupClassic", "GAME OVER", kCardWidth, 780.0f);
     FailPopupClassic& popup = *card.popup;
     BuildScores(renderer, *card.window, popup.textScore, popup.textHighScore);
     popup.buttonGiveUp =

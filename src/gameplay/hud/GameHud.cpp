@@ -98,7 +98,6 @@ void GameHud::Build(engine::Scene& scene, NextGamePieceUI& preview, engine::Rend
     face.AddComponent<engine::SpriteRenderer>().SetSortingOrder(kPreviewOrder);
     engine::Renderer2D* art = &renderer;
     preview.SetPicture = [art](NextGamePieceUI& widget, int typeIndex) { SetPreviewPicture(*art, widget, typeIndex); };
-
 }
 
 }  // namespace vorel

@@ -34,7 +34,8 @@ void ScoreText::OnEnable() {
     if (!scores) return;
     UpdateText();
     // Called at once with the current value, then on every change.
-    onScore_ = scores->GetClassicScoreManager().ReactiveCurrentScore.Subscribe([this](const int& score) { Write(score); });
+    onScore_ =
+        scores->GetClassicScoreManager().ReactiveCurrentScore.Subscribe([this](const int& score) { Write(score); });
 }
 
 void ScoreText::OnDisable() {

@@ -57,10 +57,9 @@ void ToggleSettingsButton::Animate(bool open) {
     }
     if (auto* parent = bar_.parentTransform.Get()) {
         resize_.Kill();
-        resize_ =
-            engine::ui::DOSizeDelta(*parent, open ? bar_.maxSize : bar_.minSize, bar_.animDuration)
-                .SetSnapping(true)
-                .SetUpdate(true);
+        resize_ = engine::ui::DOSizeDelta(*parent, open ? bar_.maxSize : bar_.minSize, bar_.animDuration)
+                      .SetSnapping(true)
+                      .SetUpdate(true);
     }
 }
 

@@ -55,6 +55,16 @@ engine::ui::Image& Stretched(const char* name, engine::Transform& parent) {
     return object.AddComponent<engine::ui::Image>();
 }
 
+engine::GameObject& FadingRoot(engine::Scene& scene, engine::Transform* parent, const char* name) {
+    engine::GameObject& root = scene.CreateGameObject(name, parent);
+    root.AddComponent<engine::ui::RectTransform>().Stretch();
+    root.AddComponent<engine::ui::CanvasGroup>();
+    auto& fade = root.AddComponent<FadePanelExtension>();
+    fade.GetSettings().appearDuration = kAppearSeconds;
+    fade.GetSettings().disappearDuration = kDisappearSeconds;
+    return root;
+}
+
 PanelStyle InsetStyle() {
     PanelStyle inset = PanelStyle::CreamPanel();
     inset.fill = palette::kCreamLip;

@@ -53,6 +53,8 @@ engine::ui::Image& Icon(engine::Renderer2D& renderer, const char* name, engine::
                         engine::Color tint = engine::Color::White());
 // A stretched image over the whole parent.
 engine::ui::Image& Stretched(const char* name, engine::Transform& parent);
+// The full-screen root of a panel: stretched, with a canvas group that fades it in and out.
+engine::GameObject& FadingRoot(engine::Scene& scene, engine::Transform* parent, const char* name);
 // The darker inset the cards put behind a secondary value (the best score).
 PanelStyle InsetStyle();
 
@@ -109,13 +111,7 @@ struct Card {
 template <class P>
 Card<P> BuildCard(engine::Renderer2D& renderer, engine::Scene& scene, engine::Transform* parent, const char* name,
                   const char* title, float cardWidth, float cardHeight) {
-    engine::GameObject& root = scene.CreateGameObject(name, parent);
-    root.AddComponent<engine::ui::RectTransform>().Stretch();
-    root.AddComponent<engine::ui::CanvasGroup>();
-    auto& fade = root.AddComponent<FadePanelExtension>();
-    fade.GetSettings().appearDuration = kAppearSeconds;
-    fade.GetSettings().disappearDuration = kDisappearSeconds;
-
+    engine::GameObject& root = FadingRoot(scene, parent, name);
     auto& shade = Stretched("Dim", root.GetTransform());
     shade.SetColor(kDim);
     shade.SetRaycastTarget(true);  // the board under it takes no finger

@@ -27,9 +27,9 @@ constexpr const char* kOnePieceBoard =
 struct MenuCase {
     const char* name;
     GameMode mode;
-    bool infoSeen;        // the mode's information was shown before
-    int playCount;        // "total_game_play_count"
-    bool storedBoard;     // a saved board of the mode with a piece
+    bool infoSeen;     // the mode's information was shown before
+    int playCount;     // "total_game_play_count"
+    bool storedBoard;  // a saved board of the mode with a piece
     bool headStartActive;
     // What the menu asks for.
     bool info;
