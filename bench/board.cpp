@@ -1,134 +1,441 @@
-// bench-deps: vorel_app gameplay_board gameplay_pieces engine_runtime box2d
+// bench-deps: vorel_app gameplay_board gameplay_pieces engine_runtime ui_panels box2d features_buttons
 //
-// The game frame's cost with 50, 100 and 200 pieces resting on the board (the real game, headless: pieces,
-// triggers, contacts, the spawn loop, every scene component) beside a bare Box2D loop of the same bodies (a
-// solid circle and a sensor per piece, the same box), compared per simulated second and printed as a ratio; and
-// the number of drops a headless scripted run simulates per second of wall time.
+// The real game, headless, against bare Box2D and against its goals. Printed, each figure with its goal:
+//   - pile ratios: the game's frame with 50, 100 and 200 pieces on the board (not alive, so they pile and touch
+//     without merging the count away) against a bare Box2D world made from the game's own bodies at that moment
+//     (positions, velocities, sleep, every enabled collider, mass, damping, gravity) in the game's box; once with
+//     sleeping kept off (an awake pile) and once after every piece fell asleep (an idle board). The two worlds
+//     are timed in alternating rounds in this process, per simulated second (a frame is 1/60 s, a step 0.02 s);
+//     pieces that spilled out of the box are removed first, and the count left is printed;
+//   - the p50, p99 and longest frame of a 200-piece game, its pile kept awake;
+//   - launch to the first frame that shows the board (wall ms from main, in a process of its own), headless and
+//     windowed (under xvfb-run when there is no display), and on to the first playable frame (a held piece waits
+//     for the player, the loading scene and the loading panel gone) in wall ms and in seconds of the game's clock
+//     (virtual headless: the waits of the loading screen, the framework's start-up and the loading panel);
+//   - scripted drops per second of wall time (launch excluded) and the peak RSS at the end of that run (its own
+//     process too, so nothing else is counted in it).
 
-#include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
-#include <map>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "app/VorelGame.hpp"
+#include "engine/app/Time.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/physics/components/CircleCollider2D.hpp"
+#include "engine/physics/components/Physics2D.hpp"
+#include "engine/physics/components/Rigidbody2D.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/scene/SceneManager.hpp"
 #include "gameplay/board/BoardTemplates.hpp"
+#include "features/buttons/PlayButton.hpp"
 #include "gameplay/board/GameManager.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
-#include "support/HeadlessGame.hpp"
+#include "ui/panels/LoadingPanel.hpp"
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
 using vorel::BoxLayout;
 using vorel::GameManager;
 using vorel::GamePiece;
-using vorel::testing::HeadlessGame;
+
+const Clock::time_point kMainStart = Clock::now();
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr int kColumns = 14;
-constexpr float kPieceRadius = vorel::kFruitRadii[0];
+constexpr float kStep = 0.02f;
+constexpr int kColumns = 11;
+constexpr float kSpacing = 0.8f;
+
+double Micros(Clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count();
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
 
 engine::Vector2 PiecePosition(int i) {
-    return {-4.0f + (i % kColumns) * 0.62f, BoxLayout::kFloorTop + 0.35f + (i / kColumns) * 0.62f};
+    const float left = -BoxLayout::kInnerHalfWidth + 0.45f;
+    return {left + static_cast<float>(i % kColumns) * kSpacing,
+            BoxLayout::kFloorTop + 0.45f + static_cast<float>(i / kColumns) * kSpacing};
 }
 
-void BM_GameFrame(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
-    engine::Log::SetLevel(engine::LogLevel::Error);
-    HeadlessGame game(3);
-    GameManager& board = game.Board();
-    // Not alive: they pile and touch like pieces do, without merging away the count.
-    for (int i = 0; i < count; ++i) board.SpawnNewGamePiece(0, PiecePosition(i), true);
-    game.RunFor(3.0);
-    for (auto _ : state) game.RunFrames(1);
-    state.counters["pieces"] = count;
-    state.SetItemsProcessed(state.iterations());
-}
+// The game, started headless (or windowed) in a temporary folder, until its board is up.
+struct Game {
+    std::filesystem::path folder;
+    std::unique_ptr<engine::Engine> engine;
+    GameManager* board = nullptr;
+    bool played = false;  // the home menu's Play was pressed
 
-void BM_BareBox2D(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
-    b2World world({0.0f, -12.0f});
-    b2BodyDef groundDef;
-    b2Body* ground = world.CreateBody(&groundDef);
-    const float t = BoxLayout::kWallThickness;
-    const float height = BoxLayout::kWallTop - BoxLayout::kFloorTop;
-    auto box = [&](float cx, float cy, float w, float h) {
-        b2PolygonShape s;
-        s.SetAsBox(w * 0.5f, h * 0.5f, {cx, cy}, 0);
-        ground->CreateFixture(&s, 0);
-    };
-    box(0, BoxLayout::kFloorTop - t * 0.5f, 2 * (BoxLayout::kInnerHalfWidth + t), t);
-    box(-BoxLayout::kInnerHalfWidth - t * 0.5f, BoxLayout::kFloorTop + height * 0.5f, t, height);
-    box(BoxLayout::kInnerHalfWidth + t * 0.5f, BoxLayout::kFloorTop + height * 0.5f, t, height);
-    for (int i = 0; i < count; ++i) {
-        b2BodyDef def;
-        def.type = b2_dynamicBody;
-        const engine::Vector2 p = PiecePosition(i);
-        def.position = {p.x, p.y};
-        b2Body* body = world.CreateBody(&def);
-        b2CircleShape solid;
-        solid.m_radius = kPieceRadius * GamePiece::kSolidRadiusFraction;
-        body->CreateFixture(&solid, 1.0f);
-        b2CircleShape sensor;
-        sensor.m_radius = kPieceRadius;
-        b2FixtureDef sensorDef;
-        sensorDef.shape = &sensor;
-        sensorDef.isSensor = true;
-        body->CreateFixture(&sensorDef);
+    explicit Game(std::uint64_t seed, bool headless = true, bool heldPiece = true) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vorel-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+        folder = pattern;
+        engine::EngineOptions options;
+        options.Line.Headless = headless;
+        options.Line.DataDir = folder.string();
+        options.Line.Seed = seed;
+        if (headless) options.Audio = engine::AudioOutput::None;
+        engine = std::make_unique<engine::Engine>(std::move(options));
+        vorel::RegisterGame(*engine);
+        const bool up = engine->RunUntil(
+            [this, heldPiece] {
+                board = engine->Scenes().FindObjectOfType<GameManager>();
+                if (heldPiece) PlayFromHomeMenu();
+                return board && board->IsActiveAndEnabled() && (!heldPiece || board->SpawnedGamePiece);
+            },
+            20);
+        if (!up) throw std::runtime_error("the board did not come up");
     }
-    for (int i = 0; i < 150; ++i) world.Step(0.02f, 8, 3);
-    for (auto _ : state) world.Step(0.02f, 8, 3);
-    state.counters["pieces"] = count;
-    state.SetItemsProcessed(state.iterations());
-}
-
-void BM_ScriptedDrops(benchmark::State& state) {
-    engine::Log::SetLevel(engine::LogLevel::Error);
-    const float xs[] = {-3.0f, 2.5f, 0.0f, -1.2f, 1.8f, -2.2f, 3.1f, 0.6f};
-    std::int64_t drops = 0;
-    for (auto _ : state) {
-        HeadlessGame game(static_cast<std::uint64_t>(drops + 1));
-        for (int i = 0; i < 40 && game.DropHeldAt(xs[i % 8], 3); ++i) ++drops;
+    ~Game() {
+        engine.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
     }
-    state.counters["drops_per_s"] = benchmark::Counter(static_cast<double>(drops), benchmark::Counter::kIsRate);
-}
 
-BENCHMARK(BM_GameFrame)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareBox2D)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ScriptedDrops)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// Prints game frame / bare step, both per simulated second (a frame is 1/60 s, a step 0.02 s).
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs) {
-            if (!r.counters.count("pieces")) continue;
-            const int n = static_cast<int>(r.counters.at("pieces").value);
-            const double perIteration = r.GetAdjustedRealTime();
-            if (r.benchmark_name().find("GameFrame") != std::string::npos) game_[n] = perIteration / kFrame;
-            if (r.benchmark_name().find("BareBox2D") != std::string::npos) bare_[n] = perIteration / 0.02;
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const auto& [n, g] : game_) {
-            if (bare_.count(n))
-                std::printf("pieces %3d: game frame / bare Box2D (per simulated second) = %.2f\n", n, g / bare_[n]);
+    // The home menu's Play, once it is there: the run starts as a player's first tap starts it.
+    void PlayFromHomeMenu() {
+        if (played) return;
+        if (auto* play = engine->Scenes().FindObjectOfType<vorel::PlayButton>()) {
+            play->OnAction();
+            played = true;
         }
     }
 
-private:
-    std::map<int, double> game_, bare_;
+    GamePiece* Held() const {
+        GamePiece* p = board->SpawnedGamePiece.Get();
+        return p && !p->IsReleased && !p->IsDying() ? p : nullptr;
+    }
+    std::vector<GamePiece*> Pile() const {
+        std::vector<GamePiece*> pile;
+        for (const auto& p : board->GamePieces) {
+            if (p && p.Get() != Held() && !p->IsDying()) pile.push_back(p.Get());
+        }
+        return pile;
+    }
+    void Spawn(int count) {
+        for (int i = 0; i < count; ++i) board->SpawnNewGamePiece(0, PiecePosition(i), true);
+    }
+    // Pieces that spilled over the walls never rest; they go, in the game and so in the copy.
+    void RemoveStrays() {
+        for (GamePiece* p : Pile()) {
+            const engine::Vector3 at = p->GetTransform().Position();
+            if (std::fabs(at.x) > BoxLayout::kInnerHalfWidth || at.y < BoxLayout::kFloorTop ||
+                at.y > BoxLayout::kWallTop) {
+                engine::Destroy(p->GetGameObject());
+            }
+        }
+        std::erase_if(board->GamePieces, [](const auto& p) { return !p || p->GetGameObject().IsDestroyed(); });
+        engine->RunFrames(1);
+        std::erase_if(board->GamePieces, [](const auto& p) { return !p; });
+    }
+    void SetSleeping(bool allowed) {
+        for (GamePiece* p : Pile()) {
+            if (auto* body = p->GetComponent<engine::Rigidbody2D>()) body->SetSleepingAllowed(allowed);
+        }
+    }
+    bool AllAsleep() const {
+        for (GamePiece* p : Pile()) {
+            auto* body = p->GetComponent<engine::Rigidbody2D>();
+            if (body && body->IsAwake()) return false;
+        }
+        return true;
+    }
 };
+
+// Bare Box2D: the game's box and a copy of its pile's bodies as they are now.
+struct Bare {
+    b2World world;
+
+    explicit Bare(Game& game) : world(b2Vec2(0, 0)) {
+        const engine::Vector2 g = game.engine->Physics().World().Gravity();
+        world.SetGravity({g.x, g.y});
+        b2BodyDef groundDef;
+        b2Body* ground = world.CreateBody(&groundDef);
+        const float t = BoxLayout::kWallThickness;
+        const float height = BoxLayout::kWallTop - BoxLayout::kFloorTop;
+        auto box = [&](float cx, float cy, float w, float h) {
+            b2PolygonShape s;
+            s.SetAsBox(w * 0.5f, h * 0.5f, {cx, cy}, 0);
+            ground->CreateFixture(&s, 0);
+        };
+        box(0, BoxLayout::kFloorTop - t * 0.5f, 2 * (BoxLayout::kInnerHalfWidth + t), t);
+        box(-BoxLayout::kInnerHalfWidth - t * 0.5f, BoxLayout::kFloorTop + height * 0.5f, t, height);
+        box(BoxLayout::kInnerHalfWidth + t * 0.5f, BoxLayout::kFloorTop + height * 0.5f, t, height);
+        for (GamePiece* piece : game.Pile()) {
+            auto* rb = piece->GetComponent<engine::Rigidbody2D>();
+            if (!rb) continue;
+            b2BodyDef def;
+            def.type = b2_dynamicBody;
+            const engine::Vector2 p = rb->Position();
+            const engine::Vector2 v = rb->Velocity();
+            def.position = {p.x, p.y};
+            def.angle = rb->Rotation() * engine::math::kDeg2Rad;
+            def.linearVelocity = {v.x, v.y};
+            def.angularVelocity = rb->AngularVelocity() * engine::math::kDeg2Rad;
+            def.linearDamping = rb->LinearDrag();
+            def.angularDamping = rb->AngularDrag();
+            def.gravityScale = rb->GravityScale();
+            def.allowSleep = rb->SleepingAllowed();
+            def.awake = rb->IsAwake();
+            b2Body* body = world.CreateBody(&def);
+            const engine::Vector3 scale = piece->GetTransform().LossyScale();
+            const float s = std::max(std::fabs(scale.x), std::fabs(scale.y));
+            for (auto* c : piece->GetComponents<engine::CircleCollider2D>()) {
+                if (!c->IsActiveAndEnabled()) continue;
+                b2CircleShape circle;
+                circle.m_radius = c->Radius() * s;
+                circle.m_p = {c->Offset().x * s, c->Offset().y * s};
+                b2FixtureDef fd;
+                fd.shape = &circle;
+                fd.density = 1;
+                fd.isSensor = c->IsTrigger();
+                fd.friction = c->Material().friction;
+                fd.restitution = c->Material().bounciness;
+                body->CreateFixture(&fd);
+            }
+            b2MassData md;
+            body->GetMassData(&md);
+            if (md.mass > 0) {
+                md.I *= rb->Mass() / md.mass;
+                md.mass = rb->Mass();
+                body->SetMassData(&md);
+            }
+            body->SetAwake(rb->IsAwake());
+        }
+    }
+};
+
+struct PileFigures {
+    int pieces = 0;
+    double gameUs = 0, bareUs = 0;  // per frame, per step
+    bool asleep = false;
+    double Ratio() const { return (gameUs / kFrame) / (bareUs / kStep); }
+};
+
+// Alternating rounds: half a second of game frames, then the same simulated time of bare steps.
+PileFigures TimePile(Game& game, Bare& bare) {
+    std::vector<double> gameUs, bareUs;
+    for (int round = 0; round < 21; ++round) {
+        const auto a = Clock::now();
+        game.engine->RunFrames(30);
+        const auto b = Clock::now();
+        for (int i = 0; i < 25; ++i) bare.world.Step(kStep, 8, 3);
+        const auto c = Clock::now();
+        gameUs.push_back(Micros(b - a) / 30);
+        bareUs.push_back(Micros(c - b) / 25);
+    }
+    PileFigures f;
+    f.pieces = static_cast<int>(game.Pile().size());
+    f.gameUs = Median(gameUs);
+    f.bareUs = Median(bareUs);
+    return f;
+}
+
+void PileRatios() {
+    std::printf("pile: game frame / bare Box2D per simulated second, the same bodies in the same state\n");
+    for (int count : {50, 100, 200}) {
+        Game game(3);
+        game.Spawn(count);
+        game.SetSleeping(false);
+        game.engine->App().RunFor(4.0);
+        game.RemoveStrays();
+        Bare awakeCopy(game);
+        const PileFigures awake = TimePile(game, awakeCopy);
+        game.SetSleeping(true);
+        game.engine->RunUntil([&] { return game.AllAsleep(); }, 120);
+        Bare asleepCopy(game);
+        PileFigures asleep = TimePile(game, asleepCopy);
+        asleep.asleep = game.AllAsleep();
+        std::printf(
+            "  %3d pieces (%3d on the board) awake : game %8.1f us/frame, bare %8.1f us/step, ratio %5.2fx"
+            "  (goal <= 1.3x)\n",
+            count, awake.pieces, awake.gameUs, awake.bareUs, awake.Ratio());
+        std::printf(
+            "  %3d pieces (%3d on the board) asleep: game %8.1f us/frame, bare %8.1f us/step, ratio %5.2fx"
+            "  (goal <= 2x)%s\n",
+            count, asleep.pieces, asleep.gameUs, asleep.bareUs, asleep.Ratio(),
+            asleep.asleep ? "" : "  [the pile did not fall asleep]");
+    }
+}
+
+// A drop whenever a piece is held, at a new place each time.
+void DropIfHeld(Game& game, int& drops) {
+    static const float xs[] = {-3.0f, 2.5f, 0.0f, -1.2f, 1.8f, -2.2f, 3.1f, 0.6f};
+    if (!game.Held()) return;
+    game.board->TryMoveSpawnedGamePiece({xs[drops % 8], 0, 0});
+    game.board->TryReleaseSpawnedGamePiece();
+    ++drops;
+}
+
+// Every frame of a 200-piece game, timed one by one. The pile is kept awake (a disturbed board, the dear case);
+// nothing is dropped: a piece landing on a pile this high would lose the run.
+void PlayedFrames() {
+    Game game(11);
+    game.Spawn(200);
+    game.SetSleeping(false);
+    game.engine->App().RunFor(3.0);
+    std::vector<double> ms;
+    for (int frame = 0; frame < 1800; ++frame) {
+        const auto a = Clock::now();
+        game.engine->RunFrames(1);
+        ms.push_back(Micros(Clock::now() - a) / 1000.0);
+    }
+    std::sort(ms.begin(), ms.end());
+    auto at = [&](double q) { return ms[static_cast<size_t>(q * static_cast<double>(ms.size() - 1))]; };
+    std::printf("200-piece game, pile awake, %zu frames: p50 %.3f ms, p99 %.3f ms (goal <= 1 ms), max %.3f ms\n",
+                ms.size(), at(0.5), at(0.99), ms.back());
+}
+
+// ---- child processes --------------------------------------------------------------------------------------------
+
+int LaunchChild(bool windowed) {
+    Game game(5, !windowed, /*heldPiece=*/false);
+    const double boardMs = Micros(Clock::now() - kMainStart) / 1000.0;
+    engine::SceneManager& scenes = game.engine->Scenes();
+    const bool playable = game.engine->RunUntil(
+        [&] {
+            game.PlayFromHomeMenu();
+            return game.Held() && !scenes.GetSceneByName(vorel::kLoadingSceneName) &&
+                   !scenes.FindObjectOfType<vorel::LoadingPanel>(true);
+        },
+        20);
+    if (!playable) return 1;
+    std::printf("launch_ms %.2f playable_ms %.2f game_s %.3f\n", boardMs, Micros(Clock::now() - kMainStart) / 1000.0,
+                game.engine->GetTime().UnscaledTime());
+    return 0;
+}
+
+int ScriptedChild() {
+    Game game(1);
+    int drops = 0;
+    std::vector<double> frameMs;
+    const auto start = Clock::now();
+    for (int i = 0; i < 100; ++i) {
+        for (int waited = 0; !game.Held() && waited < 300; ++waited) {
+            const auto a = Clock::now();
+            game.engine->RunFrames(1);
+            frameMs.push_back(Micros(Clock::now() - a) / 1000.0);
+        }
+        if (!game.Held()) break;
+        DropIfHeld(game, drops);
+    }
+    const double seconds = Micros(Clock::now() - start) / 1e6;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    // What one durable write of the store takes on this disk now: a run faster than real time waits for the
+    // write of the drop before whenever the disk is slower than the drops.
+    std::vector<double> writeMs;
+    for (int i = 0; i < 7; ++i) {
+        const auto a = Clock::now();
+        game.engine->Prefs().Save();
+        writeMs.push_back(Micros(Clock::now() - a) / 1000.0);
+    }
+    std::sort(frameMs.begin(), frameMs.end());
+    const double p99 = frameMs.empty() ? 0 : frameMs[(frameMs.size() - 1) * 99 / 100];
+    std::printf("drops %d seconds %.4f peak_rss_kib %ld frames %zu p99_ms %.3f max_ms %.3f write_ms %.3f\n", drops,
+                seconds, usage.ru_maxrss, frameMs.size(), p99, frameMs.empty() ? 0 : frameMs.back(), Median(writeMs));
+    return 0;
+}
+
+// Runs this program again with args (under prefix when given) and returns its first output line.
+std::string RunSelf(const std::string& prefix, const std::string& args) {
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) return {};
+    self[n] = 0;
+    const std::string command = prefix + "'" + std::string(self) + "' " + args + " 2>/dev/null";
+    FILE* out = popen(command.c_str(), "r");
+    if (!out) return {};
+    char line[512] = {};
+    std::string first;
+    while (fgets(line, sizeof line, out)) {
+        if (first.empty()) first = line;
+    }
+    pclose(out);
+    return first;
+}
+
+void Launches() {
+    for (bool windowed : {false, true}) {
+        std::string prefix;
+        if (windowed && !getenv("DISPLAY")) {
+            if (system("command -v xvfb-run >/dev/null 2>&1") != 0) {
+                std::printf("launch to the first board frame, windowed: skipped (no display, no xvfb-run)\n");
+                continue;
+            }
+            prefix = "xvfb-run -a ";
+        }
+        std::vector<double> runs, playable, gameSeconds;
+        for (int i = 0; i < 5; ++i) {
+            double ms = 0, playableMs = 0, seconds = 0;
+            if (std::sscanf(RunSelf(prefix, windowed ? "--launch windowed" : "--launch headless").c_str(),
+                            "launch_ms %lf playable_ms %lf game_s %lf", &ms, &playableMs, &seconds) == 3) {
+                runs.push_back(ms);
+                playable.push_back(playableMs);
+                gameSeconds.push_back(seconds);
+            }
+        }
+        const char* kind = windowed ? "windowed" : "headless";
+        if (runs.empty()) {
+            std::printf("launch to the first board frame, %s: failed\n", kind);
+            continue;
+        }
+        std::printf("launch to the first board frame, %s%s: median %.1f ms of %zu, best %.1f ms (goal <= %d ms)\n",
+                    kind, prefix.empty() ? "" : " (xvfb-run)", Median(runs), runs.size(),
+                    *std::min_element(runs.begin(), runs.end()), windowed ? 200 : 60);
+        std::printf("  and to the first playable frame: median %.1f ms, %.3f s of %s\n", Median(playable),
+                    Median(gameSeconds), windowed ? "real time" : "virtual time");
+    }
+}
+
+void Scripted() {
+    int drops = 0;
+    double seconds = 0, p99 = 0, longest = 0, write = 0;
+    long rss = 0;
+    size_t frames = 0;
+    if (std::sscanf(RunSelf("", "--scripted").c_str(),
+                    "drops %d seconds %lf peak_rss_kib %ld frames %zu p99_ms %lf max_ms %lf write_ms %lf", &drops,
+                    &seconds, &rss, &frames, &p99, &longest, &write) != 7 ||
+        seconds <= 0) {
+        std::printf("scripted run: failed\n");
+        return;
+    }
+    std::printf(
+        "scripted run, headless: %d drops in %.3f s, %.0f drops/s (goal >= 600); its %zu frames: p99 %.3f ms, "
+        "max %.3f ms\n",
+        drops, seconds, drops / seconds, frames, p99, longest);
+    std::printf("  (a durable write of the store takes %.2f ms on this disk now; drops faster than that wait for it)\n",
+                write);
+    std::printf("peak RSS at the end of the scripted run: %.1f MiB\n", static_cast<double>(rss) / 1024.0);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    engine::Log::SetLevel(engine::LogLevel::Error);
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "--launch") return LaunchChild(argc > 2 && std::string(argv[2]) == "windowed");
+    if (mode == "--scripted") return ScriptedChild();
+    PileRatios();
+    PlayedFrames();
+    Launches();
+    Scripted();
     return 0;
 }

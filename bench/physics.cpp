@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nengine / bare Box2D, per frame (goal: within 1.3x)\n");
+    std::printf("\nengine / bare Box2D, per frame (goal: within 1.2x)\n");
     for (const char* mode : {"Awake", "Asleep"}) {
         for (int n : {50, 100, 200}) {
             std::string engineName = std::string("Engine") + mode + "/" + std::to_string(n);

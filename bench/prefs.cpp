@@ -1,7 +1,8 @@
 // bench-deps: engine_prefs engine_json engine_core
-// The cost of one prefs flush of 100 keys: on a real folder (encoding, write,
-// two fsyncs and a rename) and on a file system that does nothing, which
-// leaves the encoding alone. The ratio shows what the disk costs.
+// The cost of one prefs flush of 100 keys, handed to the store's I/O thread
+// and waited for: on a real folder (copy, encoding, write, two fsyncs and a
+// rename) and on a file system that does nothing, which leaves the copy, the
+// encoding and the hand-over. The ratio shows what the disk costs.
 // And the cost of opening a store (reading, parsing, checking every value):
 // one of 100 keys, and the largest a store may be (as many keys as it may
 // hold, as many bytes as it may have), which shows what the caps allow.
@@ -83,7 +84,7 @@ void RunFlushes(benchmark::State& state, engine::PlayerPrefs& prefs) {
     int i = 0;
     for (auto _ : state) {
         prefs.SetInt("Vorel.Bench.Key.0", ++i);  // a flush writes only a dirty store
-        if (!prefs.Flush()) {
+        if (!prefs.FlushAndWait()) {
             state.SkipWithError(prefs.LastError().c_str());
             break;
         }

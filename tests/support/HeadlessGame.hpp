@@ -4,7 +4,7 @@
 // a temporary one unless the caller keeps one for a relaunch), registers the game
 // and runs until the home menu is up, then starts a Classic run as its Play
 // button does and runs until the run is deployed, so a caller begins inside a
-// playing run (by default with a held piece and the loading panel gone, so the
+// playing run (by default with a held piece and the loading screens gone, so the
 // run takes the player's fingers); Until::HomeMenu stops at the home menu. As a
 // player does, it closes each full-screen ad of the engine's ad network once its
 // countdown has ended (so a rewarded video earns, and the reload that waits for
@@ -35,6 +35,7 @@
 #include "core/injection/SceneContext.hpp"
 #include "engine/app/Application.hpp"
 #include "engine/app/HookHandle.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/di/Container.hpp"
 #include "engine/di/SignalBus.hpp"
 #include "engine/di/Subscription.hpp"
@@ -67,7 +68,7 @@ public:
 
     // How far the start runs before the constructor returns.
     enum class Until {
-        HeldPiece,  // the run is playing, the board has handed the player a held piece, the loading panel is gone
+        HeldPiece,  // the run is playing, the board has handed the player a held piece, the loading screens are gone
         Deployed,   // the run is playing on a deployed board (a restore included); no held piece yet
         HomeMenu,   // the home menu is visible, the board ready behind it, the loading panel gone; no run started
     };
@@ -83,7 +84,11 @@ public:
                         engineOptions.Identifier = std::string(kVorelIdentifier);
                     }),
           adCloser_(Engine().App().AddFrameHook(engine::FramePhase::Update, [this] { CloseEndedAd(); })) {
+        // The launch filters the engine log to errors, as a release does; tests read the game's
+        // warnings too, so the filter the test process had comes back.
+        const engine::LogLevel logLevel = engine::Log::GetLevel();
         RegisterGame(Engine(), std::move(options));
+        engine::Log::SetLevel(logLevel);
         const bool home = RunUntil(
             [this, until] {
                 return IsBoardReady() && IsHomeMenuUp() && (until != Until::HomeMenu || !IsLoadingScreenUp());
@@ -177,8 +182,11 @@ public:
         return false;
     }
 
-    // A loading panel covers the screen (and takes every finger).
-    bool IsLoadingScreenUp() { return Engine().Scenes().FindObjectOfType<LoadingPanel>(true) != nullptr; }
+    // The loading scene's splash or a loading panel (which takes every finger) covers the screen.
+    bool IsLoadingScreenUp() {
+        engine::SceneManager& scenes = Engine().Scenes();
+        return scenes.GetSceneByName(kLoadingSceneName) || scenes.FindObjectOfType<LoadingPanel>(true);
+    }
 
     // The game scene is open and its board reports ready.
     bool IsBoardReady() {

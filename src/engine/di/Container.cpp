@@ -8,9 +8,15 @@
 namespace engine::di {
 namespace {
 
-// Names being resolved right now, outermost first; one thread runs all game code.
-std::vector<std::string>& ResolveChain() {
-    static std::vector<std::string> chain;
+// What is being resolved right now, outermost first; one thread runs all game code. Only types and
+// ids are kept: the names are written out when a message needs them.
+struct ChainLink {
+    const std::type_info* type;
+    std::string_view id;  // owned by the caller or the binding, both alive while the link is
+};
+
+std::vector<ChainLink>& ResolveChain() {
+    static std::vector<ChainLink> chain;
     return chain;
 }
 
@@ -18,14 +24,19 @@ std::string Described(const std::string& name, std::string_view id) {
     return id.empty() ? name : name + " (id \"" + std::string(id) + "\")";
 }
 
+std::string Described(const TypeKey& type, std::string_view id) {
+    return Described(type.Name(), id);
+}
+
 std::string ChainText() {
     std::string text;
-    for (const std::string& name : ResolveChain()) text += (text.empty() ? "" : " -> ") + name;
+    for (const ChainLink& link : ResolveChain())
+        text += (text.empty() ? "" : " -> ") + Described(DemangledName(*link.type), link.id);
     return text;
 }
 
 struct ChainEntry {
-    explicit ChainEntry(std::string name) { ResolveChain().push_back(std::move(name)); }
+    ChainEntry(const TypeKey& type, std::string_view id) { ResolveChain().push_back({type.info, id}); }
     ~ChainEntry() { ResolveChain().pop_back(); }
     ChainEntry(const ChainEntry&) = delete;
     ChainEntry& operator=(const ChainEntry&) = delete;
@@ -54,6 +65,7 @@ Container::~Container() {
 }
 
 detail::BindingRecord& Container::AddRecord() {
+    indexStale_ = true;
     auto record = std::make_unique<detail::BindingRecord>();
     record->order = static_cast<int>(bindings_.size());
     bindings_.push_back(std::move(record));
@@ -70,31 +82,42 @@ void Container::Install(Installer& installer) {
     installer.InstallBindings(*this);
 }
 
-detail::Resolved Container::ResolveEntry(std::type_index type, std::string_view id, const std::string& name,
-                                         bool required) {
+const Container::IndexEntries* Container::Bindings(const TypeKey& type) const {
+    if (indexStale_) {
+        index_.clear();
+        for (const auto& record : bindings_) {
+            for (std::size_t i = 0; i < record->contracts.size(); ++i)
+                index_[record->contracts[i].type].emplace_back(record.get(), i);
+        }
+        indexStale_ = false;
+    }
+    const auto found = index_.find(type);
+    return found == index_.end() ? nullptr : &found->second;
+}
+
+detail::Resolved Container::ResolveEntry(const TypeKey& type, std::string_view id, bool required) {
     if (state_ == State::Disposed)
-        throw std::logic_error("engine::di: resolving " + Described(name, id) + " from a disposed container");
+        throw std::logic_error("engine::di: resolving " + Described(type, id) + " from a disposed container");
     for (Container* scope = this; scope; scope = scope->parent_) {
+        const IndexEntries* entries = scope->Bindings(type);
+        if (!entries) continue;
         detail::BindingRecord* match = nullptr;
-        const detail::BindingRecord::Contract* contract = nullptr;
-        for (auto& record : scope->bindings_) {
+        std::size_t contract = 0;
+        for (const auto& [record, at] : *entries) {
             if (record->id != id) continue;
-            for (const auto& c : record->contracts) {
-                if (c.type != type) continue;
-                if (match)
-                    throw std::logic_error("engine::di: " + Described(name, id) + " is bound more than once in one " +
-                                           "container; ask for it by id or with ResolveAll");
-                match = record.get();
-                contract = &c;
-            }
+            if (match)
+                throw std::logic_error("engine::di: " + Described(type, id) + " is bound more than once in one " +
+                                       "container; ask for it by id or with ResolveAll");
+            match = record;
+            contract = at;
         }
         if (!match) continue;
-        ChainEntry entry(Described(name, id));
+        ChainEntry entry(type, id);
         detail::Resolved made = scope->Produce(*match);
-        return {contract->cast(made.object), made.transient};
+        return {match->contracts[contract].cast(made.object), made.transient};
     }
     if (!required) return {};
-    std::string message = "engine::di: no binding for " + Described(name, id);
+    std::string message = "engine::di: no binding for " + Described(type, id);
     if (!ResolveChain().empty()) message += ", needed by " + ChainText();
     throw std::logic_error(message);
 }
@@ -103,7 +126,7 @@ detail::Resolved Container::Produce(detail::BindingRecord& record) {
     using Source = detail::BindingRecord::Source;
     if (record.instance) return {record.instance, false};
     if (record.source == Source::None)
-        throw std::logic_error("engine::di: the binding of " + record.contracts.front().name +
+        throw std::logic_error("engine::di: the binding of " + record.contracts.front().type.Name() +
                                " says nothing about how to make it (To, FromNew, FromInstance or FromMethod)");
     if (record.creating) throw std::logic_error("engine::di: circular dependency: " + ChainText());
     record.creating = true;
@@ -123,31 +146,30 @@ detail::Resolved Container::Produce(detail::BindingRecord& record) {
     return made;
 }
 
-std::vector<std::shared_ptr<void>> Container::ResolveAllErased(std::type_index type, std::string_view id,
-                                                               const std::string& name) {
+std::vector<std::shared_ptr<void>> Container::ResolveAllErased(const TypeKey& type, std::string_view id) {
     if (state_ == State::Disposed)
-        throw std::logic_error("engine::di: resolving " + Described(name, id) + " from a disposed container");
+        throw std::logic_error("engine::di: resolving " + Described(type, id) + " from a disposed container");
     std::vector<std::shared_ptr<void>> all;
     for (Container* scope = this; scope; scope = scope->parent_) {
-        for (auto& record : scope->bindings_) {
+        const IndexEntries* entries = scope->Bindings(type);
+        if (!entries) continue;
+        // By index: producing may not bind, but a copy keeps this loop independent of the index anyway.
+        const IndexEntries matching = *entries;
+        for (const auto& [record, at] : matching) {
             if (record->id != id) continue;
-            for (const auto& c : record->contracts) {
-                if (c.type != type) continue;
-                ChainEntry entry(Described(name, id));
-                all.push_back(c.cast(scope->Produce(*record).object));
-            }
+            ChainEntry entry(type, id);
+            all.push_back(record->contracts[at].cast(scope->Produce(*record).object));
         }
     }
     return all;
 }
 
-bool Container::HasBindingErased(std::type_index type, std::string_view id) const {
+bool Container::HasBindingErased(const TypeKey& type, std::string_view id) const {
     for (const Container* scope = this; scope; scope = scope->parent_) {
-        for (const auto& record : scope->bindings_) {
-            if (record->id != id) continue;
-            for (const auto& c : record->contracts) {
-                if (c.type == type) return true;
-            }
+        const IndexEntries* entries = scope->Bindings(type);
+        if (!entries) continue;
+        for (const auto& [record, at] : *entries) {
+            if (record->id == id) return true;
         }
     }
     return false;
@@ -159,20 +181,20 @@ void Container::Initialize() {
         throw std::logic_error("engine::di: a child container initializes after its parent");
     using Source = detail::BindingRecord::Source;
     for (auto& record : bindings_) {
-        const std::string& name = record->contracts.front().name;
+        auto name = [&record] { return record->contracts.front().type.Name(); };
         if (record->source == Source::None)
-            throw std::logic_error("engine::di: the binding of " + name + " says nothing about how to make it");
+            throw std::logic_error("engine::di: the binding of " + name() + " says nothing about how to make it");
         if (record->transient && record->nonLazy)
-            throw std::logic_error("engine::di: " + name + " is bound transient and NonLazy; nothing would keep it");
+            throw std::logic_error("engine::di: " + name() + " is bound transient and NonLazy; nothing would keep it");
         if (record->transient && record->source == Source::Instance)
-            throw std::logic_error("engine::di: " + name + " is bound transient to one instance");
+            throw std::logic_error("engine::di: " + name() + " is bound transient to one instance");
     }
     // Snapshot by index: making one service may not add bindings, but it may make others.
     for (std::size_t i = 0; i < bindings_.size(); ++i) {
         detail::BindingRecord& record = *bindings_[i];
         const bool drives = record.hasLifecycle && (record.source == Source::New || record.source == Source::Method);
         if (record.transient || !(record.nonLazy || drives)) continue;
-        ChainEntry entry(Described(record.contracts.front().name, record.id));
+        ChainEntry entry(record.contracts.front().type, record.id);
         Produce(record);
     }
     // A dependency is made before the service that asked for it; the order of
@@ -182,7 +204,7 @@ void Container::Initialize() {
     state_ = State::Initialized;
     for (LifecycleEntry& entry : lifecycle_) {
         if (entry.hooks.initializable) {
-            initializeOrder_.push_back(bindings_[static_cast<std::size_t>(entry.order)]->concreteName);
+            initializeOrder_.push_back(bindings_[static_cast<std::size_t>(entry.order)]->concrete);
             entry.hooks.initializable->Initialize();
         }
         entry.initialized = true;
@@ -192,16 +214,22 @@ void Container::Initialize() {
 std::vector<Container::BindingInfo> Container::Bindings() const {
     std::vector<BindingInfo> all;
     for (const auto& record : bindings_) {
-        all.push_back({record->concreteName, record->source == detail::BindingRecord::Source::Forward});
+        all.push_back({record->concrete.Name(), record->source == detail::BindingRecord::Source::Forward});
     }
     return all;
+}
+
+std::vector<std::string> Container::InitializeOrder() const {
+    std::vector<std::string> names;
+    for (const TypeKey& type : initializeOrder_) names.push_back(type.Name());
+    return names;
 }
 
 void Container::ResolveEveryBinding() {
     if (state_ == State::Disposed) throw std::logic_error("engine::di: resolving from a disposed container");
     for (std::size_t i = 0; i < bindings_.size(); ++i) {
         detail::BindingRecord& record = *bindings_[i];
-        ChainEntry entry(Described(record.contracts.front().name, record.id));
+        ChainEntry entry(record.contracts.front().type, record.id);
         Produce(record);
     }
 }

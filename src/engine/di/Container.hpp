@@ -41,7 +41,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
-#include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -50,6 +50,7 @@
 #include "engine/di/Lifecycle.hpp"
 #include "engine/di/MemoryPool.hpp"
 #include "engine/di/SignalBus.hpp"
+#include "engine/di/TypeKey.hpp"
 #include "engine/di/TypeName.hpp"
 #include "engine/di/detail/Binding.hpp"
 
@@ -183,17 +184,17 @@ public:
     // Throws std::logic_error naming the type (and the chain being resolved) when nothing is bound.
     template <class T>
     std::shared_ptr<T> Resolve(std::string_view id = {}) {
-        return std::static_pointer_cast<T>(ResolveEntry(typeid(T), id, TypeName<T>(), true).object);
+        return std::static_pointer_cast<T>(ResolveEntry(TypeKeyOf<T>(), id, true).object);
     }
     // Null when nothing is bound; a binding that fails to make its object still throws.
     template <class T>
     std::shared_ptr<T> TryResolve(std::string_view id = {}) {
-        return std::static_pointer_cast<T>(ResolveEntry(typeid(T), id, TypeName<T>(), false).object);
+        return std::static_pointer_cast<T>(ResolveEntry(TypeKeyOf<T>(), id, false).object);
     }
     template <class T>
     std::vector<std::shared_ptr<T>> ResolveAll(std::string_view id = {}) {
         std::vector<std::shared_ptr<T>> all;
-        for (auto& object : ResolveAllErased(typeid(T), id, TypeName<T>())) {
+        for (auto& object : ResolveAllErased(TypeKeyOf<T>(), id)) {
             all.push_back(std::static_pointer_cast<T>(std::move(object)));
         }
         return all;
@@ -201,7 +202,7 @@ public:
     // Bound here or in a parent.
     template <class T>
     bool HasBinding(std::string_view id = {}) const {
-        return HasBindingErased(typeid(T), id);
+        return HasBindingErased(TypeKeyOf<T>(), id);
     }
 
     // Calls object.Construct(...) with each parameter resolved. A transient passed by
@@ -224,7 +225,7 @@ public:
     // binding and the chain that failed.
     void ResolveEveryBinding();
     // The concrete types whose Initialize this container called, in the order it called them.
-    const std::vector<std::string>& InitializeOrder() const { return initializeOrder_; }
+    std::vector<std::string> InitializeOrder() const;
 
     // ---- Lifecycle -----------------------------------------------------------------
     void Initialize();
@@ -251,16 +252,19 @@ private:
 
     detail::BindingRecord& AddRecord();
     void RequireInstalling(const char* what) const;
-    detail::Resolved ResolveEntry(std::type_index type, std::string_view id, const std::string& name, bool required);
-    std::vector<std::shared_ptr<void>> ResolveAllErased(std::type_index type, std::string_view id,
-                                                        const std::string& name);
-    bool HasBindingErased(std::type_index type, std::string_view id) const;
+    // The bindings of one contract type in this container, in binding order: each record with the
+    // place of that contract in its list.
+    using IndexEntries = std::vector<std::pair<detail::BindingRecord*, std::size_t>>;
+    const IndexEntries* Bindings(const TypeKey& type) const;
+    detail::Resolved ResolveEntry(const TypeKey& type, std::string_view id, bool required);
+    std::vector<std::shared_ptr<void>> ResolveAllErased(const TypeKey& type, std::string_view id);
+    bool HasBindingErased(const TypeKey& type, std::string_view id) const;
     detail::Resolved Produce(detail::BindingRecord& record);
 
     template <class D>
     detail::DependencyArgument<D> DependencyFor(std::vector<std::shared_ptr<void>>& keep) {
         static_assert(std::is_same_v<D, std::remove_cvref_t<D>>, "list dependencies as plain types: FromNew<Bus>()");
-        detail::Resolved resolved = ResolveEntry(typeid(D), {}, TypeName<D>(), true);
+        detail::Resolved resolved = ResolveEntry(TypeKeyOf<D>(), {}, true);
         if (resolved.transient) keep.push_back(resolved.object);
         return detail::DependencyArgument<D>(std::static_pointer_cast<D>(resolved.object));
     }
@@ -273,7 +277,7 @@ private:
     template <class P>
     InjectHeld<P> InjectArgument() {
         using D = typename detail::Dependency<P>::Type;
-        detail::Resolved resolved = ResolveEntry(typeid(D), {}, TypeName<D>(), true);
+        detail::Resolved resolved = ResolveEntry(TypeKeyOf<D>(), {}, true);
         auto object = std::static_pointer_cast<D>(resolved.object);
         if constexpr (detail::Dependency<P>::kShared) {
             return object;
@@ -302,9 +306,12 @@ private:
     Container* parent_ = nullptr;
     std::vector<Container*> children_;
     std::vector<std::unique_ptr<detail::BindingRecord>> bindings_;
+    // bindings_ by contract type; made again on the first lookup after a binding changed.
+    mutable std::unordered_map<TypeKey, IndexEntries, TypeKeyHash> index_;
+    mutable bool indexStale_ = true;
     std::vector<LifecycleEntry> lifecycle_;
     std::vector<std::shared_ptr<void>> keepAlive_;
-    std::vector<std::string> initializeOrder_;
+    std::vector<TypeKey> initializeOrder_;                   // named only when asked
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // factories check it before using us
     State state_ = State::Installing;
 };
@@ -324,9 +331,7 @@ BindingBuilder<typename detail::First<Cs...>::Type, Cs...> Container::Bind() {
         builder.SetConcrete();
         if constexpr (std::is_default_constructible_v<C>) builder.template FromNew<>();
     } else {
-        for (auto [type, name] : {std::pair{std::type_index(typeid(Cs)), TypeName<Cs>()}...}) {
-            record.contracts.push_back({type, name, nullptr});
-        }
+        (record.contracts.push_back({TypeKeyOf<Cs>(), nullptr}), ...);
     }
     return builder;
 }
@@ -335,13 +340,14 @@ template <class C, class... Cs>
 void BindingBuilder<C, Cs...>::SetConcrete() {
     static_assert((std::is_convertible_v<C*, Cs*> && ...), "the concrete type must derive from every contract");
     record_.contracts.clear();
-    (record_.contracts.push_back({std::type_index(typeid(Cs)), TypeName<Cs>(),
+    (record_.contracts.push_back({TypeKeyOf<Cs>(),
                                   [](const std::shared_ptr<void>& object) -> std::shared_ptr<void> {
                                       std::shared_ptr<Cs> contract = std::static_pointer_cast<C>(object);
                                       return contract;
                                   }}),
      ...);
-    record_.concreteName = TypeName<C>();
+    record_.concrete = TypeKeyOf<C>();
+    container_.indexStale_ = true;
     record_.hasLifecycle = detail::kHasLifecycle<C>;
     record_.hooks = [](const std::shared_ptr<void>& object) { return detail::HooksOf(static_cast<C*>(object.get())); };
 }
@@ -353,7 +359,7 @@ BindingBuilder<T, Cs...> BindingBuilder<C, Cs...>::To() {
     next.SetConcrete();
     record_.source = detail::BindingRecord::Source::Forward;
     record_.hasLifecycle = false;  // T's own binding drives it
-    record_.make = [](Container& c) { return c.ResolveEntry(typeid(T), {}, TypeName<T>(), true); };
+    record_.make = [](Container& c) { return c.ResolveEntry(TypeKeyOf<T>(), {}, true); };
     return next;
 }
 

@@ -20,15 +20,14 @@ SignalBus::~SignalBus() {
     if (parent_) std::erase(parent_->children_, this);
 }
 
-SignalDeclaration SignalBus::DeclareErased(std::type_index type, std::string name) {
-    if (channels_.contains(type)) throw std::logic_error("engine::di: signal " + name + " is already declared");
+SignalDeclaration SignalBus::DeclareErased(TypeKey type) {
+    if (channels_.contains(type)) throw std::logic_error("engine::di: signal " + type.Name() + " is already declared");
     auto channel = std::make_shared<detail::SignalChannel>(type);
-    channel->name = std::move(name);
     channels_.emplace(type, channel);
     return SignalDeclaration(std::move(channel));
 }
 
-std::shared_ptr<detail::SignalChannel> SignalBus::FindChannel(std::type_index type) const {
+std::shared_ptr<detail::SignalChannel> SignalBus::FindChannel(TypeKey type) const {
     for (const SignalBus* bus = this; bus; bus = bus->parent_) {
         auto found = bus->channels_.find(type);
         if (found != bus->channels_.end()) return found->second;
@@ -36,10 +35,9 @@ std::shared_ptr<detail::SignalChannel> SignalBus::FindChannel(std::type_index ty
     return nullptr;
 }
 
-Subscription SignalBus::SubscribeErased(std::type_index type, const std::string& name,
-                                        std::function<void(const void*)> call) {
+Subscription SignalBus::SubscribeErased(TypeKey type, std::function<void(const void*)> call) {
     std::shared_ptr<detail::SignalChannel> channel = FindChannel(type);
-    if (!channel) throw std::logic_error("engine::di: subscribing to undeclared signal " + name);
+    if (!channel) throw std::logic_error("engine::di: subscribing to undeclared signal " + type.Name());
     auto slot = std::make_shared<detail::SignalSlot>();
     slot->call = std::move(call);
     slot->channel = channel;
@@ -55,7 +53,7 @@ Subscription SignalBus::SubscribeErased(std::type_index type, const std::string&
     return Subscription(slot);
 }
 
-std::size_t SignalBus::CountErased(std::optional<std::type_index> type) const {
+std::size_t SignalBus::CountErased(std::optional<TypeKey> type) const {
     std::size_t count = 0;
     // Everything on our own declarations, whichever bus below subscribed it.
     for (const auto& [declared, channel] : channels_) {
@@ -92,18 +90,18 @@ bool SignalBus::TryUnsubscribe(Subscription& subscription) {
     return true;
 }
 
-bool SignalBus::FireErased(std::type_index type, const std::string& name, const void* signal, bool required) {
+bool SignalBus::FireErased(TypeKey type, const void* signal, bool required) {
     // Held for the whole fire: a subscriber may destroy the scope that declared the signal.
     std::shared_ptr<detail::SignalChannel> channel = FindChannel(type);
     if (!channel) {
-        if (required) throw std::logic_error("engine::di: fired undeclared signal " + name);
+        if (required) throw std::logic_error("engine::di: fired undeclared signal " + type.Name());
         return false;
     }
     // Only the subscribers present now take part in this fire.
     const std::size_t count = channel->slots.size();
     if (!channel->optionalSubscriber &&
         std::none_of(channel->slots.begin(), channel->slots.end(), [](const auto& s) { return s->active; })) {
-        Log::Warning("SignalBus: " + name + " fired with no subscriber");
+        Log::Warning("SignalBus: " + type.Name() + " fired with no subscriber");
     }
     struct FiringScope {
         detail::SignalChannel& channel;

@@ -25,13 +25,12 @@
 #include <optional>
 #include <string>
 #include <type_traits>
-#include <typeindex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/di/Subscription.hpp"
-#include "engine/di/TypeName.hpp"
+#include "engine/di/TypeKey.hpp"
 #include "engine/di/detail/SignalChannel.hpp"
 
 namespace engine::di {
@@ -65,13 +64,13 @@ public:
 
     template <class S>
     SignalDeclaration DeclareSignal() {
-        return DeclareErased(typeid(S), TypeName<S>());
+        return DeclareErased(TypeKeyOf<S>());
     }
 
     // Declared here or on an ancestor.
     template <class S>
     bool IsDeclared() const {
-        return FindChannel(typeid(S)) != nullptr;
+        return FindChannel(TypeKeyOf<S>()) != nullptr;
     }
 
     // fn takes `const S&` or nothing.
@@ -84,7 +83,7 @@ public:
             static_assert(std::is_invocable_v<F&>, "a subscriber takes const S& or nothing");
             call = [f = std::move(fn)](const void*) mutable { f(); };
         }
-        return SubscribeErased(typeid(S), TypeName<S>(), std::move(call));
+        return SubscribeErased(TypeKeyOf<S>(), std::move(call));
     }
 
     // Live subscriptions made through this bus, plus those made through descendant buses on
@@ -94,7 +93,7 @@ public:
     // The same for one signal type; 0 when this bus does not see S.
     template <class S>
     std::size_t SubscriptionCount() const {
-        return CountErased(std::type_index(typeid(S)));
+        return CountErased(TypeKeyOf<S>());
     }
 
     // Ends a subscription made through this bus; an ended or foreign handle is a programming error.
@@ -104,7 +103,7 @@ public:
 
     template <class S>
     void Fire(const S& signal) {
-        FireErased(typeid(S), TypeName<S>(), &signal, true);
+        FireErased(TypeKeyOf<S>(), &signal, true);
     }
     template <class S>
     void Fire() {
@@ -114,7 +113,7 @@ public:
     // Like Fire, but an undeclared signal is ignored; returns whether it was declared.
     template <class S>
     bool TryFire(const S& signal) {
-        return FireErased(typeid(S), TypeName<S>(), &signal, false);
+        return FireErased(TypeKeyOf<S>(), &signal, false);
     }
     template <class S>
     bool TryFire() {
@@ -122,16 +121,16 @@ public:
     }
 
 private:
-    SignalDeclaration DeclareErased(std::type_index type, std::string name);
-    Subscription SubscribeErased(std::type_index type, const std::string& name, std::function<void(const void*)> call);
-    bool FireErased(std::type_index type, const std::string& name, const void* signal, bool required);
-    std::shared_ptr<detail::SignalChannel> FindChannel(std::type_index type) const;
-    std::size_t CountErased(std::optional<std::type_index> type) const;
+    SignalDeclaration DeclareErased(TypeKey type);
+    Subscription SubscribeErased(TypeKey type, std::function<void(const void*)> call);
+    bool FireErased(TypeKey type, const void* signal, bool required);
+    std::shared_ptr<detail::SignalChannel> FindChannel(TypeKey type) const;
+    std::size_t CountErased(std::optional<TypeKey> type) const;
     bool Owns(const Subscription& subscription) const;
 
     SignalBus* parent_ = nullptr;
     std::vector<SignalBus*> children_;
-    std::unordered_map<std::type_index, std::shared_ptr<detail::SignalChannel>> channels_;
+    std::unordered_map<TypeKey, std::shared_ptr<detail::SignalChannel>, TypeKeyHash> channels_;
     std::vector<std::weak_ptr<detail::SignalSlot>> subscribed_;  // made through this bus, ended with it
     std::size_t pruneAt_ = 32;
 };

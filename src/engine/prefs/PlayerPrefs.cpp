@@ -3,10 +3,12 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <ctime>
+#include <set>
 
 #include "engine/core/Log.hpp"
 #include "engine/json/Json.hpp"
@@ -49,6 +51,26 @@ std::string FolderOf(const PlayerPrefsSettings& settings) {
     return settings.folder.empty() ? "." : settings.folder;
 }
 
+// The temporary-file prefixes of the stores open in this process: a file under one of them is a write in
+// progress, whatever another store opening on the same folder finds.
+std::mutex& OpenStoresMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+std::set<std::string>& OpenStorePrefixes() {
+    static std::set<std::string> prefixes;
+    return prefixes;
+}
+std::atomic<std::uint64_t> nextStoreNumber{1};
+
+bool IsOpenStoresWrite(const std::string& path) {
+    std::lock_guard lock(OpenStoresMutex());
+    for (const std::string& prefix : OpenStorePrefixes()) {
+        if (path.starts_with(prefix)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 PlayerPrefs::PlayerPrefs(PlayerPrefsSettings settings)
@@ -61,7 +83,18 @@ PlayerPrefs::PlayerPrefs(PlayerPrefsSettings settings, IFileSystem& fileSystem)
     Open();
 }
 
-PlayerPrefs::~PlayerPrefs() = default;
+PlayerPrefs::~PlayerPrefs() {
+    // A write handed over is the player's data: it ends before the store goes.
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    changed_.notify_all();
+    if (io_.joinable()) io_.join();
+    Collect();  // a failure nobody waited for is still logged
+    std::lock_guard lock(OpenStoresMutex());
+    OpenStorePrefixes().erase(tempPrefix_);
+}
 
 // ---------------------------------------------------------------------------
 // Values
@@ -100,6 +133,7 @@ void PlayerPrefs::Put(std::string_view key, Entry entry) {
         Log::Error("PlayerPrefs: refused a text that is not valid UTF-8 under the key " + std::string(key));
         return;
     }
+    BeforeChange();
     const auto it = entries_.find(key);
     if (it == entries_.end()) {
         entries_.emplace(std::string(key), std::move(entry));
@@ -126,11 +160,13 @@ bool PlayerPrefs::HasKey(std::string_view key) const {
 void PlayerPrefs::DeleteKey(std::string_view key) {
     const auto it = entries_.find(key);
     if (it == entries_.end()) return;
+    BeforeChange();
     entries_.erase(it);
     dirty_ = true;
 }
 
 void PlayerPrefs::DeleteAll() {
+    BeforeChange();
     entries_.clear();
     dirty_ = true;
 }
@@ -141,7 +177,11 @@ void PlayerPrefs::DeleteAll() {
 void PlayerPrefs::Open() {
     const std::string folder = FolderOf(settings_);
     path_ = folder + "/" + settings_.fileName;
-    tempPrefix_ = path_ + kTempInfix + std::to_string(::getpid()) + "-";
+    tempPrefix_ = path_ + kTempInfix + std::to_string(::getpid()) + "-" + std::to_string(nextStoreNumber++) + "-";
+    {
+        std::lock_guard lock(OpenStoresMutex());
+        OpenStorePrefixes().insert(tempPrefix_);
+    }
 
     if (auto made = fs_.CreateDirectories(folder); !made) Log::Error("PlayerPrefs: " + made.message);
     RemoveStaleTemporaryFiles(folder);
@@ -176,8 +216,10 @@ void PlayerPrefs::RemoveStaleTemporaryFiles(const std::string& folder) {
             pid_t pid = 0;
             const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
             if (error != std::errc() || pid <= 0 || end == rest.data() + rest.size() || *end != '-') continue;
-            // kill with no signal asks only whether the process exists (EPERM: it does, as another user's).
-            stale = pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH);
+            // Ours: stale unless a store open in this process is writing it (then it is under that
+            // store's prefix); else kill with no signal asks only whether the process exists (EPERM:
+            // it does, as another user's).
+            stale = pid == ::getpid() ? !IsOpenStoresWrite(folder + "/" + name) : ::kill(pid, 0) != 0 && errno == ESRCH;
         }
         if (!stale) continue;
         // A temporary file is only ever a write that did not finish; the store
@@ -242,29 +284,91 @@ void PlayerPrefs::MoveAside(const std::string& folder, const std::string& proble
 }
 
 // ---------------------------------------------------------------------------
-// Writing: temporary file, fsync, rename over the store, fsync of the folder
+// Writing: handed to the I/O thread; temporary file, fsync, rename over the
+// store, fsync of the folder there
 
-bool PlayerPrefs::Fail(std::string message) {
-    lastError_ = std::move(message);
-    Log::Error("PlayerPrefs: " + lastError_);
-    return false;
+void PlayerPrefs::BeforeChange() {
+    // A clean store's values are what is on its way to the disk (or already there); changing them before
+    // that write ends could leave the file two writes behind.
+    if (dirty_) return;
+    WaitIdle();
+    Collect();
 }
 
-bool PlayerPrefs::Write() {
+bool PlayerPrefs::HandOver(std::optional<double> at) {
     if (!refuseWritesReason_.empty()) {
         lastError_ = "not writing: " + refuseWritesReason_;
+        lastWriteFailed_ = true;
         if (!refusalLogged_) Log::Error("PlayerPrefs: " + lastError_);
         refusalLogged_ = true;
         return false;
     }
+    Job job{entries_, ++handedOver_};  // copied here, encoded and written there
+    {
+        std::lock_guard lock(mutex_);
+        // A job not yet taken is replaced: the newer values hold all of it.
+        job_ = std::move(job);
+        if (!io_.joinable()) io_ = std::thread([this] { IoLoop(); });
+    }
+    changed_.notify_all();
+    handedOverAt_ = at;
+    dirty_ = false;
+    return true;
+}
 
-    Json values = Json::object();
+void PlayerPrefs::WaitIdle() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !job_ && !writing_; });
+}
+
+void PlayerPrefs::Collect() {
+    std::vector<Outcome> finished;
+    {
+        std::lock_guard lock(mutex_);
+        finished.swap(outcomes_);
+    }
+    for (const Outcome& outcome : finished) {
+        lastWriteFailed_ = !outcome.error.empty();
+        if (!lastWriteFailed_) {
+            lastError_.clear();
+            continue;
+        }
+        lastError_ = outcome.error;
+        Log::Error("PlayerPrefs: " + lastError_);
+        // Unless newer values are already on their way, these changes are unsaved again, and the next
+        // try waits an interval from the one that failed.
+        if (outcome.generation == handedOver_ && !dirty_) {
+            dirty_ = true;
+            dirtySince_ = handedOverAt_;
+        }
+    }
+}
+
+void PlayerPrefs::IoLoop() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return stop_ || job_; });
+        if (!job_) return;  // stopping with nothing left to write
+        Job job = std::move(*job_);
+        job_.reset();
+        writing_ = true;
+        lock.unlock();
+        std::string error = WriteDurably(job.values);
+        lock.lock();
+        writing_ = false;
+        outcomes_.push_back({job.generation, std::move(error)});
+        changed_.notify_all();
+    }
+}
+
+std::string PlayerPrefs::WriteDurably(const Entries& values) {
+    Json members = Json::object();
     // The keys come unique and sorted from the map, so they are appended
     // without the ordered object's linear search for an existing key.
-    auto& members = values.get_ref<Json::object_t&>();
-    members.reserve(entries_.size());
-    for (const auto& [key, entry] : entries_) {
-        Json& item = members.emplace_back(key, Json::object()).second;
+    auto& list = members.get_ref<Json::object_t&>();
+    list.reserve(values.size());
+    for (const auto& [key, entry] : values) {
+        Json& item = list.emplace_back(key, Json::object()).second;
         if (const int* i = std::get_if<int>(&entry)) {
             item[kInt] = *i;
         } else if (const float* f = std::get_if<float>(&entry)) {
@@ -275,9 +379,9 @@ bool PlayerPrefs::Write() {
     }
     std::string text;
     try {
-        text = Json{{"format", settings_.format}, {"version", kVersion}, {"values", std::move(values)}}.dump();
+        text = Json{{"format", settings_.format}, {"version", kVersion}, {"values", std::move(members)}}.dump();
     } catch (const Json::exception& error) {
-        return Fail(std::string("cannot encode the store: ") + error.what());
+        return std::string("cannot encode the store: ") + error.what();
     }
     text += '\n';
 
@@ -287,32 +391,50 @@ bool PlayerPrefs::Write() {
     if (step) step = fs_.Rename(tempPath, path_);
     if (!step) {
         if (!tempPath.empty()) (void)fs_.Remove(tempPath);
-        return Fail(step.message);
+        return step.message;
     }
     // Until the folder is synced the rename itself may be lost; the write
     // counts as done only after it.
-    if (auto synced = fs_.SyncDirectory(FolderOf(settings_)); !synced) return Fail(synced.message);
-    dirty_ = false;
-    lastError_.clear();
-    return true;
+    if (auto synced = fs_.SyncDirectory(FolderOf(settings_)); !synced) return synced.message;
+    return {};
+}
+
+bool PlayerPrefs::WaitForWrites() {
+    WaitIdle();
+    Collect();
+    return !lastWriteFailed_;
 }
 
 bool PlayerPrefs::Save() {
-    return Write();
+    Collect();
+    return HandOver(std::nullopt) && WaitForWrites();
 }
 
 bool PlayerPrefs::Flush() {
-    return dirty_ ? Write() : true;
+    Collect();
+    return !dirty_ || HandOver(std::nullopt);
+}
+
+bool PlayerPrefs::FlushAndWait() {
+    // The write on its way first: if it fails, its changes are unsaved again and go with this flush.
+    WaitForWrites();
+    if (!dirty_) return !lastWriteFailed_;
+    return HandOver(std::nullopt) && WaitForWrites();
 }
 
 void PlayerPrefs::Update(double realtimeSeconds) {
+    Collect();
     if (!dirty_) {
         dirtySince_.reset();
         return;
     }
     if (!dirtySince_) dirtySince_ = realtimeSeconds;
     if (realtimeSeconds - *dirtySince_ < settings_.flushIntervalSeconds) return;
-    dirtySince_ = Write() ? std::nullopt : std::optional<double>(realtimeSeconds);
+    if (HandOver(realtimeSeconds)) {
+        dirtySince_.reset();
+    } else {
+        dirtySince_ = realtimeSeconds;
+    }
 }
 
 }  // namespace engine

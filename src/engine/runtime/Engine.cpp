@@ -268,7 +268,7 @@ void Engine::SetTargetFrameRate(int framesPerSecond) {
 }
 
 bool Engine::FlushPrefs() {
-    return !prefs_ || !prefs_->IsDirty() || prefs_->Flush();
+    return !prefs_ || prefs_->FlushAndWait();
 }
 
 void Engine::OnApplicationPause(bool paused) {

@@ -14,8 +14,9 @@
 //                 UI fitted to the screen for the next frame's fingers, prefs
 // The stand-in ad network answers at the start of Update (before components)
 // and draws with the UI, above every canvas. The wall clock is the
-// Application's. Prefs are written at pause and at quit (and by the
-// destructor, last).
+// Application's. Prefs are written on their own I/O thread: handed over at the
+// end of a frame once a change is a second old (or when the game flushes), and
+// waited for at pause and at quit (and by the destructor, last).
 
 #include <cstddef>
 #include <memory>
@@ -132,7 +133,7 @@ private:
     }
     void HookFrame();
     void Render();
-    // False when unsaved changes could not be written.
+    // Writes what is unsaved and waits for the disk; false when the store is not durable.
     bool FlushPrefs();
     void PaceFrame();
 

@@ -21,6 +21,7 @@ GameObject& Scene::AddObject(std::unique_ptr<Transform> transform, std::string n
     if (parent) {
         t.parent_ = parent;
         parent->children_.push_back(&t);
+        parent->MarkSubtreeChanged();
         object.activeInHierarchy_ = parent->GetGameObject().ActiveInHierarchy();
     } else {
         target.roots_.push_back(&t);

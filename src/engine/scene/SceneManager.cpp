@@ -214,6 +214,7 @@ void SceneManager::CloseScene(Scene& scene) {
     // Whatever is still owned (only after the sweep limit) goes without callbacks.
     for (auto& o : scene.objects_) {
         for (auto& c : o->components_) {
+            SetNotified(*c, false);
             Unregister(*c);
             c->MarkDestroyed();
         }
@@ -291,6 +292,7 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
     from.roots_.erase(std::find(from.roots_.begin(), from.roots_.end(), &root));
     MoveTree(rootObject, target);
     target.roots_.push_back(&root);
+    NoteOrderChanged();
 }
 
 void SceneManager::MoveTree(GameObject& root, Scene& to) {
@@ -432,11 +434,7 @@ void SceneManager::ForEachLive(bool startedOnly, F&& call) {
 
 void SceneManager::Compact() {
     if (iterating_ > 0) return;
-    if (holes_ > 0) {
-        std::erase(live_, nullptr);
-        for (size_t i = 0; i < live_.size(); ++i) live_[i]->slot_ = static_cast<int>(i);
-        holes_ = 0;
-    }
+    CloseHoles();
     if (!pendingLive_.empty()) {
         for (Component* c : std::exchange(pendingLive_, {})) InsertLive(*c);
     }
@@ -548,7 +546,7 @@ void SceneManager::DestroyTree(GameObject& root) {
     for (auto& ref : components) {
         Component* c = ref.Get();
         if (c && c->enabledNotified_) {
-            c->enabledNotified_ = false;
+            SetNotified(*c, false);
             Invoke(*c, "OnDisable", [c] { c->OnDisable(); });
         }
     }
@@ -560,6 +558,7 @@ void SceneManager::DestroyTree(GameObject& root) {
     // Out of the hierarchy, then everything now under root (callbacks may have
     // added objects) is marked dead and handed to the graveyard.
     Transform& t = root.GetTransform();
+    if (t.parent_) t.parent_->MarkSubtreeChanged();
     auto& siblings = t.Siblings();
     siblings.erase(std::find(siblings.begin(), siblings.end(), &t));
     t.parent_ = nullptr;
@@ -570,7 +569,7 @@ void SceneManager::DestroyTree(GameObject& root) {
         o->destroying_ = true;
         for (auto& c : o->components_) {
             c->destroying_ = true;
-            c->enabledNotified_ = false;
+            SetNotified(*c, false);
             Unregister(*c);
             c->MarkDestroyed();
             if (c->destroySource_) sources.push_back(&*c->destroySource_);
@@ -592,13 +591,14 @@ void SceneManager::DestroyComponentNow(Component& c) {
     if (c.destroying_) return;
     c.destroying_ = true;
     if (c.enabledNotified_) {
-        c.enabledNotified_ = false;
+        SetNotified(c, false);
         Invoke(c, "OnDisable", [&c] { c.OnDisable(); });
     }
     if (c.awoken_) Invoke(c, "OnDestroy", [&c] { c.OnDestroy(); });
     Unregister(c);
     c.MarkDestroyed();
     GameObject& object = c.GetGameObject();
+    object.GetTransform().MarkSubtreeChanged();
     if (!object.IsDestroyed()) {
         auto& list = object.components_;
         auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
@@ -633,6 +633,7 @@ void SceneManager::FreeGraveyard() {
 // ---- lifecycle internals ----------------------------------------------------
 
 void SceneManager::Register(Component& component) {
+    component.GetTransform().MarkSubtreeChanged();
     if (iterating_ > 0) {
         component.slot_ = kPendingSlot;
         pendingLive_.push_back(&component);
@@ -649,18 +650,21 @@ void SceneManager::NoteBuilt(Component& component) {
 
 void SceneManager::InsertLive(Component& component) {
     const int order = component.executionOrder_;
-    // The usual case: an order no lower than the last one's, so it goes at the end.
-    if (live_.empty() || live_.back()->executionOrder_ <= order) {
+    // The usual case: an order no lower than the last one's, so it goes at the end. A hole keeps the order
+    // of what it held, so neither test needs the list closed first.
+    if (liveOrders_.empty() || liveOrders_.back() <= order) {
         component.slot_ = static_cast<int>(live_.size());
         live_.push_back(&component);
+        liveOrders_.push_back(order);
         return;
     }
-    // After every entry of its order, before the first of a higher one (the list has no holes here).
-    auto at = std::upper_bound(live_.begin(), live_.end(), order,
-                               [](int o, const Component* c) { return o < c->executionOrder_; });
-    at = live_.insert(at, &component);
-    for (auto i = static_cast<size_t>(at - live_.begin()); i < live_.size(); ++i) {
-        live_[i]->slot_ = static_cast<int>(i);
+    // After every entry of its order, before the first of a higher one.
+    const auto at = std::upper_bound(liveOrders_.begin(), liveOrders_.end(), order);
+    const auto index = static_cast<size_t>(at - liveOrders_.begin());
+    liveOrders_.insert(at, order);
+    live_.insert(live_.begin() + static_cast<std::ptrdiff_t>(index), &component);
+    for (size_t i = index; i < live_.size(); ++i) {
+        if (live_[i]) live_[i]->slot_ = static_cast<int>(i);
     }
 }
 
@@ -674,7 +678,90 @@ void SceneManager::Unregister(Component& component) {
     live_[static_cast<size_t>(component.slot_)] = nullptr;
     component.slot_ = -1;
     ++holes_;
-    Compact();
+}
+
+void SceneManager::CloseHoles() {
+    if (holes_ == 0 || iterating_ > 0) return;
+    size_t kept = 0;
+    for (size_t i = 0; i < live_.size(); ++i) {
+        if (!live_[i]) continue;
+        live_[kept] = live_[i];
+        liveOrders_[kept] = liveOrders_[i];
+        live_[kept]->slot_ = static_cast<int>(kept);
+        ++kept;
+    }
+    live_.resize(kept);
+    liveOrders_.resize(kept);
+    holes_ = 0;
+}
+
+void SceneManager::SetNotified(Component& component, bool notified) {
+    if (component.enabledNotified_ == notified) return;
+    component.enabledNotified_ = notified;
+    for (auto& registry : registries_) {
+        if (notified) {
+            if (void* as = registry->cast(component)) {
+                registry->members.emplace_back(&component, as);
+                registry->ordered = false;
+            }
+        } else {
+            std::erase_if(registry->members, [&component](const auto& m) { return m.first == &component; });
+        }
+    }
+    component.GetTransform().MarkSubtreeChanged();
+}
+
+SceneManager::Registry& SceneManager::RegistryOf(std::type_index type, void* (*cast)(Component&)) const {
+    for (auto& registry : registries_) {
+        if (registry->type == type) return *registry;
+    }
+    auto made = std::make_unique<Registry>(Registry{type, cast, {}, false, 0});
+    for (const auto* list : {&live_, &pendingLive_}) {
+        for (Component* c : *list) {
+            if (c == nullptr || !c->enabledNotified_) continue;
+            if (void* as = cast(*c)) made->members.emplace_back(c, as);
+        }
+    }
+    registries_.push_back(std::move(made));
+    return *registries_.back();
+}
+
+const std::vector<std::pair<Component*, void*>>& SceneManager::OrderedMembers(Registry& registry) const {
+    if (registry.ordered && registry.orderedAt == orderVersion_) return registry.members;
+    std::vector<std::pair<std::vector<std::uint32_t>, std::pair<Component*, void*>>> keyed;
+    keyed.reserve(registry.members.size());
+    for (const auto& member : registry.members) keyed.emplace_back(HierarchyKey(*member.first), member);
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) registry.members[i] = keyed[i].second;
+    registry.ordered = true;
+    registry.orderedAt = orderVersion_;
+    return registry.members;
+}
+
+std::vector<std::uint32_t> SceneManager::HierarchyKey(const Component& component) const {
+    // Built from the component up, then turned around: the scene's place, each transform's sibling index
+    // from the root down (plus one), then 0 and the component's index on its object, so an object's
+    // components come before its children, as a walk of the hierarchy meets them.
+    std::vector<std::uint32_t> key;
+    const GameObject& object = component.GetGameObject();
+    const auto& components = object.components_;
+    const auto at = std::find_if(components.begin(), components.end(),
+                                 [&component](const auto& c) { return c.get() == &component; });
+    key.push_back(static_cast<std::uint32_t>(at - components.begin()));
+    key.push_back(0);
+    const Scene& scene = object.GetScene();
+    for (const Transform* t = &object.GetTransform(); t; t = t->parent_) {
+        const auto& siblings = t->parent_ ? t->parent_->children_ : scene.roots_;
+        const auto place = std::find(siblings.begin(), siblings.end(), t);
+        key.push_back(static_cast<std::uint32_t>(place - siblings.begin()) + 1);
+    }
+    std::uint32_t rank = static_cast<std::uint32_t>(scenes_.size());  // the persistent scene comes last
+    for (size_t i = 0; i < scenes_.size(); ++i) {
+        if (scenes_[i].get() == &scene) rank = static_cast<std::uint32_t>(i);
+    }
+    key.push_back(rank);
+    std::reverse(key.begin(), key.end());
+    return key;
 }
 
 void SceneManager::Refresh(Component& c) {
@@ -683,7 +770,7 @@ void SceneManager::Refresh(Component& c) {
     if (&c == object.transform_) return;
     if (!object.activeInHierarchy_) {
         if (c.enabledNotified_) {
-            c.enabledNotified_ = false;
+            SetNotified(c, false);
             Invoke(c, "OnDisable", [&c] { c.OnDisable(); });
         }
         return;
@@ -695,14 +782,14 @@ void SceneManager::Refresh(Component& c) {
     // Awake may have disabled, deactivated or destroyed it: read the state again.
     const bool shouldBeEnabled = c.enabled_ && object.activeInHierarchy_ && !c.destroying_;
     if (shouldBeEnabled && !c.enabledNotified_) {
-        c.enabledNotified_ = true;
+        SetNotified(c, true);
         if (!c.started_ && !c.startQueued_) {
             c.startQueued_ = true;
             pendingStart_.emplace_back(&c);
         }
         Invoke(c, "OnEnable", [&c] { c.OnEnable(); });
     } else if (!shouldBeEnabled && c.enabledNotified_) {
-        c.enabledNotified_ = false;
+        SetNotified(c, false);
         Invoke(c, "OnDisable", [&c] { c.OnDisable(); });
     }
 }
@@ -746,7 +833,9 @@ void SceneManager::OnHierarchyChanged(GameObject& root) {
         o.activeInHierarchy_ = now;
         for (Transform* child : t->children_) stack.push_back({child, now});
     }
-    if (changed) RefreshTree(root);
+    if (!changed) return;
+    root.GetTransform().MarkSubtreeChanged();
+    RefreshTree(root);
 }
 
 }  // namespace engine

@@ -11,7 +11,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.hpp"
@@ -109,6 +111,16 @@ public:
     T* FindObjectOfType(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // The components that are T and enabled on an object active in the
+    // hierarchy (OnEnable ran, OnDisable not yet), in the order
+    // FindObjectsOfType gives them. Served from a registry that follows every
+    // enable and disable, so a call costs a copy of a short list rather than
+    // a walk of every object: for what the engine looks up each frame
+    // (canvases, layout controllers). The first call for a type makes its
+    // registry (one pass over the components); every enable anywhere is then
+    // checked against each registry, so keep to a few types.
+    template <class T>
+    std::vector<T*> FindEnabledObjectsOfType() const;
 
     // ---- frame calls, in frame order ---------------------------------------
     void FixedUpdate();
@@ -133,6 +145,15 @@ private:
     friend class Transform;
     friend class Scene;
     friend class Component;
+
+    // The enabled components of one looked-up type, each beside its pointer as that type.
+    struct Registry {
+        std::type_index type;
+        void* (*cast)(Component&);  // the component as the type (a T*), or null
+        std::vector<std::pair<Component*, void*>> members;
+        bool ordered = false;
+        std::uint64_t orderedAt = 0;  // orderVersion_ when last put in hierarchy order
+    };
 
     struct SceneEntry {
         std::string path;
@@ -159,6 +180,14 @@ private:
     void Register(Component& component);
     void InsertLive(Component& component);
     void Unregister(Component& component);
+    void CloseHoles();
+    // Sets whether OnEnable is due to have run, keeping the registries and subtree versions in step.
+    void SetNotified(Component& component, bool notified);
+    Registry& RegistryOf(std::type_index type, void* (*cast)(Component&)) const;
+    const std::vector<std::pair<Component*, void*>>& OrderedMembers(Registry& registry) const;
+    std::vector<std::uint32_t> HierarchyKey(const Component& component) const;
+    // Siblings were re-ordered or an object moved: registries sort again when next asked.
+    void NoteOrderChanged() { ++orderVersion_; }
     void Refresh(Component& component);
     void RefreshTree(GameObject& root);
     void CollectTree(GameObject& root, std::vector<GameObject*>& out) const;
@@ -203,10 +232,12 @@ private:
     std::unique_ptr<Scene> persistent_;
     Scene* active_ = nullptr;
 
-    // By execution order, then creation order; nullptr for entries removed during a pass. Outside a
-    // pass it has no holes, and components made during one wait in pendingLive_, so a pass never
-    // sees its list shift under it.
+    // By execution order, then creation order; nullptr for removed entries, which keep their order in
+    // liveOrders_ (the order of each entry, side by side). Holes are closed at the end of a pass, so
+    // destroying many components, alone or between new ones, costs one compaction, not one each;
+    // components made during a pass wait in pendingLive_, so a pass never sees its list shift under it.
     std::vector<Component*> live_;
+    std::vector<int> liveOrders_;
     std::vector<Component*> pendingLive_;
     size_t holes_ = 0;
     int iterating_ = 0;
@@ -226,6 +257,8 @@ private:
     int callbackDepth_ = 0;
     double time_ = 0;
     std::uint64_t endOfFramePass_ = 0;
+    mutable std::vector<std::unique_ptr<Registry>> registries_;
+    std::uint64_t orderVersion_ = 0;
 };
 
 // ---- template definitions -------------------------------------------------
@@ -249,6 +282,16 @@ std::vector<T*> SceneManager::FindObjectsOfType(bool includeInactive) const {
         }
         return true;
     });
+    return result;
+}
+
+template <class T>
+std::vector<T*> SceneManager::FindEnabledObjectsOfType() const {
+    Registry& registry = RegistryOf(typeid(T), [](Component& c) -> void* { return dynamic_cast<T*>(&c); });
+    const auto& members = OrderedMembers(registry);
+    std::vector<T*> result;
+    result.reserve(members.size());
+    for (const auto& member : members) result.push_back(static_cast<T*>(member.second));
     return result;
 }
 

@@ -133,10 +133,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const float worldRotation = RotationZ();
     const Vector3 worldScale = LossyScale();
 
+    if (parent_) parent_->MarkSubtreeChanged();
     auto& oldSiblings = Siblings();
     oldSiblings.erase(std::find(oldSiblings.begin(), oldSiblings.end(), this));
     parent_ = parent;
     SceneManager& manager = object.GetSceneManager();
+    manager.NoteOrderChanged();
     if (parent && &parent->GetGameObject().GetScene() != &object.GetScene()) {
         manager.MoveTree(object, parent->GetGameObject().GetScene());
     }
@@ -151,7 +153,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localPosition_ = parent ? parent->InverseTransformPoint(worldPosition) : worldPosition;
     }
     Touch();
+    MarkSubtreeChanged();
     manager.OnHierarchyChanged(object);
+}
+
+void Transform::MarkSubtreeChanged() {
+    for (Transform* t = this; t; t = t->parent_) ++t->subtreeVersion_;
 }
 
 Transform& Transform::Root() {
@@ -177,9 +184,12 @@ void Transform::SetSiblingIndex(int index) {
     auto& siblings = Siblings();
     auto it = std::find(siblings.begin(), siblings.end(), this);
     if (it == siblings.end()) return;  // destroyed: no longer in any list
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    if (it - siblings.begin() == index) return;
     siblings.erase(it);
-    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    if (parent_) parent_->MarkSubtreeChanged();
+    GetGameObject().GetSceneManager().NoteOrderChanged();
 }
 
 void Transform::SetAsLastSibling() {

@@ -41,6 +41,15 @@ public:
     // edit, an edit of a parent, or a re-parent. Physics bodies and renderers
     // keep the value they saw and compare.
     std::uint64_t Version() const { return version_; }
+    // Grows whenever something in this transform's subtree changes: a child
+    // added, removed, moved or re-ordered; an object here or below activated
+    // or deactivated; a component here or below added, removed, enabled or
+    // disabled; or MarkSubtreeChanged called here or below. Layout code keeps
+    // the value it saw and compares.
+    std::uint64_t SubtreeVersion() const { return subtreeVersion_; }
+    // Counts a change of this object's content (a widget whose size wishes
+    // changed, a rectangle edited) in its subtree version and in every one above.
+    void MarkSubtreeChanged();
 
     Transform* Parent() const { return parent_; }
     // Moves this transform under parent (nullptr: a root of its scene), as its
@@ -85,6 +94,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::uint64_t version_ = 1;
+    std::uint64_t subtreeVersion_ = 1;
     mutable World world_;
     mutable bool worldDirty_ = true;
 };

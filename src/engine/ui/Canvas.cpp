@@ -76,8 +76,8 @@ void Canvas::Draw(Renderer2D& renderer, TextRenderer& text) {
 
 std::vector<Canvas*> Canvas::RootCanvases(const SceneManager& scenes) {
     std::vector<Canvas*> roots;
-    for (Canvas* c : scenes.FindObjectsOfType<Canvas>()) {
-        if (c->Enabled() && c->IsRootCanvas()) roots.push_back(c);
+    for (Canvas* c : scenes.FindEnabledObjectsOfType<Canvas>()) {
+        if (c->IsRootCanvas()) roots.push_back(c);
     }
     std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->SortOrder() < b->SortOrder(); });
     return roots;

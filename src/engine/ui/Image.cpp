@@ -7,6 +7,7 @@
 #include "engine/render/Renderer2D.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/detail/UiMesh.hpp"
+#include "engine/ui/layout/LayoutRebuilder.hpp"
 
 namespace engine::ui {
 
@@ -40,6 +41,11 @@ void DrawLocalQuad(Renderer2D& renderer, const Texture& texture, const UiAffine&
 }
 
 }  // namespace
+
+void Image::SetSprite(Sprite sprite) {
+    sprite_ = std::move(sprite);
+    LayoutRebuilder::MarkLayoutForRebuild(*this);
+}
 
 void Image::SetFillAmount(float amount) {
     fillAmount_ = math::Clamp01(amount);

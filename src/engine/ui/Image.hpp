@@ -19,7 +19,8 @@ enum class Origin360 { Bottom = 0, Right = 1, Top = 2, Left = 3 };
 class Image final : public Graphic {
 public:
     const Sprite& GetSprite() const { return sprite_; }
-    void SetSprite(Sprite sprite) { sprite_ = std::move(sprite); }
+    // The preferred size is the sprite's: the layout around it runs again.
+    void SetSprite(Sprite sprite);
     ImageType Type() const { return type_; }
     void SetType(ImageType type) { type_ = type; }
 

@@ -79,8 +79,9 @@ bool PressScript::End(std::int64_t frame) {
 }
 
 std::optional<Vector2> PressScript::FindTarget(const PressRequest& press, Rect screen) const {
-    for (Button* button : scenes_.FindObjectsOfType<Button>()) {
-        if (!button->IsActiveAndEnabled() || !button->IsInteractable()) continue;
+    // Asked every frame while a press waits: the scene world's registry, not a walk of every object.
+    for (Button* button : scenes_.FindEnabledObjectsOfType<Button>()) {
+        if (!button->IsInteractable()) continue;
         GameObject& object = button->GetGameObject();
         if (!Bears(object, press.Name)) continue;
         const auto* rect = object.GetComponent<RectTransform>();

@@ -90,6 +90,7 @@ void RectTransform::Sync() const {
     Rect r{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
     Vector2 anchorRef{pr.x + pr.width * (anchorMin_.x + span.x * pivot_.x),
                       pr.y + pr.height * (anchorMin_.y + span.y * pivot_.y)};
+    const std::uint64_t before = version_;
     if (hasWritten_ && (local.x != written_.x || local.y != written_.y)) {
         // Measured against the current parent: a re-parent changes the reference too.
         anchoredPosition_ = Vector2{local.x, local.y} - anchorRef;
@@ -106,6 +107,8 @@ void RectTransform::Sync() const {
         rect_ = r;
         ++version_;
     }
+    // A rectangle that moved or resized may change the layout it is in.
+    if (version_ != before) t.MarkSubtreeChanged();
 }
 
 Rect RectTransform::GetRect() const {

@@ -9,6 +9,7 @@
 
 #include "engine/render/Texture.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/layout/LayoutRebuilder.hpp"
 
 namespace engine::ui {
 
@@ -30,23 +31,23 @@ enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 class Text final : public Graphic {
 public:
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text) { SetLayoutProperty(*this, text_, std::move(text)); }
     // Canvas units (pixels at the reference resolution).
     int FontSize() const { return fontSize_; }
-    void SetFontSize(int size) { fontSize_ = size > 0 ? size : 1; }
+    void SetFontSize(int size) { SetLayoutProperty(*this, fontSize_, size > 0 ? size : 1); }
     bool Bold() const { return bold_; }
-    void SetBold(bool bold) { bold_ = bold; }
+    void SetBold(bool bold) { SetLayoutProperty(*this, bold_, bold); }
     TextAnchor Alignment() const { return alignment_; }
     void SetAlignment(TextAnchor a) { alignment_ = a; }
     HorizontalWrapMode HorizontalOverflow() const { return horizontal_; }
-    void SetHorizontalOverflow(HorizontalWrapMode m) { horizontal_ = m; }
+    void SetHorizontalOverflow(HorizontalWrapMode m) { SetLayoutProperty(*this, horizontal_, m); }
     VerticalWrapMode VerticalOverflow() const { return vertical_; }
-    void SetVerticalOverflow(VerticalWrapMode m) { vertical_ = m; }
+    void SetVerticalOverflow(VerticalWrapMode m) { SetLayoutProperty(*this, vertical_, m); }
     bool SupportRichText() const { return richText_; }
-    void SetSupportRichText(bool v) { richText_ = v; }
+    void SetSupportRichText(bool v) { SetLayoutProperty(*this, richText_, v); }
     // An outline of width canvas units around the glyphs; 0 for none.
     float OutlineWidth() const { return outlineWidth_; }
-    void SetOutlineWidth(float width) { outlineWidth_ = width > 0 ? width : 0; }
+    void SetOutlineWidth(float width) { SetLayoutProperty(*this, outlineWidth_, width > 0 ? width : 0.0f); }
     Color OutlineColor() const { return outlineColor_; }
     void SetOutlineColor(Color c) { outlineColor_ = c; }
 

@@ -13,16 +13,20 @@
 
 #include "app/VorelGame.hpp"
 #include "app/composition/SceneFixture.hpp"
+#include "core/appservices/ApplicationService.hpp"
+#include "core/appservices/MainCameraHandler.hpp"
 #include "core/common/VorelProduct.hpp"
 #include "core/sound/SoundComponent.hpp"
 #include "core/sound/SoundService.hpp"
 #include "core/sound/SoundSettingsData.hpp"
 #include "core/sound/SoundType.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/os/Browser.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/ui/Text.hpp"
+#include "framework/deeplinks/DeepLinks.hpp"
 #include "framework/facade/VorelFramework.hpp"
 #include "framework/loading/LoadingSceneHandler.hpp"
 #include "framework/popups/VorelPopupHandler.hpp"
@@ -78,6 +82,25 @@ TEST(FrameworkLaunch, FromNothingTheGameSceneComesUpTheLoadingSceneGoesAndTheFra
     EXPECT_EQ(game.GameContainer().Parent(), &main);
     EXPECT_EQ(game.GameContainer().Resolve<VorelFrameworkSettings>().get(), &Handler()->FrameworkSettings());
     EXPECT_EQ(&VorelFramework::Settings(), &Handler()->FrameworkSettings());
+}
+
+TEST(FrameworkLaunch, TheLaunchKeepsErrorsOnlyUnlessALogTypeWasStored) {
+    struct Case {
+        int storedType;  // -1: none stored
+        engine::LogLevel filter;
+    };
+    const Case cases[] = {{-1, engine::LogLevel::Error}, {2, engine::LogLevel::Warning}, {3, engine::LogLevel::Debug}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.storedType);
+        engine::Log::SetLevel(engine::LogLevel::Info);
+        HeadlessEngine headless;
+        if (c.storedType >= 0) {
+            headless.Engine().Prefs().SetInt(ApplicationService::kActiveLogTypeKey, c.storedType);
+        }
+        RegisterGame(headless.Engine());
+        EXPECT_EQ(engine::Log::GetLevel(), c.filter);
+    }
+    engine::Log::SetLevel(engine::LogLevel::Info);
 }
 
 TEST(FrameworkLaunch, AFirstStartUpMakesTheUserKnownAndEachCountsASession) {
@@ -150,12 +173,18 @@ TEST(FrameworkLaunch, TheVersionGateHoldsOnlyAStartInTheMainScene) {
     }
 }
 
-TEST(FrameworkLaunch, TheSettingsFilesSoundTuningReachesTheRunningGame) {
+TEST(FrameworkLaunch, TheSettingsFilesValuesReachTheServicesThatUseThem) {
     const TempFolder folder("vorel-launch");
-    const std::filesystem::path settings =
-        EditedSettings(folder.Path(), {{"soundSettings", {{"mergePitchDiff", 0.3}, {"mergeItemSoundLevel", 0.5}}}});
+    const std::filesystem::path settings = EditedSettings(
+        folder.Path(),
+        {{"soundSettings", {{"mergePitchDiff", 0.3}, {"mergeItemSoundLevel", 0.5}}}, {"activeBottomBooster", true}});
     HeadlessGame game{7, HeadlessGame::Until::HeldPiece, folder.Path() / "data", {settings}};
     ASSERT_TRUE(ReloadGameScene(game));
+    // The game camera makes room for the booster bar.
+    auto* camera = game.Engine().Scenes().FindObjectOfType<MainCameraHandler>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FLOAT_EQ(camera->GetTransform().Position().y, MainCameraHandler::kBottomBoosterHeight);
+
     game.RunFor(SoundManager::kFirstSoundPlayFix + 1.0);
     auto& bus = game.GameContainer().Bus();
     SoundManager& sounds = game.Resolve<SoundManager>();
@@ -164,11 +193,27 @@ TEST(FrameworkLaunch, TheSettingsFilesSoundTuningReachesTheRunningGame) {
     game.RunFor(0.1);
     bus.Fire(AudioSignal{AudioSignalType::Merge});
     EXPECT_NEAR(sounds.CurrentMergePitch() - first, 0.3f, 1e-4f);
+    int merges = 0;
     for (SoundComponent* c : game.Resolve<SoundService>().SoundList()) {
         if (c->TrimmedName() == SoundType::Game::MergeItem && c->IsPlaying()) {
             EXPECT_FLOAT_EQ(c->AudioSource()->Volume(), 0.5f);
+            ++merges;
         }
     }
+    EXPECT_GT(merges, 0);
+}
+
+TEST(FrameworkLaunch, ALinkThatOpensTheRunningGameIsRecordedThroughTheFacade) {
+    HeadlessGame game{8};
+    DeepLinks::OnDeepLinkActivated("vorelmerge://open/daily?day=3");
+    game.RunFrames(1);
+    std::ifstream in(game.DataFolder() / "analytics.jsonl");
+    std::vector<std::string> links;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("\"deep_link_activate\"") != std::string::npos) links.push_back(line);
+    }
+    EXPECT_EQ(links, (std::vector<std::string>{
+                         R"({"name":"deep_link_activate","parameters":{"dl_url":"vorelmerge://open/daily?day=3"}})"}));
 }
 
 }  // namespace

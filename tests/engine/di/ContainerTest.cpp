@@ -161,6 +161,11 @@ TEST(Container, MissingBindingNamesTheTypeAndWhoNeededIt) {
     EXPECT_NE(ThrownBy([&] { c.Resolve<ISoundService>(); }).find("no binding for ISoundService"), std::string::npos);
     const std::string message = ThrownBy([&] { c.Resolve<SoundManager>(); });
     EXPECT_NE(message.find("no binding for ISoundService, needed by SoundManager"), std::string::npos) << message;
+    Container named;
+    named.Bind<SoundManager>().FromNew<SignalBus, ISoundService, ISoundService>().WithId("Loud");
+    const std::string byId = ThrownBy([&] { named.Resolve<SoundManager>("Loud"); });
+    EXPECT_NE(byId.find("needed by SoundManager (id \"Loud\")"), std::string::npos) << byId;
+    EXPECT_NE(ThrownBy([&] { named.Resolve<SoundManager>(); }).find("no binding for SoundManager"), std::string::npos);
     // A failed make leaves nothing half-made behind: once the binding exists, the next request succeeds.
     c.Bind<ISoundService>().To<SoundService>().FromNew<>();
     EXPECT_EQ(c.Resolve<SoundManager>()->sound->Name(), "sound");

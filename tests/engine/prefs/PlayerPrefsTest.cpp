@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -88,18 +89,19 @@ TEST_P(PlayerPrefsFaults, LeaveTheOldOrTheNewStore) {
         ASSERT_TRUE(prefs.Save());
     }
 
-    engine::PlayerPrefs writer(Settings(), fs);
-    writer.SetInt("score", 2);
-    writer.SetString("name", "new");
+    std::optional<engine::PlayerPrefs> writer(std::in_place, Settings(), fs);
+    writer->SetInt("score", 2);
+    writer->SetString("name", "new");
     fs.Arm(point.op, point.fault, point.mode);
-    EXPECT_FALSE(writer.Save());
-    EXPECT_TRUE(writer.IsDirty());
+    EXPECT_FALSE(writer->Save());
+    EXPECT_TRUE(writer->IsDirty());
     if (point.fault == Fault::Fail) {
         // The program lives on: what it wrote is still readable without a crash.
         EXPECT_FALSE(fs.Crashed());
         EXPECT_FALSE(HasTemporaryFile(fs)) << "a failed write must not leave its temporary file";
     } else {
         ASSERT_TRUE(fs.Crashed());
+        writer.reset();  // the program died with the machine; what it was writing is no one's now
         fs.Reboot();
     }
 
@@ -113,7 +115,7 @@ TEST_P(PlayerPrefsFaults, LeaveTheOldOrTheNewStore) {
 
     if (point.fault == Fault::Fail) {
         // A failed write is retried by the next one.
-        EXPECT_TRUE(writer.Save());
+        EXPECT_TRUE(writer->Save());
         EXPECT_EQ(engine::PlayerPrefs(Settings(), fs).GetInt("score"), 2);
     }
 }
@@ -301,6 +303,7 @@ TEST(PlayerPrefsDebounce, WritesOnceAnIntervalAfterTheFirstUnsavedChange) {
     prefs.Update(10.99);
     EXPECT_EQ(fs.Count(Op::WriteFile), 0);
     prefs.Update(11.0);
+    EXPECT_TRUE(prefs.WaitForWrites());
     EXPECT_EQ(fs.Count(Op::WriteFile), 1) << "a burst of changes costs one write";
     EXPECT_FALSE(prefs.IsDirty());
     EXPECT_EQ(engine::PlayerPrefs(Settings(), fs).GetInt("a"), 3);
@@ -316,6 +319,7 @@ TEST(PlayerPrefsDebounce, WritesOnceAnIntervalAfterTheFirstUnsavedChange) {
         prefs.SetInt("a", frame);
         prefs.Update(30.0 + frame / 60.0);
     }
+    EXPECT_TRUE(prefs.WaitForWrites());
     EXPECT_EQ(fs.Count(Op::WriteFile) - writesBefore, 3);
 }
 
@@ -327,22 +331,84 @@ TEST(PlayerPrefsDebounce, FlushWritesAtOnceAndAFailedWriteWaitsAnotherInterval) 
     EXPECT_TRUE(prefs.Flush());
     EXPECT_EQ(fs.Count(Op::WriteFile), 0) << "nothing to flush";
     prefs.SetFloat("volume", 0.5f);
-    EXPECT_TRUE(prefs.Flush());  // the pause and quit path: no waiting
+    EXPECT_TRUE(prefs.Flush());  // handed over at once, without waiting for the interval
+    EXPECT_TRUE(prefs.WaitForWrites());
     EXPECT_EQ(fs.Count(Op::WriteFile), 1);
 
     prefs.SetFloat("volume", 0.25f);
     prefs.Update(0.0);
     fs.Arm(Op::Rename, Fault::Fail);
     prefs.Update(1.0);
+    EXPECT_FALSE(prefs.WaitForWrites());
     EXPECT_EQ(fs.Count(Op::WriteFile), 2);
     EXPECT_TRUE(prefs.IsDirty());
     EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_FALSE(prefs.LastError().empty());
     prefs.Update(1.5);
     EXPECT_EQ(fs.Count(Op::WriteFile), 2) << "no retry every frame";
     prefs.Update(2.0);
+    EXPECT_TRUE(prefs.WaitForWrites());
     EXPECT_EQ(fs.Count(Op::WriteFile), 3);
     EXPECT_FALSE(prefs.IsDirty());
     EXPECT_EQ(engine::PlayerPrefs(Settings(), fs).GetFloat("volume"), 0.25f);
+}
+
+// ---------------------------------------------------------------------------
+// The I/O thread: the caller hands over and goes on; never more than one write behind
+
+TEST(PlayerPrefsWriter, AHandoverReturnsWhileTheDiskIsBusyAndAStoreOpenedMeanwhileSparesTheWrite) {
+    MemoryFileSystem fs;
+    engine::PlayerPrefs prefs(Settings(), fs);
+    prefs.SetInt("score", 4);
+    fs.Hold(Op::SyncFile);
+    EXPECT_TRUE(prefs.Flush());
+    fs.WaitUntilHeld();  // the write is half-way, its temporary file beside the store
+    EXPECT_FALSE(prefs.IsDirty());
+    EXPECT_TRUE(HasTemporaryFile(fs));
+    prefs.Update(100.0);  // a frame while the disk is busy
+    {
+        // A second store of this process on the same folder: the write in progress is not stale.
+        engine::PlayerPrefs other(Settings(), fs);
+        EXPECT_TRUE(HasTemporaryFile(fs));
+        EXPECT_FALSE(other.HasKey("score"));
+    }
+    fs.Release();
+    EXPECT_TRUE(prefs.WaitForWrites());
+    EXPECT_FALSE(HasTemporaryFile(fs));
+    EXPECT_EQ(engine::PlayerPrefs(Settings(), fs).GetInt("score"), 4);
+}
+
+TEST(PlayerPrefsWriter, TheFirstChangeAfterAHandoverWaitsForThatWrite) {
+    MemoryFileSystem fs;
+    engine::PlayerPrefs prefs(Settings(), fs);
+    for (int drop = 1; drop <= 20; ++drop) {
+        prefs.SetInt("board", drop);
+        prefs.SetInt("moves", drop);  // the same change: no second wait
+        // Whatever the disk holds now is at most one handover behind the values.
+        EXPECT_GE(engine::PlayerPrefs(Settings(), fs).GetInt("board"), drop - 1) << "drop " << drop;
+        EXPECT_TRUE(prefs.Flush());
+    }
+    EXPECT_TRUE(prefs.FlushAndWait());
+    EXPECT_EQ(engine::PlayerPrefs(Settings(), fs).GetInt("board"), 20);
+}
+
+// At pause and quit: a write on its way that fails is tried again, and a store that stays unwritable says so.
+TEST(PlayerPrefsWriter, FlushAndWaitRetriesAFailedWriteAndReportsAStoreThatStaysUnwritten) {
+    LogCapture log;
+    MemoryFileSystem fs;
+    engine::PlayerPrefs prefs(Settings(), fs);
+    prefs.SetInt("score", 9);
+    fs.Arm(Op::Rename, Fault::Fail);
+    EXPECT_TRUE(prefs.Flush());
+    EXPECT_TRUE(prefs.FlushAndWait());
+    EXPECT_EQ(log.errors.size(), 1u) << "the failed try is still logged";
+    EXPECT_EQ(engine::PlayerPrefs(Settings(), fs).GetInt("score"), 9);
+
+    prefs.SetInt("score", 10);
+    fs.Arm(Op::Rename, Fault::CrashAfter);  // from here every call fails: the disk is gone
+    EXPECT_FALSE(prefs.FlushAndWait());
+    EXPECT_TRUE(prefs.IsDirty());
+    EXPECT_FALSE(prefs.LastError().empty());
 }
 
 // ---------------------------------------------------------------------------

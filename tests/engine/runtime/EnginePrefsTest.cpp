@@ -76,7 +76,8 @@ TEST_F(EnginePrefs, ChangesReachTheDiskWithinTheDebounceWithoutPauseOrQuit) {
     e.Prefs().SetInt("score", 7);
     e.RunFrames(3);
     EXPECT_EQ(StoredInt(dataDir_, "score"), -1) << "a burst of changes waits for the interval";
-    e.RunUntil([&] { return !e.Prefs().IsDirty(); }, 2.0);
+    e.RunUntil([&] { return !e.Prefs().IsDirty(); }, 2.0);  // handed over to the I/O thread
+    EXPECT_TRUE(e.Prefs().WaitForWrites());
     EXPECT_EQ(StoredInt(dataDir_, "score"), 7);
 }
 

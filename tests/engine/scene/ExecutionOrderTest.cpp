@@ -185,4 +185,37 @@ TEST_F(Order, ComponentsMadeDuringAPassWaitForTheNextAndTakeTheirPlace) {
     EXPECT_EQ(Calls("Update"), (Journal{"first", "newFirst", "spawner", "newPlain", "newLast"}));
 }
 
+// Destroying many at once leaves gaps that are closed in one go; what comes next still takes its place.
+TEST_F(Order, AfterManyDestroysNewComponentsStillTakeTheirPlace) {
+    Scene& s = world.CreateScene("S");
+    s.CreateGameObject("first").AddComponent<First>("first", log);
+    std::vector<GameObject*> crowd;
+    for (int i = 0; i < 50; ++i) {
+        crowd.push_back(&s.CreateGameObject("crowd"));
+        crowd.back()->AddComponent<Probe>("plain", log);
+        crowd.back()->AddComponent<Last>("crowdLast", log);
+    }
+    s.CreateGameObject("last").AddComponent<Last>("last", log);
+    RunFrame(world);
+    for (GameObject* o : crowd) engine::Destroy(*o);
+    world.EndOfFrame();
+    s.CreateGameObject("early").AddComponent<Early>("early", log);
+    s.CreateGameObject("plain").AddComponent<Probe>("plain", log);
+    log.clear();
+    RunFrame(world);
+    EXPECT_EQ(Calls("Update"), (Journal{"first", "early", "plain", "last"}));
+
+    // Destroys and adds in turn, outside any pass: each add goes in among the gaps the destroys left.
+    GameObject& early = s.CreateGameObject("early2");
+    early.AddComponent<Early>("early2", log);
+    engine::DestroyImmediate(early);
+    s.CreateGameObject("plain2").AddComponent<Probe>("plain2", log);
+    engine::DestroyImmediate(*s.GetRootGameObjects()[0]);  // "first"
+    s.CreateGameObject("earlyToo").AddComponent<EarlyToo>("earlyToo", log);
+    s.CreateGameObject("first2").AddComponent<First>("first2", log);
+    log.clear();
+    RunFrame(world);
+    EXPECT_EQ(Calls("Update"), (Journal{"first2", "early", "earlyToo", "plain", "plain2", "last"}));
+}
+
 }  // namespace

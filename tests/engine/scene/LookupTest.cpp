@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,67 @@ TEST_F(Lookups, FindObjectsOfTypeSearchesOpenScenesThenThePersistentScene) {
     c.SetActive(false);
     EXPECT_EQ(world.FindObjectOfType<Other>(), nullptr);
     EXPECT_NE(world.FindObjectOfType<Other>(true), nullptr);
+}
+
+// The registry answer must be the walk's answer less what is not enabled, after every kind of change.
+TEST_F(Lookups, EnabledObjectsOfTypeFollowEveryChangeInHierarchyOrder) {
+    auto walked = [this] {
+        std::vector<ILabelled*> enabled;
+        for (ILabelled* l : world.FindObjectsOfType<ILabelled>()) {
+            if (dynamic_cast<Component*>(l)->IsActiveAndEnabled()) enabled.push_back(l);
+        }
+        return Labels(enabled);
+    };
+    auto labelled = [this] {
+        std::vector<ILabelled*> all;
+        for (Labelled* l : world.FindEnabledObjectsOfType<Labelled>()) all.push_back(l);
+        return Labels(all);
+    };
+    Scene* second = nullptr;
+    GameObject* made = nullptr;
+    struct Step {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Step steps[] = {
+        {"as set up (the registry is made now)", [] {}},
+        {"a component disabled", [&] { root.GetComponents<Labelled>()[1]->SetEnabled(false); }},
+        {"enabled again", [&] { root.GetComponents<Labelled>()[1]->SetEnabled(true); }},
+        {"an inactive object activated", [&] { b.SetActive(true); }},
+        {"a subtree deactivated", [&] { a.SetActive(false); }},
+        {"and activated", [&] { a.SetActive(true); }},
+        {"a child moved first", [&] { c.GetTransform().SetAsFirstSibling(); }},
+        {"a subtree moved under another", [&] { a.GetTransform().SetParent(&c.GetTransform()); }},
+        {"a component added",
+         [&] {
+             made = &scene.CreateGameObject("made", &b.GetTransform());
+             made->AddComponent<Labelled>("m1");
+         }},
+        {"a component added on a lower object", [&] { aChild.AddComponent<Labelled>("ac2"); }},
+        {"an object destroyed at the end of the frame",
+         [&] {
+             engine::Destroy(b);
+             world.EndOfFrame();
+         }},
+        {"a component destroyed at once", [&] { engine::DestroyImmediate(*root.GetComponent<Labelled>()); }},
+        {"a scene opened before the persistent one",
+         [&] {
+             second = &world.CreateScene("Second");
+             second->CreateGameObject("s").AddComponent<Labelled>("s1");
+         }},
+        {"a tree kept across loads", [&] { engine::DontDestroyOnLoad(root); }},
+        {"a root made in the first scene", [&] { scene.CreateGameObject("late").AddComponent<Labelled>("late"); }},
+    };
+    for (const Step& step : steps) {
+        step.make();
+        SCOPED_TRACE(step.name);
+        const std::vector<std::string> want = walked();
+        std::vector<ILabelled*> found;
+        for (ILabelled* l : world.FindEnabledObjectsOfType<ILabelled>()) found.push_back(l);
+        EXPECT_EQ(Labels(found), want);
+        EXPECT_EQ(labelled(), want);  // a second registry, of the concrete type, agrees
+    }
+    EXPECT_EQ(labelled(), (std::vector<std::string>{"late", "s1", "r2", "c1", "a1", "ac1", "ac2"}));
 }
 
 TEST(Refs, RefToAnInterfaceAndCastsReadNullOnceTheObjectIsGone) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,47 @@ TEST_F(Transforms, VersionGrowsWhenThePlacementOrAParentsPlacementChanges) {
     seen = parent.Version();
     child.SetLocalRotationZ(10);
     EXPECT_EQ(parent.Version(), seen);  // a child's edit does not move its parent
+}
+
+// What changes below an object, and only that, grows its subtree version and its parents'.
+TEST_F(Transforms, SubtreeVersionGrowsWithEveryChangeBelow) {
+    struct Counted final : engine::Component {};
+    Transform& top = scene.CreateGameObject("top").GetTransform();
+    Transform& mid = scene.CreateGameObject("mid", &top).GetTransform();
+    Transform& low = scene.CreateGameObject("low", &mid).GetTransform();
+    Transform& aside = scene.CreateGameObject("aside", &top).GetTransform();
+    Transform& other = scene.CreateGameObject("other").GetTransform();
+    Counted& counted = low.GetGameObject().AddComponent<Counted>();
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+        bool low, mid, top;  // whose versions grow (aside's never does)
+    };
+    const Change changes[] = {
+        {"a child made", [&] { scene.CreateGameObject("new", &low); }, true, true, true},
+        {"a component added", [&] { low.GetGameObject().AddComponent<Counted>(); }, true, true, true},
+        {"a component disabled", [&] { counted.SetEnabled(false); }, true, true, true},
+        {"and enabled", [&] { counted.SetEnabled(true); }, true, true, true},
+        {"an object deactivated", [&] { low.GetGameObject().SetActive(false); }, true, true, true},
+        {"and activated", [&] { low.GetGameObject().SetActive(true); }, true, true, true},
+        {"a change marked", [&] { low.MarkSubtreeChanged(); }, true, true, true},
+        {"siblings re-ordered", [&] { aside.SetAsFirstSibling(); }, false, false, true},
+        {"a child destroyed", [&] { engine::DestroyImmediate(low.GetChild(0).GetGameObject()); }, true, true, true},
+        {"a component destroyed", [&] { engine::DestroyImmediate(counted); }, true, true, true},
+        {"a child moved out", [&] { low.SetParent(&other); }, true, true, true},
+        {"a child moved in", [&] { low.SetParent(&mid); }, true, true, true},
+        {"a move to where it is", [&] { aside.SetSiblingIndex(0); }, false, false, false},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        const auto topBefore = top.SubtreeVersion(), midBefore = mid.SubtreeVersion(), lowBefore = low.SubtreeVersion(),
+                   asideBefore = aside.SubtreeVersion();
+        c.make();
+        EXPECT_EQ(low.SubtreeVersion() > lowBefore, c.low);
+        EXPECT_EQ(mid.SubtreeVersion() > midBefore, c.mid);
+        EXPECT_EQ(top.SubtreeVersion() > topBefore, c.top);
+        EXPECT_EQ(aside.SubtreeVersion(), asideBefore);
+    }
 }
 
 TEST_F(Transforms, SiblingOrderMoves) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "UiTestKit.hpp"
+#include "engine/ui/Text.hpp"
 #include "engine/ui/layout/ContentSizeFitter.hpp"
 #include "engine/ui/layout/GridLayoutGroup.hpp"
 #include "engine/ui/layout/HorizontalLayoutGroup.hpp"
@@ -205,6 +207,94 @@ TEST_F(LayoutTest, SettledLayoutWritesNothing) {
     LayoutRebuilder::RebuildLayouts(world.Scenes());
     EXPECT_EQ(a.Version(), va);
     EXPECT_EQ(b.Version(), vb);
+}
+
+// Counts the horizontal passes it is given: a controller that shows when its layout runs.
+class RunCounter final : public engine::Component, public engine::ui::ILayoutController {
+public:
+    int runs = 0;
+    void SetLayoutHorizontal() override { ++runs; }
+    void SetLayoutVertical() override {}
+};
+
+// A layout runs when something in it changed, until a run writes nothing, and never otherwise; a layout
+// beside it is left alone.
+TEST_F(LayoutTest, ALayoutRunsOnlyWhenSomethingInItChanged) {
+    RectTransform& holder = Parent({400, 600});
+    RectTransform& column = uitest::Place(holder.GetTransform(), "column", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
+                                          {0, 0});  // stretched over its holder
+    auto& group = column.GetGameObject().AddComponent<VerticalLayoutGroup>();
+    group.SetChildForceExpandHeight(false);
+    auto& counter = column.GetGameObject().AddComponent<RunCounter>();
+    RectTransform& a = Child(column.GetTransform(), "a", {.prefW = 50, .prefH = 40});
+    RectTransform& b = Child(column.GetTransform(), "b", {.prefW = 50, .prefH = 40});
+    RectTransform& hidden = Child(column.GetTransform(), "hidden", {.prefW = 50, .prefH = 40});
+    hidden.GetGameObject().SetActive(false);
+    auto& label =
+        uitest::Box(column.GetTransform(), "label", {0, 0}, {10, 10}).GetGameObject().AddComponent<engine::ui::Text>();
+    RectTransform& grandchild = uitest::Box(a.GetTransform(), "grandchild", {0, 0}, {10, 10});
+    RectTransform& beside = Parent({100, 100});
+    auto& besideCounter = beside.GetGameObject().AddComponent<RunCounter>();
+    Child(beside.GetTransform(), "x", {.prefW = 5, .prefH = 5});
+
+    auto settle = [&] {
+        for (int i = 0; i < 4; ++i) LayoutRebuilder::RebuildLayouts(world.Scenes());
+    };
+    settle();
+    ASSERT_FLOAT_EQ(LayoutBox(b).y, 40);
+
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+        bool runs;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}, false},
+        {"a child's preferred height", [&] { a.GetComponent<LayoutElement>()->SetPreferredHeight(70); }, true},
+        {"the same value again", [&] { a.GetComponent<LayoutElement>()->SetPreferredHeight(70); }, false},
+        {"a child activated", [&] { hidden.GetGameObject().SetActive(true); }, true},
+        {"a child made", [&] { Child(column.GetTransform(), "late", {.prefW = 5, .prefH = 5}); }, true},
+        {"a child destroyed", [&] { engine::DestroyImmediate(hidden.GetGameObject()); }, true},
+        {"children re-ordered", [&] { b.GetTransform().SetAsFirstSibling(); }, true},
+        {"a child moved by hand",
+         [&] {
+             a.SetAnchoredPosition({300, 300});
+         },
+         true},
+        {"a grandchild resized",
+         [&] {
+             grandchild.SetSizeDelta({20, 20});
+         },
+         true},
+        {"a text set", [&] { label.SetText("longer words"); }, true},
+        {"the same text again", [&] { label.SetText("longer words"); }, false},
+        {"a text's colour", [&] { label.SetColor(engine::Color::Black()); }, false},
+        {"the group's spacing", [&] { group.SetSpacing(6); }, true},
+        {"the holder resized",
+         [&] {
+             holder.SetSizeDelta({420, 600});
+         },
+         true},
+        {"a layout beside it changed", [&] { beside.GetTransform().GetChild(0).GetGameObject().SetActive(false); },
+         false},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        const int before = counter.runs;
+        c.make();
+        LayoutRebuilder::RebuildLayouts(world.Scenes());
+        EXPECT_EQ(counter.runs > before, c.runs);
+        settle();
+        const int settled = counter.runs;
+        LayoutRebuilder::RebuildLayouts(world.Scenes());
+        EXPECT_EQ(counter.runs, settled) << "a settled layout ran again";
+    }
+    // What the runs did is what a full rebuild would do: b first, then a (70 high), spacing 6.
+    EXPECT_FLOAT_EQ(LayoutBox(b).y, 0);
+    EXPECT_FLOAT_EQ(LayoutBox(a).y, 40 + 6);
+    EXPECT_FLOAT_EQ(LayoutBox(a).x, 0);
+    EXPECT_FLOAT_EQ(column.Size().x, 420);
+    EXPECT_GT(besideCounter.runs, 0);
 }
 
 struct GridCase {

@@ -3,6 +3,10 @@
 // A child process plays (drops at random places, merges, saves after every drop,
 // retries when it loses) until a timer set to a seeded random delay kills it with
 // SIGKILL: between drops, inside a merge or in the middle of the store's write.
+// The timer is set after a seeded number of drops (none in some rounds): how much
+// a child plays in a given time depends on the machine's load (a loaded disk can
+// take a second for one fsync), and the rounds must reach real boards however
+// slow the machine is; the moment of the kill stays a real-time one.
 // Before the store can write a new board (the store is written at the end of the
 // frame), the child appends the board's hash to a side file and syncs it; so the
 // board on disk must be the last or the one before the last recorded. The parent
@@ -67,7 +71,7 @@ engine::Task<> RecordBoardsAsync(IUserPrefs* store, int fd) {
 }
 
 [[noreturn]] void PlayUntilKilled(const std::filesystem::path& folder, const std::string& sideFile, std::uint64_t seed,
-                                  long killAfterMicros) {
+                                  int dropsBeforeTimer, long killAfterMicros) {
     try {
         HeadlessGame run(seed, HeadlessGame::Until::Deployed, folder);
         const int fd = open(sideFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
@@ -76,10 +80,14 @@ engine::Task<> RecordBoardsAsync(IUserPrefs* store, int fd) {
         IUserPrefs* store = &run.Resolve<IUserPrefs>();
         RecordBoardsAsync(store, fd).Forget();
         signal(SIGALRM, KillSelf);
-        itimerval timer{};
-        timer.it_value.tv_sec = killAfterMicros / 1000000;
-        timer.it_value.tv_usec = killAfterMicros % 1000000;
-        setitimer(ITIMER_REAL, &timer, nullptr);
+        auto armTimer = [killAfterMicros] {
+            itimerval timer{};
+            timer.it_value.tv_sec = killAfterMicros / 1000000;
+            timer.it_value.tv_usec = killAfterMicros % 1000000;
+            setitimer(ITIMER_REAL, &timer, nullptr);
+        };
+        int drops = 0;
+        if (dropsBeforeTimer == 0) armTimer();
         for (;;) {
             if (run.Flow().IsGameFailed()) run.Flow().RetryGame();
             if (!run.RunUntil([&] { return run.IsBoardReady() && run.Held() != nullptr; }, 5)) continue;
@@ -88,6 +96,7 @@ engine::Task<> RecordBoardsAsync(IUserPrefs* store, int fd) {
             const engine::Vector3 at = held->GetTransform().Position();
             run.Board().TryMoveSpawnedGamePiece({x, at.y, at.z});
             run.Board().TryReleaseSpawnedGamePiece();
+            if (++drops == dropsBeforeTimer) armTimer();
             run.RunFrames(engine::Random::Global().Range(1, 20));
         }
     } catch (...) {
@@ -109,15 +118,17 @@ TEST(BoardSaveKill, AKilledRunComesBackAsALastSavedBoard) {
     const std::string sideFile = (folder.Path() / "boards.txt").string();
     const std::filesystem::path data = folder.Path() / "data";
     std::mt19937_64 draw(20240611);
-    std::uniform_int_distribution<long> killAfter(1000, 900000);  // 1 ms to 0.9 s after the child is playing
+    std::uniform_int_distribution<int> dropsFirst(0, 6);
+    std::uniform_int_distribution<long> killAfter(1000, 900000);  // then 1 ms to 0.9 s
     int restoredBoards = 0;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         std::filesystem::remove(sideFile);
+        const int drops = dropsFirst(draw);
         const long micros = killAfter(draw);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) PlayUntilKilled(data, sideFile, 100 + round, micros);
+        if (child == 0) PlayUntilKilled(data, sideFile, 100 + round, drops, micros);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
 #include "engine/di/Lifecycle.hpp"
+#include "engine/di/TypeKey.hpp"
 
 namespace engine::di {
 class Container;
@@ -49,15 +49,14 @@ struct BindingRecord {
     enum class Source { None, New, Method, Instance, Forward };
 
     struct Contract {
-        std::type_index type;
-        std::string name;
+        TypeKey type;
         // Turns the erased concrete object into the erased contract pointer.
         std::function<std::shared_ptr<void>(const std::shared_ptr<void>&)> cast;
     };
 
     int order = 0;
     std::vector<Contract> contracts;
-    std::string concreteName;
+    TypeKey concrete;  // the type serving the contracts (for a forward, its target)
     std::string id;
     Source source = Source::None;
     bool transient = false;

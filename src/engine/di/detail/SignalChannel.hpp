@@ -3,9 +3,9 @@
 
 #include <functional>
 #include <memory>
-#include <string>
-#include <typeindex>
 #include <vector>
+
+#include "engine/di/TypeKey.hpp"
 
 namespace engine::di {
 class SignalBus;
@@ -25,9 +25,8 @@ struct SignalSlot {
 
 // The subscribers of one declared signal type on the bus that declared it.
 struct SignalChannel {
-    explicit SignalChannel(std::type_index t) : type(t) {}
-    std::type_index type;
-    std::string name;
+    explicit SignalChannel(TypeKey t) : type(t) {}
+    TypeKey type;
     bool optionalSubscriber = false;
     std::vector<std::shared_ptr<SignalSlot>> slots;  // in subscription order
     int firing = 0;                                  // nesting depth of fires in progress

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.hpp"
 #include "engine/ui/layout/ILayoutController.hpp"
+#include "engine/ui/layout/LayoutRebuilder.hpp"
 
 namespace engine::ui {
 
@@ -17,9 +18,9 @@ public:
     enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
 
     FitMode HorizontalFit() const { return horizontal_; }
-    void SetHorizontalFit(FitMode m) { horizontal_ = m; }
+    void SetHorizontalFit(FitMode m) { SetLayoutProperty(*this, horizontal_, m); }
     FitMode VerticalFit() const { return vertical_; }
-    void SetVerticalFit(FitMode m) { vertical_ = m; }
+    void SetVerticalFit(FitMode m) { SetLayoutProperty(*this, vertical_, m); }
 
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }

@@ -16,18 +16,18 @@ public:
     enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
 
     Vector2 CellSize() const { return cellSize_; }
-    void SetCellSize(Vector2 v) { cellSize_ = v; }
+    void SetCellSize(Vector2 v) { SetLayoutProperty(*this, cellSize_, v); }
     Vector2 Spacing() const { return spacing_; }
-    void SetSpacing(Vector2 v) { spacing_ = v; }
+    void SetSpacing(Vector2 v) { SetLayoutProperty(*this, spacing_, v); }
     Corner StartCorner() const { return startCorner_; }
-    void SetStartCorner(Corner c) { startCorner_ = c; }
+    void SetStartCorner(Corner c) { SetLayoutProperty(*this, startCorner_, c); }
     StartAxis GetStartAxis() const { return startAxis_; }
-    void SetStartAxis(StartAxis a) { startAxis_ = a; }
+    void SetStartAxis(StartAxis a) { SetLayoutProperty(*this, startAxis_, a); }
     Constraint GetConstraint() const { return constraint_; }
-    void SetConstraint(Constraint c) { constraint_ = c; }
+    void SetConstraint(Constraint c) { SetLayoutProperty(*this, constraint_, c); }
     int ConstraintCount() const { return constraintCount_; }
     // At least 1.
-    void SetConstraintCount(int n) { constraintCount_ = n < 1 ? 1 : n; }
+    void SetConstraintCount(int n) { SetLayoutProperty(*this, constraintCount_, n < 1 ? 1 : n); }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;

@@ -18,15 +18,15 @@ namespace engine::ui {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return spacing_; }
-    void SetSpacing(float v) { spacing_ = v; }
+    void SetSpacing(float v) { SetLayoutProperty(*this, spacing_, v); }
     bool ChildControlWidth() const { return controlWidth_; }
-    void SetChildControlWidth(bool v) { controlWidth_ = v; }
+    void SetChildControlWidth(bool v) { SetLayoutProperty(*this, controlWidth_, v); }
     bool ChildControlHeight() const { return controlHeight_; }
-    void SetChildControlHeight(bool v) { controlHeight_ = v; }
+    void SetChildControlHeight(bool v) { SetLayoutProperty(*this, controlHeight_, v); }
     bool ChildForceExpandWidth() const { return expandWidth_; }
-    void SetChildForceExpandWidth(bool v) { expandWidth_ = v; }
+    void SetChildForceExpandWidth(bool v) { SetLayoutProperty(*this, expandWidth_, v); }
     bool ChildForceExpandHeight() const { return expandHeight_; }
-    void SetChildForceExpandHeight(bool v) { expandHeight_ = v; }
+    void SetChildForceExpandHeight(bool v) { SetLayoutProperty(*this, expandHeight_, v); }
 
 protected:
     void CalcAlongAxis(int axis, bool isVertical);

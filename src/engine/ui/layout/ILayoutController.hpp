@@ -5,7 +5,11 @@
 // every controller before any vertical one, because a wrapped text's height
 // depends on the width it was given.
 
+#include <cstdint>
+
 namespace engine::ui {
+
+class LayoutRebuilder;
 
 // Writes rectangles during a layout rebuild.
 class ILayoutController {
@@ -13,6 +17,13 @@ public:
     virtual ~ILayoutController() = default;
     virtual void SetLayoutHorizontal() = 0;
     virtual void SetLayoutVertical() = 0;
+
+private:
+    friend class LayoutRebuilder;
+    // What the rebuilder last saw of the layout this controller heads: its
+    // object's subtree version and its rectangle's version.
+    std::uint64_t seenSubtree_ = 0;
+    std::uint64_t seenRect_ = 0;
 };
 
 }  // namespace engine::ui

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.hpp"
 #include "engine/ui/ILayoutElement.hpp"
+#include "engine/ui/layout/LayoutRebuilder.hpp"
 
 namespace engine::ui {
 
@@ -13,7 +14,7 @@ class LayoutElement final : public Component, public ILayoutElement {
 public:
     // An ignored object is neither placed nor counted by the group above it.
     bool IgnoreLayout() const { return ignoreLayout_; }
-    void SetIgnoreLayout(bool v) { ignoreLayout_ = v; }
+    void SetIgnoreLayout(bool v) { SetLayoutProperty(*this, ignoreLayout_, v); }
 
     float MinWidth() override { return minWidth_; }
     float MinHeight() override { return minHeight_; }
@@ -23,13 +24,13 @@ public:
     float FlexibleHeight() override { return flexibleHeight_; }
     int LayoutPriority() override { return layoutPriority_; }
 
-    void SetMinWidth(float v) { minWidth_ = v; }
-    void SetMinHeight(float v) { minHeight_ = v; }
-    void SetPreferredWidth(float v) { preferredWidth_ = v; }
-    void SetPreferredHeight(float v) { preferredHeight_ = v; }
-    void SetFlexibleWidth(float v) { flexibleWidth_ = v; }
-    void SetFlexibleHeight(float v) { flexibleHeight_ = v; }
-    void SetLayoutPriority(int v) { layoutPriority_ = v; }
+    void SetMinWidth(float v) { SetLayoutProperty(*this, minWidth_, v); }
+    void SetMinHeight(float v) { SetLayoutProperty(*this, minHeight_, v); }
+    void SetPreferredWidth(float v) { SetLayoutProperty(*this, preferredWidth_, v); }
+    void SetPreferredHeight(float v) { SetLayoutProperty(*this, preferredHeight_, v); }
+    void SetFlexibleWidth(float v) { SetLayoutProperty(*this, flexibleWidth_, v); }
+    void SetFlexibleHeight(float v) { SetLayoutProperty(*this, flexibleHeight_, v); }
+    void SetLayoutPriority(int v) { SetLayoutProperty(*this, layoutPriority_, v); }
 
 private:
     bool ignoreLayout_ = false;

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/layout/ILayoutController.hpp"
+#include "engine/ui/layout/LayoutRebuilder.hpp"
 
 namespace engine::ui {
 
@@ -21,6 +22,7 @@ namespace engine::ui {
 struct RectOffset {
     float left = 0, right = 0, top = 0, bottom = 0;
     float Horizontal() const { return left + right; }
+    bool operator==(const RectOffset&) const = default;
     float Vertical() const { return top + bottom; }
 };
 
@@ -28,9 +30,9 @@ struct RectOffset {
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutController {
 public:
     const RectOffset& Padding() const { return padding_; }
-    void SetPadding(RectOffset p) { padding_ = p; }
+    void SetPadding(RectOffset p) { SetLayoutProperty(*this, padding_, p); }
     TextAnchor ChildAlignment() const { return childAlignment_; }
-    void SetChildAlignment(TextAnchor a) { childAlignment_ = a; }
+    void SetChildAlignment(TextAnchor a) { SetLayoutProperty(*this, childAlignment_, a); }
 
     // The rebuilder's bottom-up pass: the group's own sizes from its children's.
     virtual void CalculateLayoutInputHorizontal() = 0;

@@ -1,5 +1,6 @@
 #include "engine/ui/layout/LayoutRebuilder.hpp"
 
+#include <span>
 #include <vector>
 
 #include "engine/scene/SceneManager.hpp"
@@ -13,9 +14,17 @@ namespace {
 
 // One object's controllers, fitters first.
 struct Node {
+    GameObject* object = nullptr;
+    RectTransform* rect = nullptr;
     std::vector<ContentSizeFitter*> fitters;
     std::vector<LayoutGroup*> groups;
     std::vector<ILayoutController*> others;
+
+    ILayoutController& First() const {
+        if (!fitters.empty()) return *fitters.front();
+        if (!groups.empty()) return *groups.front();
+        return *others.front();
+    }
 };
 
 std::vector<Node> Collect(const std::vector<ILayoutController*>& controllers) {
@@ -24,9 +33,12 @@ std::vector<Node> Collect(const std::vector<ILayoutController*>& controllers) {
     for (ILayoutController* c : controllers) {
         auto* component = dynamic_cast<Component*>(c);
         if (component == nullptr || !component->Enabled()) continue;
-        if (component->GetComponent<RectTransform>() == nullptr) continue;
+        auto* rect = component->GetComponent<RectTransform>();
+        if (rect == nullptr) continue;
         if (&component->GetGameObject() != last) {
             nodes.emplace_back();
+            nodes.back().object = &component->GetGameObject();
+            nodes.back().rect = rect;
             last = &component->GetGameObject();
         }
         if (auto* f = dynamic_cast<ContentSizeFitter*>(c)) {
@@ -40,7 +52,7 @@ std::vector<Node> Collect(const std::vector<ILayoutController*>& controllers) {
     return nodes;
 }
 
-void Run(const std::vector<Node>& nodes) {
+void Run(std::span<const Node> nodes) {
     for (int axis = 0; axis < 2; ++axis) {
         for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
             for (LayoutGroup* g : it->groups) {
@@ -67,12 +79,32 @@ void Run(const std::vector<Node>& nodes) {
 }  // namespace
 
 void LayoutRebuilder::RebuildLayouts(const SceneManager& scenes) {
-    // Lookups come in hierarchy order, which the passes rely on.
-    Run(Collect(scenes.FindObjectsOfType<ILayoutController>()));
+    // The registry gives hierarchy order, which the passes rely on; in it a layout's nodes follow its head.
+    const std::vector<Node> nodes = Collect(scenes.FindEnabledObjectsOfType<ILayoutController>());
+    for (size_t begin = 0; begin < nodes.size();) {
+        const Transform& head = nodes[begin].object->GetTransform();
+        size_t end = begin + 1;
+        while (end < nodes.size() && nodes[end].object->GetTransform().IsChildOf(head)) ++end;
+        // Read before the run: what the run itself writes makes the next frame run it once more, until a
+        // run writes nothing.
+        ILayoutController& seen = nodes[begin].First();
+        const std::uint64_t rect = nodes[begin].rect->Version();  // first: bringing it up to date may count a change
+        const std::uint64_t subtree = head.SubtreeVersion();
+        if (seen.seenSubtree_ != subtree || seen.seenRect_ != rect) {
+            seen.seenSubtree_ = subtree;
+            seen.seenRect_ = rect;
+            Run(std::span<const Node>(nodes).subspan(begin, end - begin));
+        }
+        begin = end;
+    }
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
     Run(Collect(root.GetComponentsInChildren<ILayoutController>()));
+}
+
+void LayoutRebuilder::MarkLayoutForRebuild(const Component& changed) {
+    changed.GetTransform().MarkSubtreeChanged();
 }
 
 }  // namespace engine::ui
