@@ -17,7 +17,7 @@
 #include "engine/scene/SceneManager.hpp"
 #include "engine/ui/Text.hpp"
 #include "gameplay/contracts/BoardSignals.hpp"
-#include "gameplay/hud/ScoreHud.hpp"
+#include "gameplay/hud/ScoreText.hpp"
 #include "gameplay/scores/ClassicModeTimer.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
 #include "gameplay/scores/CustomTimer.hpp"
@@ -258,14 +258,15 @@ TEST(StoredNumbers, ScoresCountsAndTimesAtAndPastTheIntLimits) {
 TEST(StoredNumbers, TheScorePanelShowsScoresAtBothIntLimits) {
     TempFolder folder;
     HeadlessGame run(18, HeadlessGame::Until::Deployed, folder.Path());
-    auto* hud = run.Engine().Scenes().FindObjectOfType<ScoreHud>();
-    ASSERT_NE(hud, nullptr);
+    auto* score = run.Engine().Scenes().FindObjectOfType<ScoreText>();
+    ASSERT_NE(score, nullptr);
+    auto* text = score->GetComponent<engine::ui::Text>();
     run.RunFrames(1);
     Classic(run).LoadScore(std::numeric_limits<int>::max());
-    EXPECT_EQ(hud->ScoreText->GetText(), "2,147,483,647");
+    EXPECT_EQ(text->GetText(), "2147483647");
     // Never what a restore gives, but no int makes the panel overflow.
     Classic(run).LoadScore(std::numeric_limits<int>::min());
-    EXPECT_EQ(hud->ScoreText->GetText(), "-2,147,483,648");
+    EXPECT_EQ(text->GetText(), "-2147483648");
 }
 
 }  // namespace
