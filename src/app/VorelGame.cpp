@@ -22,6 +22,7 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/Transform.hpp"
+#include "features/menus/MenuTemplates.hpp"
 #include "features/popups/EndOfRunPopups.hpp"
 #include "features/standardpopups/StandardPopups.hpp"
 #include "framework/settings/VorelFrameworkSettings.hpp"
@@ -154,6 +155,8 @@ void RegisterGame(engine::Engine& engine, GameOptions options) {
                                        owner->Renderer());
                 RegisterStandardPopups(owner->Scenes(), *installer.Container().Resolve<PanelService>(),
                                        owner->Renderer());
+                RegisterMenus(owner->Scenes(), *installer.Container().Resolve<PanelService>(), owner->Renderer(),
+                              *installer.Container().Resolve<SpriteDatabase>());
                 ShippedLevels::RegisterTemplates(owner->Scenes());
                 link->context = installer.Container().Resolve<ContextService>();
             },

@@ -5,6 +5,6 @@ set(MODULE_DEPS engine_app engine_audio engine_core engine_di engine_input engin
     core_settings core_sound framework_facade framework_loading framework_popups framework_settings framework_startup ui_feedbacks ui_panels ui_standardpopups ui_widgets
     gameplay_analytics gameplay_board gameplay_combo gameplay_contracts gameplay_data gameplay_discovery gameplay_flow
     gameplay_hud gameplay_input gameplay_levels gameplay_obstacles gameplay_pieces gameplay_player gameplay_scores gameplay_sound
-    features_daily features_dailyreward features_experience features_leaderboard features_popups features_powerup features_standardpopups
-    features_pvp engagement_ads engagement_analytics engagement_appicon engagement_apptracking
+    features_daily features_dailyreward features_experience features_leaderboard features_menus features_popups
+    features_powerup features_pvp features_standardpopups engagement_ads engagement_analytics engagement_appicon engagement_apptracking
     engagement_notifications engagement_rating backend_halvex)

@@ -16,21 +16,21 @@
 #include "features/popups/WinPopup.hpp"
 #include "ui/buttons/DefaultButton.hpp"
 #include "ui/panels/PanelService.hpp"
-#include "ui/widgets/PopupKit.hpp"
+#include "ui/widgets/ScreenKit.hpp"
 #include "ui/widgets/TextController.hpp"
 
 namespace vorel {
 
 namespace {
 
-using popup_kit::BuildCard;
-using popup_kit::Icon;
-using popup_kit::kButtonHeight;
-using popup_kit::kButtonWidth;
-using popup_kit::Label;
-using popup_kit::MakeButton;
-using popup_kit::Place;
-using popup_kit::Rect;
+using screenkit::BuildCard;
+using screenkit::Icon;
+using screenkit::kButtonHeight;
+using screenkit::kButtonWidth;
+using screenkit::Label;
+using screenkit::MakeButton;
+using screenkit::Place;
+using screenkit::Rect;
 
 // The score block: "SCORE", the run's score large, and the best beside a trophy.
 void BuildScores(engine::Renderer2D& renderer, engine::Transform& window, engine::Ref<TextController>& score,
@@ -41,7 +41,7 @@ void BuildScores(engine::Renderer2D& renderer, engine::Transform& window, engine
     auto& rowImage = bestRow.AddComponent<engine::ui::Image>();
     rowImage.SetRaycastTarget(false);
     // A darker inset behind the best score, as the score panel's trophy corner reads.
-    popup_kit::SetPanelArt(renderer, rowImage, popup_kit::CreamInset());
+    screenkit::SetPanelArt(renderer, rowImage, screenkit::CreamInset());
     rowImage.SetColor(engine::Color::White());
     Icon(renderer, "Trophy", bestRow.GetTransform(), {-190, -50}, 76, IconKind::Trophy);
     Label("BestTitle", bestRow.GetTransform(), {-60, -50}, {160, 70}, 44, palette::kTextBrown, 0).SetText("BEST");
@@ -77,8 +77,8 @@ engine::GameObject& BuildWinPopup(engine::Renderer2D& renderer, engine::Scene& s
 }  // namespace
 
 void EndOfRunPopups::Register(engine::SceneManager& scenes, PanelService& panels, engine::Renderer2D& renderer) {
-    popup_kit::RegisterTemplateOnce(scenes, kFailPopupClassicTemplate, renderer, BuildFailPopupClassic);
-    popup_kit::RegisterTemplateOnce(scenes, kWinPopupTemplate, renderer, BuildWinPopup);
+    screenkit::RegisterTemplateOnce(scenes, kFailPopupClassicTemplate, renderer, BuildFailPopupClassic);
+    screenkit::RegisterTemplateOnce(scenes, kWinPopupTemplate, renderer, BuildWinPopup);
     panels.RegisterPanel<FailPopupClassic>(std::string(kFailPopupClassicTemplate));
     panels.RegisterPanel<WinPopup>(std::string(kWinPopupTemplate));
 }

@@ -30,22 +30,22 @@
 #include "ui/standardpopups/LuckySpinPiece.hpp"
 #include "ui/standardpopups/LuckySpinPopup.hpp"
 #include "ui/standardpopups/NoInternetPopup.hpp"
-#include "ui/widgets/PopupKit.hpp"
+#include "ui/widgets/ScreenKit.hpp"
 #include "ui/widgets/TextController.hpp"
 
 namespace vorel {
 
 namespace {
 
-using popup_kit::BuildCard;
-using popup_kit::Icon;
-using popup_kit::kButtonHeight;
-using popup_kit::kButtonWidth;
-using popup_kit::kCardWidth;
-using popup_kit::Label;
-using popup_kit::MakeButton;
-using popup_kit::Place;
-using popup_kit::Rect;
+using screenkit::BuildCard;
+using screenkit::Icon;
+using screenkit::kButtonHeight;
+using screenkit::kButtonWidth;
+using screenkit::kCardWidth;
+using screenkit::Label;
+using screenkit::MakeButton;
+using screenkit::Place;
+using screenkit::Rect;
 
 // ---- shared pieces -------------------------------------------------------------------------------
 
@@ -69,7 +69,7 @@ PanelStyle RedButton() {
 
 // The round red cross at the card's upper right corner.
 void AddCloseButton(engine::Renderer2D& renderer, engine::Transform& window) {
-    engine::GameObject& object = popup_kit::ButtonObject(renderer, "CloseButton", window, {kCardWidth / 2 - 50, -10},
+    engine::GameObject& object = screenkit::ButtonObject(renderer, "CloseButton", window, {kCardWidth / 2 - 50, -10},
                                                          {kCloseSide, kCloseSide}, RedButton());
     Icon(renderer, "Cross", object.GetTransform(), {0, -kCloseSide * 0.46f}, 64, IconKind::Close);
     auto& close = object.AddComponent<PanelCloseButton>();
@@ -88,7 +88,7 @@ B& FadingButton(engine::Renderer2D& renderer, const std::string& name, engine::T
 
 // Taps on the dim close the popup (BasePopup's background tap).
 template <class P>
-void CloseOnBackground(const popup_kit::Card<P>& card) {
+void CloseOnBackground(const screenkit::Card<P>& card) {
     auto& button = card.dim->template AddComponent<engine::ui::Button>();
     button.SetTransition(engine::ui::Transition::None);
     card.popup->backgroundButton = &button;
@@ -117,7 +117,7 @@ engine::GameObject& BuildChangeNamePopup(engine::Renderer2D& renderer, engine::S
     engine::ui::RectTransform& fieldRect = *field.GetComponent<engine::ui::RectTransform>();
     fieldRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     fieldRect.SetAnchoredPosition({0, -350});
-    popup_kit::SetPanelArt(renderer, *field.GetComponent<engine::ui::Image>(), popup_kit::CreamInset());
+    screenkit::SetPanelArt(renderer, *field.GetComponent<engine::ui::Image>(), screenkit::CreamInset());
     if (engine::ui::Text* text = field.TextComponent()) {
         text->SetColor(palette::kTextBrown);
         text->SetBold(true);
@@ -138,7 +138,7 @@ engine::GameObject& BuildDailyRewardPopup(engine::Renderer2D& renderer, engine::
     // The gift on a golden glow in an inset.
     engine::GameObject& inset = Place("Gift", *card.window, {0, -360}, {420, 300});
     auto& insetImage = inset.AddComponent<engine::ui::Image>();
-    popup_kit::SetPanelArt(renderer, insetImage, popup_kit::CreamInset());
+    screenkit::SetPanelArt(renderer, insetImage, screenkit::CreamInset());
     insetImage.SetRaycastTarget(false);
     ProceduralArt art(renderer);
     auto& glow = Place("Glow", inset.GetTransform(), {0, -150}, {280, 280}).AddComponent<engine::ui::Image>();
@@ -273,7 +273,7 @@ engine::GameObject& BuildToastFeedback(engine::Renderer2D& renderer, engine::Sce
     style.lip = Shade(palette::kTextBrown, 0.35f);
     style.rim = Shade(palette::kTextBrown, 0.5f);
     style.radius = 60;
-    popup_kit::SetPanelArt(renderer, pill, style);
+    screenkit::SetPanelArt(renderer, pill, style);
     pill.SetColor(engine::Color(1, 1, 1, 0.92f));
     pill.SetRaycastTarget(false);
     feedback.notificationTMP =
@@ -286,7 +286,7 @@ engine::GameObject& BuildToastFeedback(engine::Renderer2D& renderer, engine::Sce
 // ---- registration ---------------------------------------------------------------------------------
 
 void StandardPopups::Register(engine::SceneManager& scenes, PanelService& panels, engine::Renderer2D& renderer) {
-    using popup_kit::RegisterTemplateOnce;
+    using screenkit::RegisterTemplateOnce;
     RegisterTemplateOnce(scenes, kChangeNamePopupTemplate, renderer, BuildChangeNamePopup);
     RegisterTemplateOnce(scenes, kDailyRewardPopupTemplate, renderer, BuildDailyRewardPopup);
     RegisterTemplateOnce(scenes, kLuckySpinPopupTemplate, renderer, BuildLuckySpinPopup);

@@ -19,7 +19,7 @@
 #include "ui/animations/MaskFadePanelExtension.hpp"
 #include "ui/panels/LoadingPanel.hpp"
 #include "ui/panels/PanelService.hpp"
-#include "ui/widgets/PopupKit.hpp"
+#include "ui/widgets/ScreenKit.hpp"
 #include "ui/widgets/TextController.hpp"
 
 namespace vorel {
@@ -98,10 +98,10 @@ engine::GameObject& BuildLoadingPanel(engine::Renderer2D& renderer, engine::Scen
     faceImage.SetSprite(art.Face(FaceExpression::Happy, kArtPixels));
     faceImage.SetRaycastTarget(false);
 
-    popup_kit::Label("Title", content.GetTransform(), {0, -LoadingPanelTemplate::kTitleFromTop}, {1000, 170},
+    screenkit::Label("Title", content.GetTransform(), {0, -LoadingPanelTemplate::kTitleFromTop}, {1000, 170},
                      LoadingPanelTemplate::kTitleFontSize, engine::Color::White(), 10)
         .SetText(VorelProduct().Name);
-    popup_kit::Label("Caption", content.GetTransform(), {0, -LoadingPanelTemplate::kCaptionFromTop}, {800, 90},
+    screenkit::Label("Caption", content.GetTransform(), {0, -LoadingPanelTemplate::kCaptionFromTop}, {800, 90},
                      LoadingPanelTemplate::kCaptionFontSize, engine::Color::White(), 5)
         .SetText("Loading...");
 

@@ -1,9 +1,10 @@
 #pragma once
-// PopupKit: the pieces the popups' templates are built from, so every popup reads as one set
-// with the board: a dimmed screen under a cream card with an orange title banner that grows in
-// as the popup fades in, raised buttons with white outlined labels, and the game's icons.
-// Sizes are canvas units of the 1080 x 1920 reference screen; "fromTop" places an element by
-// its centre relative to its parent's top centre (y up).
+// ScreenKit: the pieces every code-built screen and popup of the game is made of, so they read as
+// one set with the board: a dimmed screen under a cream card with an orange title banner that
+// grows in as the popup fades in, raised buttons with white outlined labels, icons and the game's
+// labels (outlined ones always through TextOutlineCreator). Sizes are canvas units of the
+// 1080 x 1920 reference screen; "fromTop" places an element by its centre relative to its
+// parent's top centre (y up).
 
 #include <string>
 #include <string_view>
@@ -31,8 +32,12 @@ class BasePanel;
 class ScalePanelExtension;
 class TextController;
 
-namespace popup_kit {
+namespace screenkit {
 
+inline constexpr float kAppearSeconds = 0.3f;
+inline constexpr float kDisappearSeconds = 0.2f;
+// Dark enough that the board reads as behind a popup, light enough that it still shows.
+inline constexpr engine::Color kDim{0.12f, 0.07f, 0.03f, 0.65f};
 inline constexpr float kCardWidth = 880.0f;
 inline constexpr float kBannerHeight = 170.0f;
 inline constexpr float kButtonWidth = 620.0f;
@@ -47,28 +52,57 @@ engine::GameObject& Place(std::string name, engine::Transform& parent, engine::V
 TextController& Label(std::string name, engine::Transform& parent, engine::Vector2 fromTop, engine::Vector2 size,
                       int fontSize, engine::Color color, float outline);
 void SetPanelArt(engine::Renderer2D& renderer, engine::ui::Image& image, const PanelStyle& style);
+// A panel image of the style filling a new object; it takes no finger.
+engine::ui::Image& PanelImage(engine::Renderer2D& renderer, std::string name, engine::Transform& parent,
+                              engine::Vector2 fromTop, engine::Vector2 size, const PanelStyle& style);
 // A darker inset on a cream card (behind a score, a field).
 PanelStyle CreamInset();
+// A square icon that takes no finger; tint colours the white glyph icons.
 engine::ui::Image& Icon(engine::Renderer2D& renderer, std::string name, engine::Transform& parent,
-                        engine::Vector2 fromTop, float side, IconKind kind);
+                        engine::Vector2 fromTop, float side, IconKind kind,
+                        engine::Color tint = engine::Color::White());
+// A stretched image over the whole parent.
+engine::ui::Image& Stretched(std::string name, engine::Transform& parent);
+// The full-screen root of a panel: stretched, with a canvas group that fades it in and out.
+engine::GameObject& FadingRoot(engine::Scene& scene, engine::Transform* parent, std::string name);
 
-// A raised button's object: its art, the engine button and a canvas group; no behaviour yet.
+// A raised button's object: a canvas group (so a delayed button can hide itself, and a plain one
+// costs nothing), its art and the engine button; no behaviour yet.
 engine::GameObject& ButtonObject(engine::Renderer2D& renderer, std::string name, engine::Transform& parent,
                                  engine::Vector2 fromTop, engine::Vector2 size, const PanelStyle& style);
 // The white outlined label of a button made by ButtonObject.
 TextController& ButtonLabel(engine::GameObject& button, const std::string& label, int fontSize);
+// The white glyph icon of a square button made by ButtonObject.
+engine::ui::Image& ButtonIcon(engine::Renderer2D& renderer, engine::GameObject& button, IconKind icon);
 
-// A raised button with a white outlined label; B is the game's button behaviour on it, whose
-// presses are reported as "button_clicked" with the object's name.
+// A bare raised button with B, the game's button behaviour on it, whose presses are reported as
+// "button_clicked" with the object's name.
 template <class B>
-B& MakeButton(engine::Renderer2D& renderer, const std::string& name, engine::Transform& parent, engine::Vector2 fromTop,
-              engine::Vector2 size, const PanelStyle& style, const std::string& label, int fontSize) {
+B& MakeButtonBase(engine::Renderer2D& renderer, const std::string& name, engine::Transform& parent,
+                  engine::Vector2 fromTop, engine::Vector2 size, const PanelStyle& style) {
     engine::GameObject& object = ButtonObject(renderer, name, parent, fromTop, size, style);
     B& behaviour = object.AddComponent<B>();
     behaviour.GetSettings().description = name;
     behaviour.GetSettings().sendEvent = true;
     behaviour.GetSettings().placement = name;
-    ButtonLabel(object, label, fontSize);
+    return behaviour;
+}
+
+// A raised button with a white outlined label.
+template <class B>
+B& MakeButton(engine::Renderer2D& renderer, const std::string& name, engine::Transform& parent, engine::Vector2 fromTop,
+              engine::Vector2 size, const PanelStyle& style, const std::string& label, int fontSize) {
+    B& behaviour = MakeButtonBase<B>(renderer, name, parent, fromTop, size, style);
+    ButtonLabel(behaviour.GetGameObject(), label, fontSize);
+    return behaviour;
+}
+
+// A raised square button with a white glyph icon.
+template <class B>
+B& MakeIconButton(engine::Renderer2D& renderer, const std::string& name, engine::Transform& parent,
+                  engine::Vector2 fromTop, float side, const PanelStyle& style, IconKind icon) {
+    B& behaviour = MakeButtonBase<B>(renderer, name, parent, fromTop, {side, side}, style);
+    ButtonIcon(renderer, behaviour.GetGameObject(), icon);
     return behaviour;
 }
 
@@ -113,5 +147,5 @@ using TemplateBuilder = engine::GameObject& (*)(engine::Renderer2D& renderer, en
 void RegisterTemplateOnce(engine::SceneManager& scenes, std::string_view name, engine::Renderer2D& renderer,
                           TemplateBuilder build);
 
-}  // namespace popup_kit
+}  // namespace screenkit
 }  // namespace vorel

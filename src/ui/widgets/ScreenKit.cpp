@@ -1,4 +1,4 @@
-#include "ui/widgets/PopupKit.hpp"
+#include "ui/widgets/ScreenKit.hpp"
 
 #include "engine/render/Renderer2D.hpp"
 #include "engine/scene/Scene.hpp"
@@ -15,16 +15,7 @@
 #include "ui/panels/BasePanel.hpp"
 #include "ui/widgets/TextController.hpp"
 
-namespace vorel::popup_kit {
-
-namespace {
-
-constexpr float kAppearSeconds = 0.3f;
-constexpr float kDisappearSeconds = 0.2f;
-// Dark enough that the board reads as behind the popup, light enough that it still shows.
-constexpr engine::Color kDim{0.12f, 0.07f, 0.03f, 0.65f};
-
-}  // namespace
+namespace vorel::screenkit {
 
 TextOutlineMaterial BrownOutline(float width) {
     return {width, palette::kTextBrown};
@@ -50,6 +41,14 @@ void SetPanelArt(engine::Renderer2D& renderer, engine::ui::Image& image, const P
     image.SetType(engine::ui::ImageType::Sliced);
 }
 
+engine::ui::Image& PanelImage(engine::Renderer2D& renderer, std::string name, engine::Transform& parent,
+                              engine::Vector2 fromTop, engine::Vector2 size, const PanelStyle& style) {
+    auto& image = Place(std::move(name), parent, fromTop, size).AddComponent<engine::ui::Image>();
+    SetPanelArt(renderer, image, style);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
 PanelStyle CreamInset() {
     PanelStyle inset = PanelStyle::CreamPanel();
     inset.fill = palette::kCreamLip;
@@ -59,19 +58,35 @@ PanelStyle CreamInset() {
 }
 
 engine::ui::Image& Icon(engine::Renderer2D& renderer, std::string name, engine::Transform& parent,
-                        engine::Vector2 fromTop, float side, IconKind kind) {
+                        engine::Vector2 fromTop, float side, IconKind kind, engine::Color tint) {
     auto& image = Place(std::move(name), parent, fromTop, {side, side}).AddComponent<engine::ui::Image>();
     ProceduralArt art(renderer);
     image.SetSprite(art.Icon(kind, static_cast<int>(side)));
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
+    image.SetColor(tint);
     return image;
+}
+
+engine::ui::Image& Stretched(std::string name, engine::Transform& parent) {
+    engine::GameObject& object = engine::ui::CreateUiObject(std::move(name), parent);
+    Rect(object).Stretch();
+    return object.AddComponent<engine::ui::Image>();
+}
+
+engine::GameObject& FadingRoot(engine::Scene& scene, engine::Transform* parent, std::string name) {
+    engine::GameObject& root = scene.CreateGameObject(std::move(name), parent);
+    root.AddComponent<engine::ui::RectTransform>().Stretch();
+    root.AddComponent<engine::ui::CanvasGroup>();
+    auto& fade = root.AddComponent<FadePanelExtension>();
+    fade.GetSettings().appearDuration = kAppearSeconds;
+    fade.GetSettings().disappearDuration = kDisappearSeconds;
+    return root;
 }
 
 engine::GameObject& ButtonObject(engine::Renderer2D& renderer, std::string name, engine::Transform& parent,
                                  engine::Vector2 fromTop, engine::Vector2 size, const PanelStyle& style) {
     engine::GameObject& object = Place(std::move(name), parent, fromTop, size);
-    // The group lets a delayed button hide itself, and a plain one costs nothing.
     object.AddComponent<engine::ui::CanvasGroup>();
     auto& image = object.AddComponent<engine::ui::Image>();
     SetPanelArt(renderer, image, style);
@@ -90,18 +105,16 @@ TextController& ButtonLabel(engine::GameObject& button, const std::string& label
     return text;
 }
 
+engine::ui::Image& ButtonIcon(engine::Renderer2D& renderer, engine::GameObject& button, IconKind icon) {
+    const float side = Rect(button).SizeDelta().x;
+    // A little above the middle, like a label: the lower edge is the button's lip.
+    return Icon(renderer, "Icon", button.GetTransform(), {0, -side * 0.47f}, side * 0.58f, icon);
+}
+
 Frame BuildFrame(engine::Renderer2D& renderer, engine::Scene& scene, engine::Transform* parent, const std::string& name,
                  const std::string& title, float cardHeight) {
-    engine::GameObject& root = scene.CreateGameObject(name, parent);
-    root.AddComponent<engine::ui::RectTransform>().Stretch();
-    root.AddComponent<engine::ui::CanvasGroup>();
-    auto& fade = root.AddComponent<FadePanelExtension>();
-    fade.GetSettings().appearDuration = kAppearSeconds;
-    fade.GetSettings().disappearDuration = kDisappearSeconds;
-
-    engine::GameObject& dim = engine::ui::CreateUiObject("Dim", root.GetTransform());
-    Rect(dim).Stretch();
-    auto& shade = dim.AddComponent<engine::ui::Image>();
+    engine::GameObject& root = FadingRoot(scene, parent, name);
+    auto& shade = Stretched("Dim", root.GetTransform());
     shade.SetColor(kDim);
     shade.SetRaycastTarget(true);  // the board under it takes no finger
 
@@ -124,14 +137,13 @@ Frame BuildFrame(engine::Renderer2D& renderer, engine::Scene& scene, engine::Tra
     growSettings.appearEase = engine::tween::Ease::OutBack;
     growSettings.disappearEase = engine::tween::Ease::InQuad;
 
-    engine::GameObject& banner = Place("Banner", window.GetTransform(), {0, 0}, {kCardWidth - 140, kBannerHeight});
-    auto& bannerImage = banner.AddComponent<engine::ui::Image>();
-    SetPanelArt(renderer, bannerImage, PanelStyle::OrangeButton());
-    bannerImage.SetRaycastTarget(false);
+    engine::GameObject& banner = PanelImage(renderer, "Banner", window.GetTransform(), {0, 0},
+                                            {kCardWidth - 140, kBannerHeight}, PanelStyle::OrangeButton())
+                                     .GetGameObject();
     Label("Title", banner.GetTransform(), {0, -kBannerHeight * 0.46f}, {kCardWidth - 180, kBannerHeight * 0.7f}, 82,
           engine::Color::White(), 8)
         .SetText(title);
-    return {&root, &dim, &window.GetTransform(), &grow};
+    return {&root, &shade.GetGameObject(), &window.GetTransform(), &grow};
 }
 
 void AddGrowth(Frame& frame, BasePanel& panel) {
@@ -147,4 +159,4 @@ void RegisterTemplateOnce(engine::SceneManager& scenes, std::string_view name, e
         [r, build](engine::Scene& s, engine::Transform* p) -> engine::GameObject& { return build(*r, s, p); });
 }
 
-}  // namespace vorel::popup_kit
+}  // namespace vorel::screenkit
