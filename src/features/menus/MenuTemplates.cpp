@@ -68,20 +68,11 @@ constexpr engine::Color kHomeTop = engine::Color::FromHex(0xFFD8A0);
 constexpr engine::Color kHomeBottom = engine::Color::FromHex(0xFFA15C);
 constexpr engine::Color kToggleOn = palette::kGreen;
 constexpr engine::Color kToggleOff = engine::Color::FromHex(0xC9B9A3);
-constexpr engine::Color kRemoveSave = palette::kRed;
 
 PanelStyle WhitePill() {
     // White, so the toggle's background colour tints it whole.
     return {
         engine::Color::White(), engine::Color::FromHex(0xDDDDDD), engine::Color::FromHex(0xBBBBBB), 48, 3, 6, false};
-}
-
-PanelStyle RedButton() {
-    PanelStyle style = PanelStyle::OrangeButton();
-    style.fill = kRemoveSave;
-    style.lip = engine::Color::FromHex(0xB8322D);
-    style.rim = engine::Color::FromHex(0x8E2420);
-    return style;
 }
 
 // An object at the bottom of its parent: fromBottom is its centre's height over the bottom edge.
@@ -167,12 +158,6 @@ void SwitchRows(engine::Renderer2D& renderer, engine::Transform& window, float f
     ToggleRow<ToggleSoundButton>(renderer, window, "Sound", fromTop, "Sound", IconKind::SoundOn);
     ToggleRow<ToggleMusicButton>(renderer, window, "Music", fromTop + 150, "Music", IconKind::MusicOn);
     ToggleRow<ToggleHapticButton>(renderer, window, "Haptic", fromTop + 300, "Haptic", IconKind::Vibration);
-}
-
-// A close cross at the card's top right corner.
-void CloseCross(engine::Renderer2D& renderer, engine::Transform& window) {
-    MakeIconButton<PanelCloseButton>(renderer, "CloseButton", window, {kCardWidth / 2 - 40, -10}, 120, RedButton(),
-                                     IconKind::Close);
 }
 
 // ---- Home menu -----------------------------------------------------------------------------------
@@ -363,7 +348,7 @@ engine::GameObject& BuildSettingsPopup(engine::Renderer2D& renderer, engine::Sce
     SwitchRows(renderer, window, 240);
     MakeButton<RemoveSaveButton>(renderer, "RemoveSaveButton", window, {0, -730}, {560, 150}, RedButton(),
                                  "REMOVE SAVE", 60);
-    CloseCross(renderer, window);
+    CloseCross<PanelCloseButton>(renderer, window);
     return card.popup->GetGameObject();
 }
 

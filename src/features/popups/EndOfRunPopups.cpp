@@ -23,14 +23,7 @@ namespace vorel {
 
 namespace {
 
-using screenkit::BuildCard;
-using screenkit::Icon;
-using screenkit::kButtonHeight;
-using screenkit::kButtonWidth;
-using screenkit::Label;
-using screenkit::MakeButton;
-using screenkit::Place;
-using screenkit::Rect;
+using namespace screenkit;
 
 // The score block: "SCORE", the run's score large, and the best beside a trophy.
 void BuildScores(engine::Renderer2D& renderer, engine::Transform& window, engine::Ref<TextController>& score,
@@ -41,7 +34,7 @@ void BuildScores(engine::Renderer2D& renderer, engine::Transform& window, engine
     auto& rowImage = bestRow.AddComponent<engine::ui::Image>();
     rowImage.SetRaycastTarget(false);
     // A darker inset behind the best score, as the score panel's trophy corner reads.
-    screenkit::SetPanelArt(renderer, rowImage, screenkit::CreamInset());
+    SetPanelArt(renderer, rowImage, CreamInset());
     rowImage.SetColor(engine::Color::White());
     Icon(renderer, "Trophy", bestRow.GetTransform(), {-190, -50}, 76, IconKind::Trophy);
     Label("BestTitle", bestRow.GetTransform(), {-60, -50}, {160, 70}, 44, palette::kTextBrown, 0).SetText("BEST");

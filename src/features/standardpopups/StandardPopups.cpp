@@ -37,44 +37,13 @@ namespace vorel {
 
 namespace {
 
-using screenkit::BuildCard;
-using screenkit::Icon;
-using screenkit::kButtonHeight;
-using screenkit::kButtonWidth;
-using screenkit::kCardWidth;
-using screenkit::Label;
-using screenkit::MakeButton;
-using screenkit::Place;
-using screenkit::Rect;
+using namespace screenkit;
 
 // ---- shared pieces -------------------------------------------------------------------------------
 
-constexpr float kCloseSide = 120.0f;
 constexpr int kArtPixels = 256;
 // Names the player can type: long enough for a nickname, short enough for a leaderboard row.
 constexpr int kNameCharacterLimit = 16;
-
-engine::Color Shade(engine::Color c, float t) {
-    return {c.r * (1 - t), c.g * (1 - t), c.b * (1 - t), c.a};
-}
-
-PanelStyle RedButton() {
-    PanelStyle style = PanelStyle::OrangeButton();
-    style.fill = palette::kRed;
-    style.lip = Shade(palette::kRed, 0.3f);
-    style.rim = Shade(palette::kRed, 0.45f);
-    style.radius = 40;
-    return style;
-}
-
-// The round red cross at the card's upper right corner.
-void AddCloseButton(engine::Renderer2D& renderer, engine::Transform& window) {
-    engine::GameObject& object = screenkit::ButtonObject(renderer, "CloseButton", window, {kCardWidth / 2 - 50, -10},
-                                                         {kCloseSide, kCloseSide}, RedButton());
-    Icon(renderer, "Cross", object.GetTransform(), {0, -kCloseSide * 0.46f}, 64, IconKind::Close);
-    auto& close = object.AddComponent<PanelCloseButton>();
-    close.GetSettings().description = "CloseButton";
-}
 
 // A button the popup turns off now and then: it fades while it cannot be pressed.
 template <class B>
@@ -109,7 +78,7 @@ engine::GameObject& BuildChangeNamePopup(engine::Renderer2D& renderer, engine::S
     const auto card = BuildCard<ChangeNamePopup>(renderer, scene, parent, "ChangeNamePopup", "YOUR NAME", 640.0f);
     ChangeNamePopup& popup = *card.popup;
     CloseOnBackground(card);
-    AddCloseButton(renderer, *card.window);
+    CloseCross<PanelCloseButton>(renderer, *card.window);
     Message(*card.window, -220, "How should the leaderboard call you?");
 
     engine::ui::InputField& field =
@@ -117,7 +86,7 @@ engine::GameObject& BuildChangeNamePopup(engine::Renderer2D& renderer, engine::S
     engine::ui::RectTransform& fieldRect = *field.GetComponent<engine::ui::RectTransform>();
     fieldRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     fieldRect.SetAnchoredPosition({0, -350});
-    screenkit::SetPanelArt(renderer, *field.GetComponent<engine::ui::Image>(), screenkit::CreamInset());
+    SetPanelArt(renderer, *field.GetComponent<engine::ui::Image>(), CreamInset());
     if (engine::ui::Text* text = field.TextComponent()) {
         text->SetColor(palette::kTextBrown);
         text->SetBold(true);
@@ -133,12 +102,12 @@ engine::GameObject& BuildDailyRewardPopup(engine::Renderer2D& renderer, engine::
     const auto card = BuildCard<DailyRewardPopup>(renderer, scene, parent, "DailyRewardPopup", "DAILY GIFT", 850.0f);
     DailyRewardPopup& popup = *card.popup;
     CloseOnBackground(card);
-    AddCloseButton(renderer, *card.window);
+    CloseCross<PanelCloseButton>(renderer, *card.window);
 
     // The gift on a golden glow in an inset.
     engine::GameObject& inset = Place("Gift", *card.window, {0, -360}, {420, 300});
     auto& insetImage = inset.AddComponent<engine::ui::Image>();
-    screenkit::SetPanelArt(renderer, insetImage, screenkit::CreamInset());
+    SetPanelArt(renderer, insetImage, CreamInset());
     insetImage.SetRaycastTarget(false);
     ProceduralArt art(renderer);
     auto& glow = Place("Glow", inset.GetTransform(), {0, -150}, {280, 280}).AddComponent<engine::ui::Image>();
@@ -156,7 +125,7 @@ engine::GameObject& BuildLuckySpinPopup(engine::Renderer2D& renderer, engine::Sc
     const auto card = BuildCard<LuckySpinPopup>(renderer, scene, parent, "LuckySpinPopup", "LUCKY WHEEL", 1240.0f);
     LuckySpinPopup& popup = *card.popup;
     CloseOnBackground(card);
-    AddCloseButton(renderer, *card.window);
+    CloseCross<PanelCloseButton>(renderer, *card.window);
     ProceduralArt art(renderer);
 
     // The wooden rim behind the slices, the slices (which turn), then the hub and the pointer.
@@ -273,7 +242,7 @@ engine::GameObject& BuildToastFeedback(engine::Renderer2D& renderer, engine::Sce
     style.lip = Shade(palette::kTextBrown, 0.35f);
     style.rim = Shade(palette::kTextBrown, 0.5f);
     style.radius = 60;
-    screenkit::SetPanelArt(renderer, pill, style);
+    SetPanelArt(renderer, pill, style);
     pill.SetColor(engine::Color(1, 1, 1, 0.92f));
     pill.SetRaycastTarget(false);
     feedback.notificationTMP =

@@ -36,15 +36,8 @@ constexpr engine::Color kBackdropBottom = engine::Color::FromHex(0xFF8A3D);
 // The biggest fruit: the one every run aims for.
 constexpr int kLogoPiece = 10;
 
-engine::ui::RectTransform& Rect(engine::GameObject& o) {
-    return *o.GetComponent<engine::ui::RectTransform>();
-}
-
-engine::ui::Image& Stretched(const char* name, engine::Transform& parent) {
-    engine::GameObject& object = engine::ui::CreateUiObject(name, parent);
-    Rect(object).Stretch();
-    return object.AddComponent<engine::ui::Image>();
-}
+using screenkit::Rect;
+using screenkit::Stretched;
 
 engine::ui::Image& Centred(const char* name, engine::Transform& parent, float fromTop, float side,
                            engine::Texture texture) {
@@ -115,14 +108,7 @@ engine::GameObject& BuildLoadingPanel(engine::Renderer2D& renderer, engine::Scen
 }  // namespace
 
 void LoadingPanelTemplate::Register(engine::SceneManager& scenes, PanelService& panels, engine::Renderer2D& renderer) {
-    // Templates belong to the scene manager, which outlives a main scene and its panel service.
-    engine::Renderer2D* r = &renderer;
-    if (!scenes.HasTemplate(kTemplateName)) {
-        scenes.RegisterTemplate(
-            std::string(kTemplateName), [r](engine::Scene & s, engine::Transform * p) -> auto& {
-                return BuildLoadingPanel(*r, s, p);
-            });
-    }
+    screenkit::RegisterTemplateOnce(scenes, kTemplateName, renderer, BuildLoadingPanel);
     panels.RegisterPanel<LoadingPanel>(std::string(kTemplateName));
 }
 

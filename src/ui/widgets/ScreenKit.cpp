@@ -17,6 +17,10 @@
 
 namespace vorel::screenkit {
 
+engine::Color Shade(engine::Color c, float t) {
+    return {c.r * (1 - t), c.g * (1 - t), c.b * (1 - t), c.a};
+}
+
 TextOutlineMaterial BrownOutline(float width) {
     return {width, palette::kTextBrown};
 }
@@ -55,6 +59,14 @@ PanelStyle CreamInset() {
     inset.lip = palette::kCreamRim;
     inset.dropShadow = false;
     return inset;
+}
+
+PanelStyle RedButton() {
+    PanelStyle style = PanelStyle::OrangeButton();
+    style.fill = palette::kRed;
+    style.lip = Shade(palette::kRed, 0.3f);
+    style.rim = Shade(palette::kRed, 0.45f);
+    return style;
 }
 
 engine::ui::Image& Icon(engine::Renderer2D& renderer, std::string name, engine::Transform& parent,

@@ -42,6 +42,7 @@ inline constexpr float kCardWidth = 880.0f;
 inline constexpr float kBannerHeight = 170.0f;
 inline constexpr float kButtonWidth = 620.0f;
 inline constexpr float kButtonHeight = 170.0f;
+inline constexpr float kCloseSide = 120.0f;
 
 // The outline of every white label: the brown of the body text.
 TextOutlineMaterial BrownOutline(float width);
@@ -57,6 +58,10 @@ engine::ui::Image& PanelImage(engine::Renderer2D& renderer, std::string name, en
                               engine::Vector2 fromTop, engine::Vector2 size, const PanelStyle& style);
 // A darker inset on a cream card (behind a score, a field).
 PanelStyle CreamInset();
+// The colour darkened by t (0 keeps it, 1 is black), for a button's lip and rim.
+engine::Color Shade(engine::Color c, float t);
+// The red of a button that closes or throws something away.
+PanelStyle RedButton();
 // A square icon that takes no finger; tint colours the white glyph icons.
 engine::ui::Image& Icon(engine::Renderer2D& renderer, std::string name, engine::Transform& parent,
                         engine::Vector2 fromTop, float side, IconKind kind,
@@ -104,6 +109,15 @@ B& MakeIconButton(engine::Renderer2D& renderer, const std::string& name, engine:
     B& behaviour = MakeButtonBase<B>(renderer, name, parent, fromTop, {side, side}, style);
     ButtonIcon(renderer, behaviour.GetGameObject(), icon);
     return behaviour;
+}
+
+// The round red cross at a card's upper right corner; B is the close behaviour on it.
+template <class B>
+B& CloseCross(engine::Renderer2D& renderer, engine::Transform& window) {
+    PanelStyle round = RedButton();
+    round.radius = 40;
+    return MakeIconButton<B>(renderer, "CloseButton", window, {kCardWidth / 2 - 50, -10}, kCloseSide, round,
+                             IconKind::Close);
 }
 
 // The shared frame without its popup: the root (stretched, fading), the dim, the card and banner.
