@@ -24,6 +24,7 @@
 #include "features/powerup/PowerUpService.hpp"
 #include "features/pvp/PvPScoreManager.hpp"
 #include "features/pvp/PvpService.hpp"
+#include "framework/settings/VorelFrameworkSettings.hpp"
 #include "gameplay/analytics/AnalyticService.hpp"
 #include "gameplay/analytics/FrameworkAdPacing.hpp"
 #include "gameplay/analytics/FrameworkEventTracker.hpp"
@@ -56,6 +57,8 @@
 #include "gameplay/flow/GameService.hpp"
 #include "gameplay/input/FailLine.hpp"
 #include "gameplay/input/RaycastGun.hpp"
+#include "gameplay/levels/LevelService.hpp"
+#include "gameplay/levels/LevelSignals.hpp"
 #include "gameplay/player/DataService.hpp"
 #include "gameplay/scores/ClassicModeTimer.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
@@ -105,7 +108,10 @@ void GameSceneInstaller::InstallBindings(engine::di::Container& c) {
         .AsSingle();
     // This scope's own registry of tracks; it shares the main scope's stored switch.
     c.Install<MusicServiceInstaller>();
-    Single<LevelService>(c);
+    // The levels take this scene's services from this container.
+    Single<LevelService>(c)
+        .FromNew<LevelService::Settings, VorelFrameworkSettings, IUserPrefs, SignalBus, SceneService, DataService,
+                 GameService, engine::di::Container>();
     // Events and ad pacing go through the framework facade.
     c.Bind<IEventTracker>().To<FrameworkEventTracker>().FromNew<>().AsSingle();
     c.Bind<IAdPacing>().To<FrameworkAdPacing>().FromNew<>().AsSingle();

@@ -7,6 +7,7 @@
 
 #include "core/appservices/CameraService.hpp"
 #include "core/appservices/SceneService.hpp"
+#include "core/luckyspin/LuckySpinService.hpp"
 #include "core/music/MusicService.hpp"
 #include "core/sound/SoundSettings.hpp"
 
@@ -24,11 +25,13 @@ public:
     const SoundSettings& SoundServiceSettings() const { return soundServiceSettings; }
     const MusicService::Settings& MusicServiceSettings() const { return musicServiceSettings; }
     const CameraService::Settings& CameraServiceSettings() const { return cameraServiceSettings; }
+    const LuckySpinService::Settings& LuckySpinServiceSettings() const { return luckySpinServiceSettings; }
 
     SceneService::Settings sceneServiceSettings;
     SoundSettings soundServiceSettings;
     MusicService::Settings musicServiceSettings;
     CameraService::Settings cameraServiceSettings;
+    LuckySpinService::Settings luckySpinServiceSettings;
 };
 
 // The loaded asset, shared by whoever asks.

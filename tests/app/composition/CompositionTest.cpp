@@ -46,6 +46,7 @@
 #include "gameplay/contracts/LevelProgressSignal.hpp"
 #include "gameplay/discovery/NewFruitSaveValidator.hpp"
 #include "gameplay/input/RaycastGun.hpp"
+#include "gameplay/levels/LevelService.hpp"
 #include "gameplay/player/DataService.hpp"
 #include "gameplay/scores/ClassicModeTimer.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
