@@ -8,6 +8,7 @@
 #include "core/appservices/CameraService.hpp"
 #include "core/appservices/SceneService.hpp"
 #include "core/music/MusicService.hpp"
+#include "core/settings/TutorialServiceSettings.hpp"
 #include "core/sound/SoundSettings.hpp"
 
 namespace vorel {
@@ -24,11 +25,15 @@ public:
     const SoundSettings& SoundServiceSettings() const { return soundServiceSettings; }
     const MusicService::Settings& MusicServiceSettings() const { return musicServiceSettings; }
     const CameraService::Settings& CameraServiceSettings() const { return cameraServiceSettings; }
+    // Its templates are the tutorial module's, which stands above this one: the composition root
+    // names them into the scope's copy (the shipped asset leaves the list empty).
+    const TutorialServiceSettings& TutorialSettings() const { return tutorialServiceSettings; }
 
     SceneService::Settings sceneServiceSettings;
     SoundSettings soundServiceSettings;
     MusicService::Settings musicServiceSettings;
     CameraService::Settings cameraServiceSettings;
+    TutorialServiceSettings tutorialServiceSettings;
 };
 
 // The loaded asset, shared by whoever asks.
