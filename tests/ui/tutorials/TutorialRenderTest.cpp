@@ -59,7 +59,7 @@ TEST(TutorialRender, ATapMidPressShowsTheHandItsShadowAndItsBubbleAndAHeaderItsF
     header->Appear().Forget();
     world.RunFor(0.3);
 
-    const std::string png = (world.DataFolder() / "tutorial_render.png").string();
+    const std::string png = std::string(VOREL_BINARY_DIR) + "/tutorial_render.png";
     auto shot = render_test::DrawEngineFrame(world.Engine(), png);
     ASSERT_TRUE(shot);
     // The canvas at half scale: canvas (0, 0) at screen (270, 480), y up.
