@@ -105,6 +105,10 @@ BaseLevelPanel* LevelCanvasHandler::CreatePanel(const std::string& templateName,
     return made.get();
 }
 
+void LevelCanvasHandler::Discard(BaseLevelPanel& panel) {
+    engine::Destroy(panel.GetGameObject());
+}
+
 void LevelCanvasHandler::Disappear() {
     // Off once transparent.
     FadeTo(0.0f, false);

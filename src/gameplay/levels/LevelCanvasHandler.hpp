@@ -65,7 +65,10 @@ public:
     // keeping its local placement, drawn on top; null when the template's root is no T.
     template <class T>
     T* Create(const std::string& templateName, engine::ui::Canvas* canvas = nullptr) {
-        return dynamic_cast<T*>(CreatePanel(templateName, canvas));
+        BaseLevelPanel* made = CreatePanel(templateName, canvas);
+        T* typed = dynamic_cast<T*>(made);
+        if (made && !typed) Discard(*made);  // nobody would ever show or end it
+        return typed;
     }
 
     // The header shown last, while it lives.
@@ -79,6 +82,7 @@ protected:
 
 private:
     BaseLevelPanel* CreatePanel(const std::string& templateName, engine::ui::Canvas* canvas);
+    static void Discard(BaseLevelPanel& panel);
     // The layer's alpha to alpha over kFadeSeconds; its state set to isEnabled as an appearance
     // starts or a disappearance ends.
     void FadeTo(float alpha, bool isEnabled);

@@ -30,4 +30,8 @@ BaseHandTutorial* TutorialService::CreateFrom(engine::ui::Canvas* canvas,
     return tutorial;
 }
 
+void TutorialService::Discard(BaseHandTutorial& tutorial) {
+    engine::Destroy(tutorial.GetGameObject());
+}
+
 }  // namespace vorel

@@ -31,7 +31,10 @@ public:
     template <class T>
     T* Create(engine::ui::Canvas* canvas = nullptr, std::optional<std::string> templateName = std::nullopt) {
         if (!templateName) templateName = FirstTemplateOf<T>();
-        return dynamic_cast<T*>(CreateFrom(canvas, templateName));
+        BaseHandTutorial* made = CreateFrom(canvas, templateName);
+        T* typed = dynamic_cast<T*>(made);
+        if (made && !typed) Discard(*made);  // nobody would ever show or end it
+        return typed;
     }
 
     engine::ui::Canvas* Canvas() const { return canvas_.Get(); }
@@ -45,6 +48,7 @@ private:
         return std::nullopt;
     }
     BaseHandTutorial* CreateFrom(engine::ui::Canvas* canvas, const std::optional<std::string>& templateName);
+    static void Discard(BaseHandTutorial& tutorial);
 
     engine::Ref<engine::ui::Canvas> canvas_;
     const Settings& settings_;

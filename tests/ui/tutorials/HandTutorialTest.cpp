@@ -62,6 +62,12 @@ TEST(TutorialService, CreatesTheFirstTemplateOfTheClassUnderItsCanvasAsTheLastCh
     SlideHandTutorial* slide = world.Service().Create<SlideHandTutorial>(&other);
     ASSERT_NE(slide, nullptr);
     EXPECT_EQ(slide->GetTransform().Parent(), &other.GetTransform());
+
+    // A given template of another class yields none and leaves nothing behind.
+    const int before = static_cast<int>(world.Scenes().FindObjectsOfType<BaseHandTutorial>(true).size());
+    EXPECT_EQ(world.Service().Create<SlideHandTutorial>(nullptr, std::string(HandTutorialTemplates::kTap)), nullptr);
+    world.RunFrames(1);
+    EXPECT_EQ(static_cast<int>(world.Scenes().FindObjectsOfType<BaseHandTutorial>(true).size()), before);
 }
 
 TEST(TutorialService, WithoutATemplateOfTheClassLogsTheErrorAndMakesNothing) {
