@@ -15,21 +15,12 @@ class AdBreakService final {};  // the ad-break loop of interstitials while play
 // Game scene.
 class NoInternetService final {};  // the no-internet check while playing
 class GiftService final {};        // the level-up theme gifts
-class TutorialService final {};    // the tutorials' hands and their canvas
 
 // ---- Signals without a sender yet ------------------------------------------------------------
 // Declared for the daily challenge's completion; nothing fires or hears it yet.
 struct DailyChallengeCompleted {};
 
 // ---- What the game scene's factories make; their modules bring the real ones ------------------
-class BaseLevelPanel {
-public:
-    virtual ~BaseLevelPanel() = default;
-};
-class BaseHandTutorial {
-public:
-    virtual ~BaseHandTutorial() = default;
-};
 // One theme of the theme shop, made from the installer's template.
 class ThemePiece final {
 public:

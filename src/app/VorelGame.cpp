@@ -36,10 +36,12 @@
 #include "gameplay/input/FailLine.hpp"
 #include "gameplay/input/GenericInputBehaviour.hpp"
 #include "gameplay/input/NextGamePieceUI.hpp"
+#include "gameplay/levels/LevelPanelTemplates.hpp"
 #include "gameplay/levels/ShippedLevels.hpp"
 #include "gameplay/obstacles/ObstacleTemplates.hpp"
 #include "gameplay/pieces/IGamePieceBoard.hpp"
 #include "ui/panels/PanelService.hpp"
+#include "ui/tutorials/HandTutorialTemplates.hpp"
 
 namespace vorel {
 
@@ -158,6 +160,8 @@ void RegisterGame(engine::Engine& engine, GameOptions options) {
                 RegisterMenus(owner->Scenes(), *installer.Container().Resolve<PanelService>(), owner->Renderer(),
                               *installer.Container().Resolve<SpriteDatabase>());
                 ShippedLevels::RegisterTemplates(owner->Scenes());
+                LevelPanelTemplates::Register(owner->Scenes(), owner->Renderer());
+                HandTutorialTemplates::Register(owner->Scenes(), owner->Renderer());
                 link->context = installer.Container().Resolve<ContextService>();
             },
             CurrencySettings{}, levelSettings);
