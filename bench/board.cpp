@@ -1,4 +1,4 @@
-// bench-deps: vorel_app gameplay_board gameplay_pieces engine_runtime ui_panels box2d
+// bench-deps: vorel_app gameplay_board gameplay_pieces engine_runtime ui_panels box2d features_buttons
 //
 // The real game, headless, against bare Box2D and against its goals. Printed, each figure with its goal:
 //   - pile ratios: the game's frame with 50, 100 and 200 pieces on the board (not alive, so they pile and touch
@@ -41,6 +41,7 @@
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "features/buttons/PlayButton.hpp"
 #include "gameplay/board/BoardTemplates.hpp"
 #include "gameplay/board/GameManager.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
@@ -80,6 +81,7 @@ struct Game {
     std::filesystem::path folder;
     std::unique_ptr<engine::Engine> engine;
     GameManager* board = nullptr;
+    bool played = false;  // the home menu's Play was pressed
 
     explicit Game(std::uint64_t seed, bool headless = true, bool heldPiece = true) {
         std::string pattern = (std::filesystem::temp_directory_path() / "vorel-bench-XXXXXX").string();
@@ -95,6 +97,7 @@ struct Game {
         const bool up = engine->RunUntil(
             [this, heldPiece] {
                 board = engine->Scenes().FindObjectOfType<GameManager>();
+                if (heldPiece) PlayFromHomeMenu();
                 return board && board->IsActiveAndEnabled() && (!heldPiece || board->SpawnedGamePiece);
             },
             20);
@@ -104,6 +107,15 @@ struct Game {
         engine.reset();
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
+    }
+
+    // The home menu's Play, once it is there: the run starts as a player's first tap starts it.
+    void PlayFromHomeMenu() {
+        if (played) return;
+        if (auto* play = engine->Scenes().FindObjectOfType<vorel::PlayButton>()) {
+            play->OnAction();
+            played = true;
+        }
     }
 
     GamePiece* Held() const {
@@ -299,6 +311,7 @@ int LaunchChild(bool windowed) {
     engine::SceneManager& scenes = game.engine->Scenes();
     const bool playable = game.engine->RunUntil(
         [&] {
+            game.PlayFromHomeMenu();
             return game.Held() && !scenes.GetSceneByName(vorel::kLoadingSceneName) &&
                    !scenes.FindObjectOfType<vorel::LoadingPanel>(true);
         },

@@ -11,11 +11,13 @@
 #include "core/eventbus/EventBusInstaller.hpp"
 #include "core/haptics/HapticServiceInstaller.hpp"
 #include "core/injection/ContextService.hpp"
+#include "core/luckyspin/LuckySpinService.hpp"
 #include "core/music/MusicComponent.hpp"
 #include "core/music/MusicService.hpp"
 #include "core/music/MusicServiceInstaller.hpp"
 #include "core/music/MusicType.hpp"
 #include "core/save/SaveService.hpp"
+#include "core/settings/TutorialServiceSettings.hpp"
 #include "core/settings/VorelSettingsInstaller.hpp"
 #include "core/sound/SoundBank.hpp"
 #include "core/sound/SoundServiceInstaller.hpp"
@@ -55,6 +57,7 @@
 #include "ui/panels/ChangeUIStateSignal.hpp"
 #include "ui/panels/PanelLoadingScreen.hpp"
 #include "ui/panels/PanelService.hpp"
+#include "ui/tutorials/HandTutorialTemplates.hpp"
 #include "ui/widgets/LoadingPanelTemplate.hpp"
 
 namespace vorel {
@@ -98,6 +101,10 @@ MainSceneInstaller::~MainSceneInstaller() {
 void MainSceneInstaller::InstallBindings(engine::di::Container& c) {
     // The services' settings objects, which their bindings below read.
     c.Install<VorelSettingsInstaller>();
+    // The asset's module stands below the tutorials': their templates enter the scope's copy here.
+    if (auto tutorials = c.TryResolve<TutorialServiceSettings>(); tutorials && tutorials->HandTutorialPrefabs.empty()) {
+        tutorials->HandTutorialPrefabs = HandTutorialTemplates::Prefabs();
+    }
     // The level service's settings, beside the asset's: they hold gameplay's level content, which the
     // asset's module stands below.
     c.Bind<LevelService::Settings>().FromInstance(levelSettings_);

@@ -10,25 +10,14 @@
 namespace vorel {
 
 // ---- Services not built yet: empty singletons that hold their place in the binding order ----
-// Main scene.
-class LuckySpinService final {};  // the lucky-spin wheel's state
 // Game scene.
-class GiftService final {};      // the level-up theme gifts
-class TutorialService final {};  // the tutorials' hands and their canvas
+class GiftService final {};  // the level-up theme gifts
 
 // ---- Signals without a sender yet ------------------------------------------------------------
 // Declared for the daily challenge's completion; nothing fires or hears it yet.
 struct DailyChallengeCompleted {};
 
 // ---- What the game scene's factories make; their modules bring the real ones ------------------
-class BaseLevelPanel {
-public:
-    virtual ~BaseLevelPanel() = default;
-};
-class BaseHandTutorial {
-public:
-    virtual ~BaseHandTutorial() = default;
-};
 // One theme of the theme shop, made from the installer's template.
 class ThemePiece final {
 public:

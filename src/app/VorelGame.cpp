@@ -22,7 +22,9 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/Transform.hpp"
+#include "features/menus/MenuTemplates.hpp"
 #include "features/popups/EndOfRunPopups.hpp"
+#include "features/standardpopups/StandardPopups.hpp"
 #include "framework/settings/VorelFrameworkSettings.hpp"
 #include "gameplay/board/BoardTemplates.hpp"
 #include "gameplay/board/GameAreaBound.hpp"
@@ -34,10 +36,12 @@
 #include "gameplay/input/FailLine.hpp"
 #include "gameplay/input/GenericInputBehaviour.hpp"
 #include "gameplay/input/NextGamePieceUI.hpp"
+#include "gameplay/levels/LevelPanelTemplates.hpp"
 #include "gameplay/levels/ShippedLevels.hpp"
 #include "gameplay/obstacles/ObstacleTemplates.hpp"
 #include "gameplay/pieces/IGamePieceBoard.hpp"
 #include "ui/panels/PanelService.hpp"
+#include "ui/tutorials/HandTutorialTemplates.hpp"
 
 namespace vorel {
 
@@ -154,7 +158,13 @@ void RegisterGame(engine::Engine& engine, GameOptions options) {
                                        owner->Renderer());
                 PlayPopups::Register(owner->Scenes(), *installer.Container().Resolve<PanelService>(),
                                      owner->Renderer());
+                RegisterStandardPopups(owner->Scenes(), *installer.Container().Resolve<PanelService>(),
+                                       owner->Renderer());
+                RegisterMenus(owner->Scenes(), *installer.Container().Resolve<PanelService>(), owner->Renderer(),
+                              *installer.Container().Resolve<SpriteDatabase>());
                 ShippedLevels::RegisterTemplates(owner->Scenes());
+                LevelPanelTemplates::Register(owner->Scenes(), owner->Renderer());
+                HandTutorialTemplates::Register(owner->Scenes(), owner->Renderer());
                 link->context = installer.Container().Resolve<ContextService>();
             },
             CurrencySettings{}, levelSettings, platform);

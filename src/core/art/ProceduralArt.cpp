@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "core/art/EmojiFaces.hpp"
 #include "core/art/Palette.hpp"
 #include "engine/render/CairoTexture.hpp"
 
@@ -659,6 +660,37 @@ Texture ProceduralArt::Face(FaceExpression expression, int sizePx) {
         "art/face/" + std::to_string(static_cast<int>(expression)) + "/" + std::to_string(sizePx), [&] {
             return DrawCairoTexture(renderer_, sizePx, sizePx, [&](cairo_t* cr) { DrawFace(cr, sizePx, expression); });
         });
+}
+
+Texture ProceduralArt::Emoji(EmojiType type, int sizePx) {
+    const int index = static_cast<int>(type);
+    if (sizePx <= 0 || index < 0 || index >= kEmojiTypeCount) return {};
+    return renderer_.Textures().GetOrCreate("art/emoji/" + std::to_string(index) + "/" + std::to_string(sizePx), [&] {
+        return DrawCairoTexture(renderer_, sizePx, sizePx, [&](cairo_t* cr) {
+            DrawPiece(cr, sizePx, palette::kGold, nullptr, 0);
+            emoji_paint::PaintFace(cr, type);
+        });
+    });
+}
+
+Texture ProceduralArt::Disc(int sizePx) {
+    if (sizePx <= 0) return {};
+    return renderer_.Textures().GetOrCreate("art/disc/" + std::to_string(sizePx), [&] {
+        return DrawCairoTexture(renderer_, sizePx, sizePx, [&](cairo_t* cr) {
+            const double r = sizePx / 2.0;
+            CirclePath(cr, r, r, r);
+            SetSource(cr, Color::White());
+            cairo_fill(cr);
+            // A faint shade towards the rim gives a tinted slice some depth.
+            cairo_pattern_t* p = cairo_pattern_create_radial(r, r, r * 0.55, r, r, r);
+            AddColorStop(p, 0, Color(0, 0, 0, 0));
+            AddColorStop(p, 1, Color(0, 0, 0, 0.14f));
+            cairo_set_source(cr, p);
+            CirclePath(cr, r, r, r);
+            cairo_fill(cr);
+            cairo_pattern_destroy(p);
+        });
+    });
 }
 
 bool ProceduralArt::IsTintableIcon(IconKind icon) {

@@ -6,52 +6,40 @@
 #include "core/art/ProceduralArt.hpp"
 #include "engine/render/Renderer2D.hpp"
 #include "engine/scene/GameObject.hpp"
-#include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/Transform.hpp"
-#include "engine/ui/Button.hpp"
-#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "engine/ui/UiFactory.hpp"
 #include "features/popups/DelayedButton.hpp"
 #include "features/popups/FailPopupClassic.hpp"
-#include "features/popups/PopupCard.hpp"
 #include "features/popups/WinPopup.hpp"
-#include "ui/animations/FadePanelExtension.hpp"
-#include "ui/animations/ScalePanelExtension.hpp"
 #include "ui/buttons/DefaultButton.hpp"
 #include "ui/panels/PanelService.hpp"
+#include "ui/widgets/ScreenKit.hpp"
 #include "ui/widgets/TextController.hpp"
 
 namespace vorel {
 
 namespace {
-using namespace popup_card;
+
+using namespace screenkit;
 
 // The score block: "SCORE", the run's score large, and the best beside a trophy.
 void BuildScores(engine::Renderer2D& renderer, engine::Transform& window, engine::Ref<TextController>& score,
                  engine::Ref<TextController>& best) {
     Label("ScoreTitle", window, {0, -170}, {500, 70}, 50, palette::kTextBrown, 0).SetText("SCORE");
-    score = &ControlledLabel("Score", window, {0, -290}, {760, 160}, 136, engine::Color::White(), 9);
+    score = &Label("Score", window, {0, -290}, {760, 160}, 136, engine::Color::White(), 9);
     engine::GameObject& bestRow = Place("BestRow", window, {0, -440}, {520, 100});
     auto& rowImage = bestRow.AddComponent<engine::ui::Image>();
     rowImage.SetRaycastTarget(false);
     // A darker inset behind the best score, as the score panel's trophy corner reads.
-    ProceduralArt art(renderer);
-    PanelStyle inset = PanelStyle::CreamPanel();
-    inset.fill = palette::kCreamLip;
-    inset.lip = palette::kCreamRim;
-    inset.dropShadow = false;
-    rowImage.SetSprite(art.Panel(inset));
-    rowImage.SetType(engine::ui::ImageType::Sliced);
+    SetPanelArt(renderer, rowImage, CreamInset());
     rowImage.SetColor(engine::Color::White());
     Icon(renderer, "Trophy", bestRow.GetTransform(), {-190, -50}, 76, IconKind::Trophy);
     Label("BestTitle", bestRow.GetTransform(), {-60, -50}, {160, 70}, 44, palette::kTextBrown, 0).SetText("BEST");
-    auto& bestText =
-        ControlledLabel("Best", bestRow.GetTransform(), {110, -50}, {220, 80}, 56, engine::Color::White(), 5);
-    bestText.GetComponent<engine::ui::Text>()->SetAlignment(engine::ui::TextAnchor::MiddleLeft);
+    auto& bestText = Label("Best", bestRow.GetTransform(), {110, -50}, {220, 80}, 56, engine::Color::White(), 5);
+    for (auto& text : bestText.Texts()) text->SetAlignment(engine::ui::TextAnchor::MiddleLeft);
     Rect(bestText.GetGameObject()).SetAnchoredPosition({130, -50});
     best = &bestText;
 }
@@ -82,8 +70,8 @@ engine::GameObject& BuildWinPopup(engine::Renderer2D& renderer, engine::Scene& s
 }  // namespace
 
 void EndOfRunPopups::Register(engine::SceneManager& scenes, PanelService& panels, engine::Renderer2D& renderer) {
-    RegisterTemplateOnce(scenes, kFailPopupClassicTemplate, renderer, BuildFailPopupClassic);
-    RegisterTemplateOnce(scenes, kWinPopupTemplate, renderer, BuildWinPopup);
+    screenkit::RegisterTemplateOnce(scenes, kFailPopupClassicTemplate, renderer, BuildFailPopupClassic);
+    screenkit::RegisterTemplateOnce(scenes, kWinPopupTemplate, renderer, BuildWinPopup);
     panels.RegisterPanel<FailPopupClassic>(std::string(kFailPopupClassicTemplate));
     panels.RegisterPanel<WinPopup>(std::string(kWinPopupTemplate));
 }

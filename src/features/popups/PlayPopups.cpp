@@ -6,19 +6,19 @@
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/Transform.hpp"
 #include "features/popups/EndOfRunPopups.hpp"
-#include "features/popups/PopupCard.hpp"
 #include "gameplay/discovery/NewFruitPopup.hpp"
 #include "gameplay/discovery/ReachedWatermelonPopup.hpp"
 #include "gameplay/interruptions/AdBreakPopup.hpp"
 #include "ui/buttons/PanelCloseButton.hpp"
 #include "ui/panels/PanelService.hpp"
+#include "ui/widgets/ScreenKit.hpp"
 #include "ui/widgets/TextController.hpp"
 
 namespace vorel {
 
 namespace {
 
-using namespace popup_card;
+using namespace screenkit;
 
 // A countdown the player only waits through: no button, and the dim takes every tap.
 engine::GameObject& BuildAdBreakPopup(engine::Renderer2D& renderer, engine::Scene& scene, engine::Transform* parent) {
@@ -26,7 +26,7 @@ engine::GameObject& BuildAdBreakPopup(engine::Renderer2D& renderer, engine::Scen
     AdBreakPopup& popup = *card.popup;
     Icon(renderer, "Clock", *card.window, {0, -210}, 120, IconKind::Clock);
     popup.textAdBreakIn =
-        &ControlledLabel("AdBreakIn", *card.window, {0, -370}, {780, 120}, 76, engine::Color::White(), 7);
+        &Label("AdBreakIn", *card.window, {0, -370}, {780, 120}, 76, engine::Color::White(), 7);
     popup.textAdBreakIn->SetText(AdBreakPopup::CountdownText(AdBreakPopup::kStep));
     return popup.GetGameObject();
 }
@@ -40,7 +40,7 @@ engine::GameObject& BuildNewFruitPopup(engine::Renderer2D& renderer, engine::Sce
     icon.SetRaycastTarget(false);
     popup.icon = &icon;
     popup.textController =
-        &ControlledLabel("PieceName", *card.window, {0, -600}, {780, 120}, 84, engine::Color::White(), 8);
+        &Label("PieceName", *card.window, {0, -600}, {780, 120}, 84, engine::Color::White(), 8);
     MakeButton<PanelCloseButton>(renderer, "NewFruitOkButton", *card.window, {0, -790}, {kButtonWidth, kButtonHeight},
                                  PanelStyle::OrangeButton(), "NICE!", 70);
     return popup.GetGameObject();

@@ -10,6 +10,7 @@
 #include "framework/settings/VorelFrameworkSettings.hpp"
 #include "gameplay/contracts/GameStateSignal.hpp"
 #include "gameplay/flow/GameService.hpp"
+#include "gameplay/levels/LevelCanvasHandler.hpp"
 #include "gameplay/levels/LevelService.hpp"
 #include "gameplay/levels/MiniGameHandlerBase.hpp"
 
@@ -60,7 +61,13 @@ void LevelHandlerCore::Initialize(LevelBase& level) {
     FetchMiniGames();
     Init();
     InitializeMiniGames();
-    // The level's own layer (its header texts) comes with the level panels; none is looked for yet.
+    InitializeCanvasHandler();
+}
+
+void LevelHandlerCore::InitializeCanvasHandler() {
+    LevelCanvasHandler* canvas = GetComponentInChildren<LevelCanvasHandler>(true);
+    canvasHandler_ = canvas;
+    if (canvas) canvas->Initialize(*this);
 }
 
 void LevelHandlerCore::FetchMiniGames() {

@@ -36,6 +36,7 @@ class SignalBus;
 namespace vorel {
 
 class GameService;
+class LevelCanvasHandler;
 class LevelService;
 class MiniGameHandlerCore;
 struct GameStateSignal;
@@ -71,6 +72,8 @@ public:
     int CurrentMiniGameHandlerCountInLevel() const { return currentMiniGameHandlerCountInLevel_; }
     // Index of the running mini-game among the matched handlers.
     int MiniGameIndex() const { return miniGameIndex_; }
+    // The level's own layer found under this object as the level was set, or null.
+    LevelCanvasHandler* CanvasHandler() const { return canvasHandler_.Get(); }
 
 protected:
     void OnEnable() override;
@@ -89,6 +92,7 @@ protected:
 private:
     void FetchMiniGames();
     void InitializeMiniGames();
+    void InitializeCanvasHandler();
     void TryStartNextMiniGame();
     void TryResetCurrentMiniGame();
     void OnMiniGameStarted(IMiniGameHandler& handler);
@@ -108,6 +112,7 @@ private:
     std::vector<engine::Ref<MiniGameHandlerCore>> allMiniGameHandlers_;
     std::vector<engine::Ref<MiniGameHandlerCore>> currentMiniGameHandlers_;
     engine::Ref<MiniGameHandlerCore> currentMiniGame_;
+    engine::Ref<LevelCanvasHandler> canvasHandler_;
     int miniGameIndex_ = 0;
     int miniGameCountInLevel_ = 0;
     int totalMiniGameHandlerCountInLevel_ = 0;

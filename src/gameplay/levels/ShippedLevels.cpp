@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "gameplay/levels/LevelPanelTemplates.hpp"
 #include "gameplay/levels/PrefabLevel.hpp"
 #include "gameplay/levels/PrefabLevelHandler.hpp"
 
@@ -17,6 +18,8 @@ void ShippedLevels::RegisterTemplates(engine::SceneManager& scenes) {
                             [](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
                                 engine::GameObject& level = scene.CreateGameObject(kClassicLevelTemplate, parent);
                                 level.AddComponent<PrefabLevelHandler>();
+                                // Its header texts stay empty, so the layer shows nothing over the board.
+                                LevelPanelTemplates::AddLevelCanvas(level);
                                 return level;
                             });
 }

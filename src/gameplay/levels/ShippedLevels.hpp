@@ -1,6 +1,6 @@
 #pragma once
 // ShippedLevels: the level content the game ships. One pool set holding the Classic level (a
-// template level whose object carries only its handler, with no header text), no fallback set:
+// template level whose object carries its handler and its level layer, with no header text), no fallback set:
 // the built-in "activeGameSetup" ("default") is no level-set JSON, so every launch plays the pool.
 
 #include "gameplay/levels/LevelService.hpp"

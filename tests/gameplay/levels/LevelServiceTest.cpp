@@ -182,10 +182,13 @@ TEST(SceneLevel, ItsSceneOpensInSlotOneWhereItsHandlerRunsTheLevelAndClosesOnUnl
     auto level = std::make_shared<SceneLevel>();
     level->SetID("scene level");
     level->scene.m_ScenePath = kPath;
-    auto game = StartGame(MakeSettings(MakeSet("scenes", {level})), [kPath](engine::Engine& engine) {
-        engine.Scenes().RegisterScene(
-            kPath, [](engine::Scene& scene) { scene.CreateGameObject("Level").AddComponent<SceneLevelHandler>(); });
-    });
+    auto game = StartGame(
+        MakeSettings(MakeSet("scenes", {level})),
+        [kPath](engine::Engine& engine) {
+            engine.Scenes().RegisterScene(
+                kPath, [](engine::Scene& scene) { scene.CreateGameObject("Level").AddComponent<SceneLevelHandler>(); });
+        },
+        1, HeadlessGame::Until::HomeMenu);
     LevelService& levels = game->Resolve<LevelService>();
     SceneService& scenes = game->Resolve<SceneService>();
     auto* handler = dynamic_cast<SceneLevelHandler*>(levels.CurrentLevelHandler.Get());
@@ -193,10 +196,9 @@ TEST(SceneLevel, ItsSceneOpensInSlotOneWhereItsHandlerRunsTheLevelAndClosesOnUnl
     EXPECT_EQ(&handler->GetScene(), game->Engine().Scenes().GetSceneByPath(kPath));
     EXPECT_EQ(handler->Level(), level.get());
     EXPECT_TRUE(scenes.IsSceneOpen(kPath));
-    // The scene came after this run's Playing state; the next one starts the level.
+    // The scene opens behind the home menu, before any run: the Playing state of Play starts the level.
     EXPECT_FALSE(handler->IsStarted());
-    game->Flow().PauseGame();
-    game->Flow().ResumeGame();
+    ASSERT_TRUE(game->PlayFromHomeMenu());
     EXPECT_TRUE(handler->IsStarted());
 
     engine::Task<bool> unload = level->UnloadLevel();

@@ -106,11 +106,13 @@ void RegisterLevelTemplate(engine::SceneManager& scenes, std::string name, std::
         });
 }
 
-// A game playing the given level content; setUp registers the test's templates and scenes.
+// A game on the given level content, started as far as until (a run playing by default); setUp
+// registers the test's templates and scenes.
 inline std::unique_ptr<HeadlessGame> StartGame(std::shared_ptr<LevelService::Settings> settings,
                                                const std::function<void(engine::Engine&)>& setUp = {},
-                                               std::uint64_t seed = 1) {
-    return std::make_unique<HeadlessGame>(seed, HeadlessGame::Until::HeldPiece, std::filesystem::path{},
+                                               std::uint64_t seed = 1,
+                                               HeadlessGame::Until until = HeadlessGame::Until::HeldPiece) {
+    return std::make_unique<HeadlessGame>(seed, until, std::filesystem::path{},
                                           GameOptions({}, kLoadingSceneName, std::move(settings)), setUp);
 }
 
