@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/ui/Image.hpp"
 #include "features/popups/EndOfRunPopups.hpp"
 #include "gameplay/discovery/NewFruitPopup.hpp"
 #include "gameplay/discovery/ReachedWatermelonPopup.hpp"
@@ -25,8 +26,7 @@ engine::GameObject& BuildAdBreakPopup(engine::Renderer2D& renderer, engine::Scen
     const auto card = BuildCard<AdBreakPopup>(renderer, scene, parent, "AdBreakPopup", "AD BREAK", 520.0f);
     AdBreakPopup& popup = *card.popup;
     Icon(renderer, "Clock", *card.window, {0, -210}, 120, IconKind::Clock);
-    popup.textAdBreakIn =
-        &Label("AdBreakIn", *card.window, {0, -370}, {780, 120}, 76, engine::Color::White(), 7);
+    popup.textAdBreakIn = &Label("AdBreakIn", *card.window, {0, -370}, {780, 120}, 76, engine::Color::White(), 7);
     popup.textAdBreakIn->SetText(AdBreakPopup::CountdownText(AdBreakPopup::kStep));
     return popup.GetGameObject();
 }
@@ -39,8 +39,7 @@ engine::GameObject& BuildNewFruitPopup(engine::Renderer2D& renderer, engine::Sce
     icon.SetPreserveAspect(true);
     icon.SetRaycastTarget(false);
     popup.icon = &icon;
-    popup.textController =
-        &Label("PieceName", *card.window, {0, -600}, {780, 120}, 84, engine::Color::White(), 8);
+    popup.textController = &Label("PieceName", *card.window, {0, -600}, {780, 120}, 84, engine::Color::White(), 8);
     MakeButton<PanelCloseButton>(renderer, "NewFruitOkButton", *card.window, {0, -790}, {kButtonWidth, kButtonHeight},
                                  PanelStyle::OrangeButton(), "NICE!", 70);
     return popup.GetGameObject();

@@ -116,7 +116,9 @@ struct OfflineFixture {
     HeadlessGame game{13, HeadlessGame::Until::HeldPiece, {}, Options(device)};
     PanelService& panels = game.Resolve<PanelService>();
 
-    OfflineFixture() {
+    // standIn: the popup is the test's stand-in, else the game's own.
+    explicit OfflineFixture(bool standIn = true) {
+        if (!standIn) return;
         const std::string name = "Test/NoInternetPopup";
         game.Engine().Scenes().RegisterTemplate(
             name, [](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
@@ -165,6 +167,22 @@ TEST(NoInternetService, OfflineWhilePlayingShowsOnePopupAndOnlyWhilePlaying) {
     ASSERT_TRUE(f.game.RunUntil([&] { return f.Popups() == 0; }, 2.0));
     f.game.RunFor(1.0);
     EXPECT_EQ(f.Popups(), 0u);
+}
+
+TEST(NoInternetService, TheGamesPopupClosesAtItsFirstCheckBackOnline) {
+    OfflineFixture f(/*standIn=*/false);
+    f.device->online = false;
+    ASSERT_TRUE(f.game.RunUntil([&] { return f.panels.IsVisible("NoInternetPopup"); }, 2.0));
+    EXPECT_EQ(f.game.Flow().CurrentGameState(), GameState::Paused);
+    f.game.RunFor(1.0);
+    EXPECT_TRUE(f.panels.IsVisible("NoInternetPopup")) << "still offline";
+
+    // Its checks come every half second: the first one after the device is back closes it.
+    f.device->online = true;
+    EXPECT_TRUE(f.game.RunUntil([&] { return !f.panels.IsVisible("NoInternetPopup"); }, 0.5 + 1.0 / 30));
+    ASSERT_TRUE(f.game.RunUntil([&] { return f.game.Flow().IsGamePlaying(); }, 2.0));
+    f.game.RunFor(1.0);
+    EXPECT_FALSE(f.panels.IsVisible("NoInternetPopup"));
 }
 
 TEST(NoInternetService, SwitchedOffItNeverShows) {
