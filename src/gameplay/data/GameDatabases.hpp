@@ -18,6 +18,8 @@ struct SpriteDatabase {
     static GamePieceCollectionType GetThemeSpriteByIndex(int index);
     // How a collection's pieces are drawn; null for a collection that has no art yet.
     static const PieceTheme* GetPieceTheme(GamePieceCollectionType type);
+    // The look of a frozen (chained) piece: its picture multiplied by this icy tint.
+    static engine::Color GetFreezeMaterial();
 };
 
 // The particle templates.
