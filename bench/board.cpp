@@ -1,4 +1,4 @@
-// bench-deps: vorel_app gameplay_board gameplay_pieces engine_runtime box2d
+// bench-deps: vorel_app gameplay_board gameplay_pieces engine_runtime ui_panels box2d
 //
 // The real game, headless, against bare Box2D and against its goals. Printed, each figure with its goal:
 //   - pile ratios: the game's frame with 50, 100 and 200 pieces on the board (not alive, so they pile and touch
@@ -11,7 +11,9 @@
 //     the idle timers running) beside the same pile with every face taken off, pile awake, in alternating games;
 //   - the p50, p99 and longest frame of a 200-piece game, its pile kept awake;
 //   - launch to the first frame that shows the board (wall ms from main, in a process of its own), headless and
-//     windowed (under xvfb-run when there is no display);
+//     windowed (under xvfb-run when there is no display), and on to the first playable frame (a held piece waits
+//     for the player, the loading scene and the loading panel gone) in wall ms and in seconds of the game's clock
+//     (virtual headless: the waits of the loading screen, the framework's start-up and the loading panel);
 //   - scripted drops per second of wall time (launch excluded) and the peak RSS at the end of that run (its own
 //     process too, so nothing else is counted in it).
 
@@ -32,6 +34,7 @@
 #include <vector>
 
 #include "app/VorelGame.hpp"
+#include "engine/app/Time.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/components/CircleCollider2D.hpp"
@@ -44,6 +47,7 @@
 #include "gameplay/board/GameManager.hpp"
 #include "gameplay/pieces/FaceController.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
+#include "ui/panels/LoadingPanel.hpp"
 
 namespace {
 
@@ -331,7 +335,17 @@ void PlayedFrames() {
 
 int LaunchChild(bool windowed) {
     Game game(5, !windowed, /*heldPiece=*/false);
-    std::printf("launch_ms %.2f\n", Micros(Clock::now() - kMainStart) / 1000.0);
+    const double boardMs = Micros(Clock::now() - kMainStart) / 1000.0;
+    engine::SceneManager& scenes = game.engine->Scenes();
+    const bool playable = game.engine->RunUntil(
+        [&] {
+            return game.Held() && !scenes.GetSceneByName(vorel::kLoadingSceneName) &&
+                   !scenes.FindObjectOfType<vorel::LoadingPanel>(true);
+        },
+        20);
+    if (!playable) return 1;
+    std::printf("launch_ms %.2f playable_ms %.2f game_s %.3f\n", boardMs, Micros(Clock::now() - kMainStart) / 1000.0,
+                game.engine->GetTime().UnscaledTime());
     return 0;
 }
 
@@ -395,20 +409,26 @@ void Launches() {
             }
             prefix = "xvfb-run -a ";
         }
-        std::vector<double> runs;
+        std::vector<double> runs, playable, gameSeconds;
         for (int i = 0; i < 5; ++i) {
-            double ms = 0;
+            double ms = 0, playableMs = 0, seconds = 0;
             if (std::sscanf(RunSelf(prefix, windowed ? "--launch windowed" : "--launch headless").c_str(),
-                            "launch_ms %lf", &ms) == 1)
+                            "launch_ms %lf playable_ms %lf game_s %lf", &ms, &playableMs, &seconds) == 3) {
                 runs.push_back(ms);
+                playable.push_back(playableMs);
+                gameSeconds.push_back(seconds);
+            }
         }
+        const char* kind = windowed ? "windowed" : "headless";
         if (runs.empty()) {
-            std::printf("launch to the first board frame, %s: failed\n", windowed ? "windowed" : "headless");
+            std::printf("launch to the first board frame, %s: failed\n", kind);
             continue;
         }
         std::printf("launch to the first board frame, %s%s: median %.1f ms of %zu, best %.1f ms (goal <= %d ms)\n",
-                    windowed ? "windowed" : "headless", prefix.empty() ? "" : " (xvfb-run)", Median(runs), runs.size(),
+                    kind, prefix.empty() ? "" : " (xvfb-run)", Median(runs), runs.size(),
                     *std::min_element(runs.begin(), runs.end()), windowed ? 200 : 60);
+        std::printf("  and to the first playable frame: median %.1f ms, %.3f s of %s\n", Median(playable),
+                    Median(gameSeconds), windowed ? "real time" : "virtual time");
     }
 }
 

@@ -1,4 +1,4 @@
-// bench-deps: vorel_app core_appservices core_injection engine_render engine_runtime ui_panels
+// bench-deps: vorel_app core_appservices engine_render engine_runtime
 //
 // Reloads of the game scene as a retry makes them, behind the loading panel: how long one takes in
 // game time (virtual seconds, the player's wait) and in wall time (the machine's work), and what is
@@ -6,90 +6,46 @@
 // should stay flat: a reload that leaks shows as growth here.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <memory>
-#include <string>
+#include <cstddef>
+#include <stdexcept>
 
-#include "app/VorelGame.hpp"
 #include "core/appservices/SceneService.hpp"
-#include "core/injection/SceneContext.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Renderer2D.hpp"
 #include "engine/runtime/Engine.hpp"
-#include "engine/scene/GameObject.hpp"
-#include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/Transform.hpp"
-#include "gameplay/board/GameManager.hpp"
-#include "ui/panels/LoadingPanel.hpp"
+#include "support/HeadlessGame.hpp"
 
 namespace {
 
-class Game {
-public:
-    Game() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vorel-bench-scenes-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        folder_ = pattern;
-        engine::EngineOptions options;
-        options.Line.Headless = true;
-        options.Line.DataDir = folder_.string();
-        options.Line.Seed = 5;
-        options.Audio = engine::AudioOutput::None;
-        engine_ = std::make_unique<engine::Engine>(std::move(options));
-        vorel::RegisterGame(*engine_);
-        if (!engine_->RunUntil([this] { return IsPlayable(); }, 20)) throw std::runtime_error("the game never came up");
-    }
-    ~Game() {
-        engine_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
+using vorel::testing::HeadlessGame;
 
-    // One reload to a playable board with the loading panel gone; the game seconds it took.
-    double Reload() {
-        const double start = engine_->GetTime().CurrentTime();
-        const engine::Ref<vorel::GameManager> before = Board();
-        engine::Task<> load = Scenes()->LoadGameScene(false);
-        if (!engine_->RunUntil([&] { return load.IsDone() && !before && IsPlayable(); }, 20)) {
-            throw std::runtime_error("a reload never finished");
-        }
-        return engine_->GetTime().CurrentTime() - start;
+// One reload to a playable board with the loading panel gone; the game seconds it took.
+double Reload(HeadlessGame& game) {
+    const double start = game.Engine().GetTime().CurrentTime();
+    const engine::Ref<vorel::GameManager> before(&game.Board());
+    engine::Task<> load = game.Resolve<vorel::SceneService>().LoadGameScene(false);
+    if (!game.RunUntil([&] { return load.IsDone() && !before && game.Held() && !game.IsLoadingScreenUp(); }, 20)) {
+        throw std::runtime_error("a reload never finished");
     }
+    return game.Engine().GetTime().CurrentTime() - start;
+}
 
-    std::size_t LiveObjects() const { return engine_->Scenes().FindObjectsOfType<engine::Transform>(true).size(); }
-    std::size_t TextureBytes() const { return engine_->Renderer().Textures().Bytes(); }
+double LiveObjects(HeadlessGame& game) {
+    return static_cast<double>(game.Engine().Scenes().FindObjectsOfType<engine::Transform>(true).size());
+}
 
-private:
-    vorel::GameManager* Board() const { return engine_->Scenes().FindObjectOfType<vorel::GameManager>(); }
-    bool IsPlayable() const {
-        vorel::GameManager* board = Board();
-        return board && board->SpawnedGamePiece && !engine_->Scenes().FindObjectOfType<vorel::LoadingPanel>(true);
-    }
-    engine::Scene* MainScene() const { return engine_->Scenes().GetSceneByName(vorel::kMainSceneName); }
-    vorel::SceneService* Scenes() const {
-        engine::Scene* main = MainScene();
-        if (!main) return nullptr;
-        for (engine::GameObject* root : main->GetRootGameObjects()) {
-            if (auto* context = root->GetComponent<vorel::SceneContext>(); context && context->IsComposed()) {
-                return context->Container().TryResolve<vorel::SceneService>().get();
-            }
-        }
-        return nullptr;
-    }
-
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::Engine> engine_;
-};
+double TextureKiB(HeadlessGame& game) {
+    return static_cast<double>(game.Engine().Renderer().Textures().Bytes()) / 1024;
+}
 
 void BM_GameSceneReload(benchmark::State& state) {
     engine::Log::SetLevel(engine::LogLevel::Error);
-    Game game;
+    HeadlessGame game{5};
     double gameSeconds = 0;
-    for (auto _ : state) gameSeconds += game.Reload();
+    for (auto _ : state) gameSeconds += Reload(game);
     state.counters["game_s"] = gameSeconds / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_GameSceneReload)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -97,15 +53,13 @@ BENCHMARK(BM_GameSceneReload)->Unit(benchmark::kMillisecond)->Iterations(10);
 void BM_TwentyReloadsLeaveNothingBehind(benchmark::State& state) {
     engine::Log::SetLevel(engine::LogLevel::Error);
     for (auto _ : state) {
-        Game game;
-        game.Reload();
-        const double objects1 = static_cast<double>(game.LiveObjects());
-        const double bytes1 = static_cast<double>(game.TextureBytes());
-        for (int reload = 2; reload <= 20; ++reload) game.Reload();
-        state.counters["objects_1"] = objects1;
-        state.counters["objects_20"] = static_cast<double>(game.LiveObjects());
-        state.counters["texture_kb_1"] = bytes1 / 1024;
-        state.counters["texture_kb_20"] = static_cast<double>(game.TextureBytes()) / 1024;
+        HeadlessGame game{5};
+        Reload(game);
+        state.counters["objects_1"] = LiveObjects(game);
+        state.counters["texture_kb_1"] = TextureKiB(game);
+        for (int reload = 2; reload <= 20; ++reload) Reload(game);
+        state.counters["objects_20"] = LiveObjects(game);
+        state.counters["texture_kb_20"] = TextureKiB(game);
     }
 }
 BENCHMARK(BM_TwentyReloadsLeaveNothingBehind)->Unit(benchmark::kMillisecond)->Iterations(1);

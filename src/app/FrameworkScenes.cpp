@@ -31,6 +31,7 @@
 #include "framework/startup/VorelFrameworkInjector.hpp"
 #include "framework/startup/VorelFrameworkInjectorInstaller.hpp"
 #include "framework/startup/VorelFrameworkInstaller.hpp"
+#include "ui/widgets/LoadingPanelTemplate.hpp"
 
 namespace vorel {
 
@@ -41,7 +42,9 @@ constexpr float kBarWidth = 700.0f;
 constexpr float kBarHeight = 76.0f;
 constexpr float kShineWidth = 120.0f;
 constexpr float kBarFromTop = -1480.0f;  // y up: below the top
-constexpr int kLogoPixels = 440;
+// The splash's logo is the size of the loading panel's at rest, at the same place.
+constexpr int kLogoPixels = static_cast<int>(LoadingPanelTemplate::kLogoSide * LoadingPanelTemplate::kLogoScale);
+constexpr float kLogoFromTop = LoadingPanelTemplate::kLogoFromTop;
 constexpr engine::Color kDim{0.12f, 0.07f, 0.03f, 0.7f};
 
 engine::ui::RectTransform& Rect(engine::GameObject& o) {
@@ -150,18 +153,20 @@ void BuildLoadingScreen(engine::Scene& scene, engine::Engine& engine, std::strin
     engine::GameObject& backdrop = engine::ui::CreateUiObject("Backdrop", screen.GetTransform());
     Rect(backdrop).Stretch();
     Picture(backdrop, splash.Backdrop(540, 960));
-    // The logo: the largest fruit with two small ones at its sides, and the title under them.
+    // The title over the logo (the largest fruit with two small ones at its sides), and the caption
+    // over the bar, where the loading panel that follows has its own: the fade from one to the
+    // other keeps the title and the caption still and gives the fruit its face.
     const FruitPieceTheme& fruit = FruitPieceTheme::Instance();
     const int largest = fruit.PieceCount() - 1;
-    Picture(engine::ui::CreateFromTop("Logo", screen.GetTransform(), {0, -640}, {kLogoPixels, kLogoPixels}),
-            art.Piece(fruit, largest, kLogoPixels));
-    Picture(engine::ui::CreateFromTop("LogoLeft", screen.GetTransform(), {-270, -780}, {190, 190}),
-            art.Piece(fruit, 1, 190));
-    Picture(engine::ui::CreateFromTop("LogoRight", screen.GetTransform(), {270, -800}, {170, 170}),
-            art.Piece(fruit, 3, 170));
-    engine::ui::CreateLabel("Title", screen.GetTransform(), {0, -1010}, {1000, 180}, 140, engine::Color::White(), 10,
-                            palette::kTextBrown)
+    engine::ui::CreateLabel("Title", screen.GetTransform(), {0, -LoadingPanelTemplate::kTitleFromTop}, {1000, 170},
+                            LoadingPanelTemplate::kTitleFontSize, engine::Color::White(), 10, palette::kTextBrown)
         .SetText(engine.Options().Product.Name);
+    Picture(engine::ui::CreateFromTop("Logo", screen.GetTransform(), {0, -kLogoFromTop}, {kLogoPixels, kLogoPixels}),
+            art.Piece(fruit, largest, kLogoPixels));
+    Picture(engine::ui::CreateFromTop("LogoLeft", screen.GetTransform(), {-300, -(kLogoFromTop + 140)}, {190, 190}),
+            art.Piece(fruit, 1, 190));
+    Picture(engine::ui::CreateFromTop("LogoRight", screen.GetTransform(), {300, -(kLogoFromTop + 160)}, {170, 170}),
+            art.Piece(fruit, 3, 170));
 
     engine::GameObject& bar =
         engine::ui::CreateFromTop("ProgressBar", screen.GetTransform(), {0, kBarFromTop}, {kBarWidth, kBarHeight});
@@ -183,8 +188,8 @@ void BuildLoadingScreen(engine::Scene& scene, engine::Engine& engine, std::strin
         engine::ui::CreateFromTop("Shine", mask.GetTransform(), {0, -kBarHeight / 2}, {kShineWidth, kBarHeight});
     Picture(shine, splash.BarShine(static_cast<int>(kShineWidth), static_cast<int>(kBarHeight)));
     shine.AddComponent<ProgressBarShineEffect>(engine.GetTime());
-    engine::ui::CreateLabel("Loading", screen.GetTransform(), {0, kBarFromTop - 110}, {600, 80}, 50,
-                            engine::Color::White(), 5, palette::kTextBrown)
+    engine::ui::CreateLabel("Loading", screen.GetTransform(), {0, -LoadingPanelTemplate::kCaptionFromTop}, {800, 90},
+                            LoadingPanelTemplate::kCaptionFontSize, engine::Color::White(), 5, palette::kTextBrown)
         .SetText("Loading...");
 }
 

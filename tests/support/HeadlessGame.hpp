@@ -3,7 +3,7 @@
 // starts a HeadlessEngine (virtual clock of 1/60 s a frame, a seed, a data folder:
 // a temporary one unless the caller keeps one for a relaunch), registers the game
 // and runs until the Classic run is deployed, so a caller begins inside a playing
-// run (by default with a held piece and the loading panel gone, so the run takes
+// run (by default with a held piece and the loading screens gone, so the run takes
 // the player's fingers). As a player does, it closes each full-screen ad of the
 // engine's ad network once its countdown has ended (so a rewarded video earns, and
 // the reload that waits for an interstitial goes on). Link vorel_app (it pulls in
@@ -61,7 +61,7 @@ public:
 
     // How far the start runs before the constructor returns.
     enum class Until {
-        HeldPiece,  // the run is playing, the board has handed the player a held piece, the loading panel is gone
+        HeldPiece,  // the run is playing, the board has handed the player a held piece, the loading screens are gone
         Deployed,   // the run is playing on a deployed board (a restore included); no held piece yet
     };
 
@@ -119,8 +119,11 @@ public:
     GameManager& Board() { return Resolve<GameManager>(); }
     GameService& Flow() { return Resolve<GameService>(); }
 
-    // A loading panel covers the screen (and takes every finger).
-    bool IsLoadingScreenUp() { return Engine().Scenes().FindObjectOfType<LoadingPanel>(true) != nullptr; }
+    // The loading scene's splash or a loading panel (which takes every finger) covers the screen.
+    bool IsLoadingScreenUp() {
+        engine::SceneManager& scenes = Engine().Scenes();
+        return scenes.GetSceneByName(kLoadingSceneName) || scenes.FindObjectOfType<LoadingPanel>(true);
+    }
 
     // The game scene is open and its board reports ready.
     bool IsBoardReady() {

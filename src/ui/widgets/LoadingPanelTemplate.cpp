@@ -26,10 +26,9 @@ namespace {
 
 // Canvas units of the 1080 x 1920 reference screen.
 constexpr float kRingSide = 640.0f;
-constexpr float kLogoSide = 760.0f;
 // Texture pixels: sharp on a 1080-wide screen at the rings' and the logo's size.
 constexpr int kArtPixels = 512;
-constexpr float kRingCentreFromTop = 900.0f;
+constexpr float kRingCentreFromTop = LoadingPanelTemplate::kLogoFromTop;
 constexpr engine::Color kBackdropTop = engine::Color::FromHex(0xFFC46B);
 constexpr engine::Color kBackdropBottom = engine::Color::FromHex(0xFF8A3D);
 // The biggest fruit: the one every run aims for.
@@ -87,8 +86,9 @@ engine::GameObject& BuildLoadingPanel(engine::Renderer2D& renderer, engine::Scen
     fade.GetSettings().disappearDelay = 0.2f;
     fade.GetSettings().disappearDuration = 0.3f;
 
-    engine::ui::Image& logo = Centred("Logo", content.GetTransform(), kRingCentreFromTop, kLogoSide,
-                                      art.Piece(FruitPieceTheme::Instance(), kLogoPiece, kArtPixels));
+    engine::ui::Image& logo =
+        Centred("Logo", content.GetTransform(), LoadingPanelTemplate::kLogoFromTop, LoadingPanelTemplate::kLogoSide,
+                art.Piece(FruitPieceTheme::Instance(), kLogoPiece, kArtPixels));
     Rect(logo.GetGameObject()).SetLocalScale({LoadingPanelTemplate::kLogoScale, LoadingPanelTemplate::kLogoScale, 1});
     engine::GameObject& face = engine::ui::CreateUiObject("Face", logo.GetGameObject().GetTransform());
     Rect(face).Stretch();
@@ -96,11 +96,11 @@ engine::GameObject& BuildLoadingPanel(engine::Renderer2D& renderer, engine::Scen
     faceImage.SetSprite(art.Face(FaceExpression::Happy, kArtPixels));
     faceImage.SetRaycastTarget(false);
 
-    engine::ui::CreateLabel("Title", content.GetTransform(), {0, -420}, {1000, 170}, 132, engine::Color::White(), 10,
-                            palette::kTextBrown)
+    engine::ui::CreateLabel("Title", content.GetTransform(), {0, -LoadingPanelTemplate::kTitleFromTop}, {1000, 170},
+                            LoadingPanelTemplate::kTitleFontSize, engine::Color::White(), 10, palette::kTextBrown)
         .SetText(VorelProduct().Name);
-    engine::ui::CreateLabel("Caption", content.GetTransform(), {0, -1330}, {800, 90}, 58, engine::Color::White(), 5,
-                            palette::kTextBrown)
+    engine::ui::CreateLabel("Caption", content.GetTransform(), {0, -LoadingPanelTemplate::kCaptionFromTop}, {800, 90},
+                            LoadingPanelTemplate::kCaptionFontSize, engine::Color::White(), 5, palette::kTextBrown)
         .SetText("Loading...");
 
     auto& panel = root.AddComponent<LoadingPanel>();

@@ -14,6 +14,7 @@
 #include "app/VorelGame.hpp"
 #include "app/composition/SceneFixture.hpp"
 #include "core/appservices/ApplicationService.hpp"
+#include "core/appservices/MainCameraHandler.hpp"
 #include "core/common/VorelProduct.hpp"
 #include "core/sound/SoundComponent.hpp"
 #include "core/sound/SoundService.hpp"
@@ -25,6 +26,7 @@
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/ui/Text.hpp"
+#include "framework/deeplinks/DeepLinks.hpp"
 #include "framework/facade/VorelFramework.hpp"
 #include "framework/loading/LoadingSceneHandler.hpp"
 #include "framework/popups/VorelPopupHandler.hpp"
@@ -170,12 +172,18 @@ TEST(FrameworkLaunch, TheVersionGateHoldsOnlyAStartInTheMainScene) {
     }
 }
 
-TEST(FrameworkLaunch, TheSettingsFilesSoundTuningReachesTheRunningGame) {
+TEST(FrameworkLaunch, TheSettingsFilesValuesReachTheServicesThatUseThem) {
     const TempFolder folder("vorel-launch");
-    const std::filesystem::path settings =
-        EditedSettings(folder.Path(), {{"soundSettings", {{"mergePitchDiff", 0.3}, {"mergeItemSoundLevel", 0.5}}}});
+    const std::filesystem::path settings = EditedSettings(
+        folder.Path(),
+        {{"soundSettings", {{"mergePitchDiff", 0.3}, {"mergeItemSoundLevel", 0.5}}}, {"activeBottomBooster", true}});
     HeadlessGame game{7, HeadlessGame::Until::HeldPiece, folder.Path() / "data", {settings}};
     ASSERT_TRUE(ReloadGameScene(game));
+    // The game camera makes room for the booster bar.
+    auto* camera = game.Engine().Scenes().FindObjectOfType<MainCameraHandler>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FLOAT_EQ(camera->GetTransform().Position().y, MainCameraHandler::kBottomBoosterHeight);
+
     game.RunFor(SoundManager::kFirstSoundPlayFix + 1.0);
     auto& bus = game.GameContainer().Bus();
     SoundManager& sounds = game.Resolve<SoundManager>();
@@ -184,11 +192,27 @@ TEST(FrameworkLaunch, TheSettingsFilesSoundTuningReachesTheRunningGame) {
     game.RunFor(0.1);
     bus.Fire(AudioSignal{AudioSignalType::Merge});
     EXPECT_NEAR(sounds.CurrentMergePitch() - first, 0.3f, 1e-4f);
+    int merges = 0;
     for (SoundComponent* c : game.Resolve<SoundService>().SoundList()) {
         if (c->TrimmedName() == SoundType::Game::MergeItem && c->IsPlaying()) {
             EXPECT_FLOAT_EQ(c->AudioSource()->Volume(), 0.5f);
+            ++merges;
         }
     }
+    EXPECT_GT(merges, 0);
+}
+
+TEST(FrameworkLaunch, ALinkThatOpensTheRunningGameIsRecordedThroughTheFacade) {
+    HeadlessGame game{8};
+    DeepLinks::OnDeepLinkActivated("vorelmerge://open/daily?day=3");
+    game.RunFrames(1);
+    std::ifstream in(game.DataFolder() / "analytics.jsonl");
+    std::vector<std::string> links;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("\"deep_link_activate\"") != std::string::npos) links.push_back(line);
+    }
+    EXPECT_EQ(links, (std::vector<std::string>{
+                         R"({"name":"deep_link_activate","parameters":{"dl_url":"vorelmerge://open/daily?day=3"}})"}));
 }
 
 }  // namespace
