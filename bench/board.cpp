@@ -7,6 +7,8 @@
 //     sleeping kept off (an awake pile) and once after every piece fell asleep (an idle board). The two worlds
 //     are timed in alternating rounds in this process, per simulated second (a frame is 1/60 s, a step 0.02 s);
 //     pieces that spilled out of the box are removed first, and the count left is printed;
+//   - faces: the game's frame with 50, 100 and 200 pieces wearing their faces (eight face objects each, one shown,
+//     the idle timers running) beside the same pile with every face taken off, pile awake, in alternating games;
 //   - the p50, p99 and longest frame of a 200-piece game, its pile kept awake;
 //   - launch to the first frame that shows the board (wall ms from main, in a process of its own), headless and
 //     windowed (under xvfb-run when there is no display), and on to the first playable frame (a held piece waits
@@ -44,6 +46,7 @@
 #include "features/buttons/PlayButton.hpp"
 #include "gameplay/board/BoardTemplates.hpp"
 #include "gameplay/board/GameManager.hpp"
+#include "gameplay/pieces/FaceController.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
 #include "ui/panels/LoadingPanel.hpp"
 
@@ -275,6 +278,43 @@ void PileRatios() {
     }
 }
 
+// The game's frame over a settled, awake pile of count pieces, with or without their faces.
+double PileFrameUs(int count, bool faces) {
+    Game game(3);
+    game.Spawn(count);
+    if (!faces) {
+        for (GamePiece* p : game.Pile()) {
+            if (auto* face = p->GetComponentInChildren<vorel::FaceController>(true))
+                engine::Destroy(face->GetGameObject());
+        }
+    }
+    game.SetSleeping(false);
+    game.engine->App().RunFor(2.0);
+    game.RemoveStrays();
+    std::vector<double> us;
+    for (int round = 0; round < 21; ++round) {
+        const auto a = Clock::now();
+        game.engine->RunFrames(30);
+        us.push_back(Micros(Clock::now() - a) / 30);
+    }
+    return Median(us);
+}
+
+void FacesCost() {
+    std::printf("faces: the game's frame with every piece wearing its faces against the same pile without them\n");
+    for (int count : {50, 100, 200}) {
+        std::vector<double> with, without;
+        for (int rep = 0; rep < 3; ++rep) {
+            with.push_back(PileFrameUs(count, true));
+            without.push_back(PileFrameUs(count, false));
+        }
+        const double w = Median(with), wo = Median(without);
+        std::printf(
+            "  %3d pieces: with faces %8.1f us/frame, without %8.1f us/frame, faces add %+5.1f%%  (goal < 5%%)\n",
+            count, w, wo, (w / wo - 1) * 100);
+    }
+}
+
 // A drop whenever a piece is held, at a new place each time.
 void DropIfHeld(Game& game, int& drops) {
     static const float xs[] = {-3.0f, 2.5f, 0.0f, -1.2f, 1.8f, -2.2f, 3.1f, 0.6f};
@@ -434,6 +474,7 @@ int main(int argc, char** argv) {
     if (mode == "--launch") return LaunchChild(argc > 2 && std::string(argv[2]) == "windowed");
     if (mode == "--scripted") return ScriptedChild();
     PileRatios();
+    FacesCost();
     PlayedFrames();
     Launches();
     Scripted();

@@ -141,8 +141,10 @@ void DrawFace(cairo_t* cr, int size, FaceExpression expression) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     const double ex = 0.13, ey = 0.48, my = 0.6;
-    // Cheeks.
-    if (expression != FaceExpression::Angry) {
+    // Cheeks, on the calm faces.
+    const bool flushed = expression == FaceExpression::Idle || expression == FaceExpression::Blink ||
+                         expression == FaceExpression::Happy;
+    if (flushed) {
         for (int s = -1; s <= 1; s += 2) {
             EllipsePath(cr, 0.5 + s * 0.22, 0.58, 0.055, 0.035);
             SetSource(cr, Color::FromHex(0xFF6F8A).WithAlpha(0.45f));
@@ -205,6 +207,83 @@ void DrawFace(cairo_t* cr, int size, FaceExpression expression) {
             cairo_stroke(cr);
             cairo_arc(cr, 0.5, my + 0.07, 0.06, 1.2 * M_PI, 1.8 * M_PI);
             cairo_set_line_width(cr, 0.028);
+            cairo_stroke(cr);
+            break;
+        case FaceExpression::Boring:
+            // Heavy lids over the upper half of each eye, a flat mouth.
+            for (int s = -1; s <= 1; s += 2) {
+                Eye(cr, 0.5 + s * ex, ey + 0.01, 0.9);
+                cairo_save(cr);
+                cairo_rectangle(cr, 0.5 + s * ex - 0.07, ey - 0.08, 0.14, 0.085);
+                cairo_clip(cr);
+                EllipsePath(cr, 0.5 + s * ex, ey + 0.01, 0.062, 0.072);
+                SetSource(cr, kInk.WithAlpha(0.45f));
+                cairo_fill(cr);
+                cairo_restore(cr);
+                cairo_move_to(cr, 0.5 + s * ex - 0.06, ey + 0.005);
+                cairo_line_to(cr, 0.5 + s * ex + 0.06, ey + 0.005);
+            }
+            SetSource(cr, kInk);
+            cairo_set_line_width(cr, 0.02);
+            cairo_stroke(cr);
+            cairo_move_to(cr, 0.5 - 0.05, my + 0.01);
+            cairo_line_to(cr, 0.5 + 0.05, my + 0.01);
+            cairo_set_line_width(cr, 0.026);
+            cairo_stroke(cr);
+            break;
+        case FaceExpression::Scary:
+            // Wide eyes with small pupils, a wobbling mouth and a drop of sweat.
+            for (int s = -1; s <= 1; s += 2) {
+                EllipsePath(cr, 0.5 + s * ex, ey, 0.068, 0.08);
+                SetSource(cr, Color::White());
+                cairo_fill_preserve(cr);
+                SetSource(cr, kInk.WithAlpha(0.6f));
+                cairo_set_line_width(cr, 0.01);
+                cairo_stroke(cr);
+                CirclePath(cr, 0.5 + s * ex, ey + 0.01, 0.022);
+                SetSource(cr, kInk);
+                cairo_fill(cr);
+            }
+            cairo_move_to(cr, 0.5 - 0.08, my + 0.04);
+            for (int k = 0; k < 4; ++k) {
+                const double x = 0.5 - 0.08 + 0.04 * (k + 1);
+                cairo_curve_to(cr, x - 0.03, my + (k % 2 ? 0.075 : 0.005), x - 0.01, my + (k % 2 ? 0.075 : 0.005), x,
+                               my + 0.04);
+            }
+            SetSource(cr, kInk);
+            cairo_set_line_width(cr, 0.022);
+            cairo_stroke(cr);
+            cairo_move_to(cr, 0.5 + ex + 0.1, ey - 0.11);
+            cairo_curve_to(cr, 0.5 + ex + 0.07, ey - 0.05, 0.5 + ex + 0.13, ey - 0.05, 0.5 + ex + 0.1, ey - 0.11);
+            EllipsePath(cr, 0.5 + ex + 0.1, ey - 0.055, 0.026, 0.03);
+            SetSource(cr, Color::FromHex(0x8FD3FF));
+            cairo_fill(cr);
+            break;
+        case FaceExpression::Sad:
+            // Brows raised in the middle, a frown and a tear.
+            for (int s = -1; s <= 1; s += 2) {
+                Eye(cr, 0.5 + s * ex, ey + 0.015, 0.85);
+                cairo_move_to(cr, 0.5 + s * (ex - 0.05), ey - 0.1);
+                cairo_line_to(cr, 0.5 + s * (ex + 0.065), ey - 0.065);
+            }
+            SetSource(cr, kInk);
+            cairo_set_line_width(cr, 0.026);
+            cairo_stroke(cr);
+            cairo_arc(cr, 0.5, my + 0.08, 0.06, 1.2 * M_PI, 1.8 * M_PI);
+            cairo_stroke(cr);
+            EllipsePath(cr, 0.5 - ex - 0.03, ey + 0.1, 0.022, 0.034);
+            SetSource(cr, Color::FromHex(0x8FD3FF));
+            cairo_fill(cr);
+            break;
+        case FaceExpression::Shock:
+            // Big round eyes and an open round mouth.
+            Eye(cr, 0.5 - ex, ey - 0.005, 1.2);
+            Eye(cr, 0.5 + ex, ey - 0.005, 1.2);
+            EllipsePath(cr, 0.5, my + 0.045, 0.04, 0.05);
+            SetSource(cr, Color::FromHex(0x7A1F24));
+            cairo_fill_preserve(cr);
+            SetSource(cr, kInk);
+            cairo_set_line_width(cr, 0.018);
             cairo_stroke(cr);
             break;
     }

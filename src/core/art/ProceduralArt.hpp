@@ -36,7 +36,7 @@ enum class IconKind {
 };
 inline constexpr int kIconKindCount = 22;
 
-enum class FaceExpression { Idle = 0, Blink = 1, Happy = 2, Angry = 3 };
+enum class FaceExpression { Idle = 0, Blink = 1, Happy = 2, Angry = 3, Boring = 4, Scary = 5, Sad = 6, Shock = 7 };
 
 // Look of a nine-slice panel or button.
 struct PanelStyle {

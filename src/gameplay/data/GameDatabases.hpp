@@ -22,6 +22,8 @@ struct SpriteDatabase {
 
     // The game's logo picture, drawn when the menus are registered.
     engine::ui::Sprite fruitIcon;
+    // The look of a frozen (chained) piece: its picture multiplied by this icy tint.
+    static engine::Color GetFreezeMaterial();
 };
 
 // The particle templates.
