@@ -8,6 +8,7 @@
 
 #include "../FakeFramework.hpp"
 #include "../settings/LogCapture.hpp"
+#include "core/backendcontracts/HalvexSessionService.hpp"
 #include "engine/app/Time.hpp"
 #include "engine/os/Clipboard.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
@@ -214,6 +215,33 @@ TEST(VorelFrameworkDebugOptions, TesterSwitchSkipsTheRewardedVideo) {
     entries->Find("ShowRewarded")->Invoke();
     EXPECT_TRUE(ads.calls.empty()) << "no ad is shown";
     EXPECT_TRUE(log.Has("Tester skipped rewarded video."));
+}
+
+// A signed-in backend session with a known account id.
+struct SignedInSession final : HalvexSessionService {
+    engine::Task<> Init() override { co_return; }
+    void StartLogin() override {}
+    bool IsReady() const override { return true; }
+    engine::Task<> CheckErasure() override { co_return; }
+    std::shared_ptr<vorel::Session> Session() const override { return nullptr; }
+    std::string GetHalvexAccountId() const override { return "acc-7f3e"; }
+    void EraseUser() override {}
+    bool IsPlayerBanned() const override { return false; }
+    engine::DateTime GetBannedUntil() const override { return {}; }
+};
+
+TEST(VorelFrameworkDebugOptions, AccountIdIsCopiedThenLogged) {
+    testing::FakeFramework framework;
+    SignedInSession session;
+    framework.halvexSession = &session;
+    LogCapture log;
+    engine::Clipboard clipboard;
+    VorelFrameworkDebugOptions options(clipboard);
+
+    options.Options()->Find("GetHalvexAccountId")->Invoke();
+    EXPECT_EQ(clipboard.Text(), "acc-7f3e");
+    EXPECT_EQ(log.engine,
+              (std::vector<std::string>{"Halvex account id copied to clipboard successfully!", "acc-7f3e"}));
 }
 
 TEST(VorelFrameworkDebugOptions, ReadingTheIconNameClearsIt) {
