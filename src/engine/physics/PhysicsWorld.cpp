@@ -317,12 +317,15 @@ void PhysicsWorld::Impl::CollectStays() {
         b2Fixture* fa = c->GetFixtureA();
         b2Fixture* fb = c->GetFixtureB();
         if (!fa->GetBody()->IsAwake() && !fb->GetBody()->IsAwake()) continue;
+        const ContactSide a = SideOf(fa);
+        const ContactSide b = SideOf(fb);
+        if (!shapes[a.shape].def.reportsStays && !shapes[b.shape].def.reportsStays) continue;
         if (std::binary_search(begunThisStep.begin(), begunThisStep.end(), c)) continue;
         PendingContact e;
         e.phase = ContactPhase::Stay;
         e.trigger = fa->IsSensor() || fb->IsSensor();
-        e.a = SideOf(fa);
-        e.b = SideOf(fb);
+        e.a = a;
+        e.b = b;
         if (!e.trigger && handlerLazy) {
             // Every resting pair stays every step, and most receivers never look at the points: they are computed
             // when read (or before the world changes).

@@ -72,9 +72,13 @@ public:
     int ComponentCount() const { return static_cast<int>(components_.size()); }
     Component& GetComponentAt(int index) const { return *components_[static_cast<size_t>(index)]; }
 
+    // Whether an enabled component here asks for contact stays
+    // (Component::SetReceivesContactStays): the physics sends stays only then.
+    bool ReceivesContactStays() const { return stayReceivers_ > 0; }
+
     // Contact dispatch for the physics module: calls the callback on every
-    // active and enabled component, in component order. Safe if a callback
-    // destroys the object or its components.
+    // active and enabled component (stays: that asks for them), in component
+    // order. Safe if a callback destroys the object or its components.
     void SendCollisionEnter2D(const Collision2D& collision);
     void SendCollisionStay2D(const Collision2D& collision);
     void SendCollisionExit2D(const Collision2D& collision);
@@ -83,6 +87,7 @@ public:
     void SendTriggerExit2D(Collider2D& other);
 
 private:
+    friend class Component;
     friend class Scene;
     friend class SceneManager;
     friend class Transform;
@@ -94,8 +99,9 @@ private:
     // until visit returns false (then VisitDown returns false).
     bool VisitDown(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
     void VisitUp(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
-    // One contact callback to every enabled component; call(component, argument) makes it.
-    void SendContact(void (*call)(Component&, const void*), const void* argument);
+    // One contact callback to every enabled component (staysOnly: that receives stays);
+    // call(component, argument) makes it.
+    void SendContact(void (*call)(Component&, const void*), const void* argument, bool staysOnly = false);
 
     std::string name_;
     std::string tag_{kUntagged};
@@ -103,6 +109,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
+    int stayReceivers_ = 0;  // enabled components that receive contact stays
     Scene* scene_;
     Transform* transform_ = nullptr;  // owned by components_[0]
     std::vector<std::unique_ptr<Component>> components_;

@@ -678,6 +678,7 @@ void SceneManager::CloseHoles() {
 void SceneManager::SetNotified(Component& component, bool notified) {
     if (component.enabledNotified_ == notified) return;
     component.enabledNotified_ = notified;
+    if (component.receivesStays_) component.GetGameObject().stayReceivers_ += notified ? 1 : -1;
     for (auto& registry : registries_) {
         if (notified) {
             if (void* as = registry->cast(component)) {

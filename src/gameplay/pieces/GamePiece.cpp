@@ -162,11 +162,17 @@ engine::Task<> GamePiece::Die(engine::Vector2 movementPosition, bool isInstant, 
 }
 
 engine::Task<> GamePiece::RefreshTriggerAsync() {
-    isRefreshable_ = true;
+    SetRefreshable(true);
     // Contacts are dispatched after each physics step, before the fixed-step point.
     co_await engine::Yield(engine::FramePoint::FixedUpdate, DestroyToken());
     co_await engine::Yield(engine::FramePoint::FixedUpdate, DestroyToken());
-    isRefreshable_ = false;
+    SetRefreshable(false);
+}
+
+void GamePiece::SetRefreshable(bool refreshable) {
+    isRefreshable_ = refreshable;
+    // Stays matter only inside the window: outside it the physics need not send the pile's resting pairs.
+    SetReceivesContactStays(refreshable);
 }
 
 // ---- Placement and physics --------------------------------------------------------------------------------------

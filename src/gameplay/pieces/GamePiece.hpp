@@ -120,6 +120,7 @@ protected:
 
 private:
     void HandleTrigger(engine::Collider2D& other);
+    void SetRefreshable(bool refreshable);
     bool StateAllowsContacts() const;
     float TargetScale() const;
     float AnimationDuration(bool expand) const;
