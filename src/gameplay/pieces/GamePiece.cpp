@@ -16,6 +16,7 @@
 #include "engine/task/WhenAll.hpp"
 #include "gameplay/contracts/AudioSignal.hpp"
 #include "gameplay/data/GameDataSO.hpp"
+#include "gameplay/pieces/JointConfigSetter.hpp"
 #include "gameplay/pieces/SoftObject.hpp"
 #include "gameplay/pieces/SpecialGamePiece.hpp"
 
@@ -230,6 +231,18 @@ void GamePiece::Freeze() {
 void GamePiece::Unfreeze() {
     UnfreezeAction.Invoke();
     frozen_ = false;
+}
+
+void GamePiece::AddSoftBody() {
+    const TemplateValues::SoftBody& recipe = template_.softBody;
+    if (softObject_ || recipe.outlineRadius <= 0.0f) return;
+    auto& soft = GetGameObject().AddComponent<SoftObject>();
+    soft.OutlineRadius = recipe.outlineRadius;
+    soft.CollidersRadius = recipe.collidersRadius;
+    soft.JointsLayer = recipe.jointsLayer;
+    softObject_ = &soft;
+    // Made with its data: added to a live object, it wakes at once and looks for it there.
+    if (gameData_) GetGameObject().AddComponent<JointConfigSetter>(*gameData_);
 }
 
 void GamePiece::DisableSoftBody() {
