@@ -126,6 +126,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     void FreeShapeSlot(std::uint32_t index);
     physics_detail::ContactSide SideOf(b2Fixture* fixture) const;
     void CollectStays();
+    // Whether a step of dt needs continuous collision: some moving body may pass through a thin static shape.
+    bool NeedsContinuous(float dt) const;
     // Computes a lazy stay's points, normal and velocity, as CollectStays would have at the end of the step.
     static void Resolve(physics_detail::PendingContact& e);
     static void FillStay(physics_detail::PendingContact& e, const b2Contact* contact);
