@@ -20,10 +20,10 @@ namespace vorel {
 namespace {
 
 using engine::AddColorStop;
+using engine::CachedCairoTexture;
 using engine::CirclePath;
 using engine::Color;
 using engine::Darken;
-using engine::DrawCairoTexture;
 using engine::EllipsePath;
 using engine::FillAndStroke;
 using engine::Lighten;
@@ -639,26 +639,21 @@ Texture ProceduralArt::Piece(const PieceTheme& theme, int index, int sizePx) {
     if (index < 0 || index >= theme.PieceCount() || sizePx <= 0) return {};
     const std::string key =
         "art/piece/" + std::string(theme.Key()) + "/" + std::to_string(index) + "/" + std::to_string(sizePx);
-    return renderer_.Textures().GetOrCreate(key, [&] {
-        return DrawCairoTexture(renderer_, sizePx, sizePx,
-                                [&](cairo_t* cr) { DrawPiece(cr, sizePx, theme.PieceColor(index), &theme, index); });
-    });
+    return CachedCairoTexture(renderer_, key, sizePx, sizePx,
+                              [&](cairo_t* cr) { DrawPiece(cr, sizePx, theme.PieceColor(index), &theme, index); });
 }
 
 Texture ProceduralArt::ShadedCircle(Color color, int sizePx) {
     if (sizePx <= 0) return {};
-    return renderer_.Textures().GetOrCreate("art/ball/" + ColorKey(color) + "/" + std::to_string(sizePx), [&] {
-        return DrawCairoTexture(renderer_, sizePx, sizePx,
-                                [&](cairo_t* cr) { DrawPiece(cr, sizePx, color, nullptr, 0); });
-    });
+    return CachedCairoTexture(renderer_, "art/ball/" + ColorKey(color) + "/" + std::to_string(sizePx), sizePx, sizePx,
+                              [&](cairo_t* cr) { DrawPiece(cr, sizePx, color, nullptr, 0); });
 }
 
 Texture ProceduralArt::Face(FaceExpression expression, int sizePx) {
     if (sizePx <= 0) return {};
-    return renderer_.Textures().GetOrCreate(
-        "art/face/" + std::to_string(static_cast<int>(expression)) + "/" + std::to_string(sizePx), [&] {
-            return DrawCairoTexture(renderer_, sizePx, sizePx, [&](cairo_t* cr) { DrawFace(cr, sizePx, expression); });
-        });
+    return CachedCairoTexture(renderer_,
+                              "art/face/" + std::to_string(static_cast<int>(expression)) + "/" + std::to_string(sizePx),
+                              sizePx, sizePx, [&](cairo_t* cr) { DrawFace(cr, sizePx, expression); });
 }
 
 bool ProceduralArt::IsTintableIcon(IconKind icon) {
@@ -680,9 +675,9 @@ bool ProceduralArt::IsTintableIcon(IconKind icon) {
 
 Texture ProceduralArt::Icon(IconKind icon, int sizePx) {
     if (sizePx <= 0) return {};
-    return renderer_.Textures().GetOrCreate(
-        "art/icon/" + std::to_string(static_cast<int>(icon)) + "/" + std::to_string(sizePx),
-        [&] { return DrawCairoTexture(renderer_, sizePx, sizePx, [&](cairo_t* cr) { DrawIcon(cr, sizePx, icon); }); });
+    return CachedCairoTexture(renderer_,
+                              "art/icon/" + std::to_string(static_cast<int>(icon)) + "/" + std::to_string(sizePx),
+                              sizePx, sizePx, [&](cairo_t* cr) { DrawIcon(cr, sizePx, icon); });
 }
 
 NineSlice ProceduralArt::Panel(const PanelStyle& style) {
@@ -694,40 +689,38 @@ NineSlice ProceduralArt::Panel(const PanelStyle& style) {
     std::string key = "art/panel/" + ColorKey(style.fill) + ColorKey(style.lip) + ColorKey(style.rim) + "/" +
                       std::to_string(r) + "/" + std::to_string(style.rimWidth) + "/" + std::to_string(style.lipHeight) +
                       (style.dropShadow ? "/s" : "");
-    Texture t = renderer_.Textures().GetOrCreate(key, [&] {
-        return DrawCairoTexture(renderer_, size, size, [&](cairo_t* cr) {
-            const double x = pad, y = pad, w = body, h = body;
-            if (style.dropShadow) {
-                // Stacked faint rounded rects: a cheap blur.
-                for (int i = kShadowPad - 1; i >= 0; --i) {
-                    RoundedRectPath(cr, x - i + 1, y - i + 1 + kShadowDrop, w + 2 * i - 2, h + 2 * i - 2, r + i);
-                    cairo_set_source_rgba(cr, 0.25, 0.12, 0.02, 0.035);
-                    cairo_fill(cr);
-                }
+    Texture t = CachedCairoTexture(renderer_, key, size, size, [&](cairo_t* cr) {
+        const double x = pad, y = pad, w = body, h = body;
+        if (style.dropShadow) {
+            // Stacked faint rounded rects: a cheap blur.
+            for (int i = kShadowPad - 1; i >= 0; --i) {
+                RoundedRectPath(cr, x - i + 1, y - i + 1 + kShadowDrop, w + 2 * i - 2, h + 2 * i - 2, r + i);
+                cairo_set_source_rgba(cr, 0.25, 0.12, 0.02, 0.035);
+                cairo_fill(cr);
             }
-            // Lip: the whole body in the darker colour; the face covers all but the bottom.
-            RoundedRectPath(cr, x, y, w, h, r);
-            SetSource(cr, style.lip);
-            cairo_fill(cr);
-            RoundedRectPath(cr, x, y, w, h - style.lipHeight, r);
-            SetSource(cr, style.fill);
-            cairo_fill(cr);
-            // Bevel: a light band along the top inner edge.
-            cairo_save(cr);
-            cairo_rectangle(cr, x, y, w, r);
-            cairo_clip(cr);
-            RoundedRectPath(cr, x + 4, y + 4, w - 8, h - style.lipHeight - 8, std::max(1, r - 4));
-            cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
-            cairo_set_line_width(cr, 3);
-            cairo_stroke(cr);
-            cairo_restore(cr);
-            // Outline.
-            RoundedRectPath(cr, x + style.rimWidth / 2.0, y + style.rimWidth / 2.0, w - style.rimWidth,
-                            h - style.rimWidth, r - style.rimWidth / 2.0);
-            SetSource(cr, style.rim);
-            cairo_set_line_width(cr, style.rimWidth);
-            cairo_stroke(cr);
-        });
+        }
+        // Lip: the whole body in the darker colour; the face covers all but the bottom.
+        RoundedRectPath(cr, x, y, w, h, r);
+        SetSource(cr, style.lip);
+        cairo_fill(cr);
+        RoundedRectPath(cr, x, y, w, h - style.lipHeight, r);
+        SetSource(cr, style.fill);
+        cairo_fill(cr);
+        // Bevel: a light band along the top inner edge.
+        cairo_save(cr);
+        cairo_rectangle(cr, x, y, w, r);
+        cairo_clip(cr);
+        RoundedRectPath(cr, x + 4, y + 4, w - 8, h - style.lipHeight - 8, std::max(1, r - 4));
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+        // Outline.
+        RoundedRectPath(cr, x + style.rimWidth / 2.0, y + style.rimWidth / 2.0, w - style.rimWidth, h - style.rimWidth,
+                        r - style.rimWidth / 2.0);
+        SetSource(cr, style.rim);
+        cairo_set_line_width(cr, style.rimWidth);
+        cairo_stroke(cr);
     });
     float b = static_cast<float>(border + pad), p = static_cast<float>(pad);
     return NineSlice{t, {b, b, b, b}, {p, p, p, p}};

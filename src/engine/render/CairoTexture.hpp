@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Math.hpp"
 #include "engine/render/Texture.hpp"
@@ -17,6 +18,14 @@ class Renderer2D;
 // Runs draw on a width x height transparent cairo image (origin upper-left,
 // y down, units of pixels) and makes a texture of it; invalid on failure.
 Texture DrawCairoTexture(Renderer2D& renderer, int width, int height, const std::function<void(cairo_t*)>& draw);
+
+// The same picture under key (which names what is drawn; the size is checked): from the
+// renderer's texture cache, else uploaded from the picture drawn under key earlier in this
+// process, else drawn, kept and uploaded. Drawing is most of what a picture costs, and each
+// engine (every test of a run, every bench round) has a renderer and a cache of its own: the
+// pictures are drawn once per process, and each renderer only uploads them.
+Texture CachedCairoTexture(Renderer2D& renderer, const std::string& key, int width, int height,
+                           const std::function<void(cairo_t*)>& draw);
 
 // ---- Paths: each adds a closed sub-path to the current path -------------------------------------------------
 // A rounded rect (x, y upper-left, cairo space).

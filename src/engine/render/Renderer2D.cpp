@@ -436,14 +436,12 @@ void Renderer2D::DrawLine(Vector2 from, Vector2 to, float width, Color color) {
 void Renderer2D::FillCircle(Vector2 center, float radius, Color color) {
     if (!drawing_ || radius <= 0) return;
     int key = HalfPixels(radius * 2);
-    Texture t = cache_.GetOrCreate("prim/circle/" + std::to_string(key), [&] {
-        float d = key / 2.0f;
-        int size = static_cast<int>(std::ceil(d)) + 2;
-        return DrawCairoTexture(*this, size, size, [&](cairo_t* cr) {
-            cairo_arc(cr, size / 2.0, size / 2.0, d / 2.0, 0, 2 * M_PI);
-            cairo_set_source_rgb(cr, 1, 1, 1);
-            cairo_fill(cr);
-        });
+    const float d = key / 2.0f;
+    const int size = static_cast<int>(std::ceil(d)) + 2;
+    Texture t = CachedCairoTexture(*this, "prim/circle/" + std::to_string(key), size, size, [&](cairo_t* cr) {
+        cairo_arc(cr, size / 2.0, size / 2.0, d / 2.0, 0, 2 * M_PI);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
     });
     DrawSprite(t, center, {static_cast<float>(t.Width()), static_cast<float>(t.Height())}, 0, color);
 }
@@ -451,16 +449,15 @@ void Renderer2D::FillCircle(Vector2 center, float radius, Color color) {
 void Renderer2D::DrawCircle(Vector2 center, float radius, float lineWidth, Color color) {
     if (!drawing_ || radius <= 0 || lineWidth <= 0) return;
     int key = HalfPixels(radius * 2), wKey = HalfPixels(lineWidth);
-    Texture t = cache_.GetOrCreate("prim/ring/" + std::to_string(key) + "/" + std::to_string(wKey), [&] {
-        float d = key / 2.0f, w = wKey / 2.0f;
-        int size = static_cast<int>(std::ceil(d + w)) + 2;
-        return DrawCairoTexture(*this, size, size, [&](cairo_t* cr) {
-            cairo_arc(cr, size / 2.0, size / 2.0, d / 2.0, 0, 2 * M_PI);
-            cairo_set_line_width(cr, w);
-            cairo_set_source_rgb(cr, 1, 1, 1);
-            cairo_stroke(cr);
-        });
-    });
+    const float d = key / 2.0f, w = wKey / 2.0f;
+    const int size = static_cast<int>(std::ceil(d + w)) + 2;
+    Texture t = CachedCairoTexture(*this, "prim/ring/" + std::to_string(key) + "/" + std::to_string(wKey), size, size,
+                                   [&](cairo_t* cr) {
+                                       cairo_arc(cr, size / 2.0, size / 2.0, d / 2.0, 0, 2 * M_PI);
+                                       cairo_set_line_width(cr, w);
+                                       cairo_set_source_rgb(cr, 1, 1, 1);
+                                       cairo_stroke(cr);
+                                   });
     DrawSprite(t, center, {static_cast<float>(t.Width()), static_cast<float>(t.Height())}, 0, color);
 }
 
@@ -474,8 +471,8 @@ void Renderer2D::DrawRoundedRect(Rect rect, float radius, float lineWidth, Color
     int w = lineWidth > 0 ? std::max(1, static_cast<int>(std::lround(lineWidth))) : 0;
     int border = std::max(r, w) + 1;
     int size = border * 2 + 2;
-    Texture t = cache_.GetOrCreate("prim/rrect/" + std::to_string(r) + "/" + std::to_string(w), [&] {
-        return DrawCairoTexture(*this, size, size, [&](cairo_t* cr) {
+    Texture t = CachedCairoTexture(
+        *this, "prim/rrect/" + std::to_string(r) + "/" + std::to_string(w), size, size, [&](cairo_t* cr) {
             double inset = w > 0 ? w / 2.0 : 0.0;
             RoundedRectPath(cr, inset, inset, size - 2 * inset, size - 2 * inset, std::max(0.5, r - inset));
             cairo_set_source_rgb(cr, 1, 1, 1);
@@ -486,7 +483,6 @@ void Renderer2D::DrawRoundedRect(Rect rect, float radius, float lineWidth, Color
                 cairo_fill(cr);
             }
         });
-    });
     float b = static_cast<float>(border);
     DrawNineSlice(NineSlice{t, {b, b, b, b}, {}}, rect, color);
 }

@@ -42,10 +42,9 @@ constexpr Color kRule = Color::FromHex(0xD9DCE3);
 constexpr int kCardRadius = 44, kCardBorder = kCardRadius + 4, kCardShadow = 18;
 constexpr int kPillRadius = 52;
 
-// Drawn once a run and shared through the renderer's cache under the name.
+// Drawn once a process and shared through the renderer's cache under the name.
 Texture Art(Renderer2D& renderer, const char* name, int width, int height, const std::function<void(cairo_t*)>& draw) {
-    return renderer.Textures().GetOrCreate(std::string("engine/ads/") + name,
-                                           [&] { return DrawCairoTexture(renderer, width, height, draw); });
+    return CachedCairoTexture(renderer, std::string("engine/ads/") + name, width, height, draw);
 }
 
 ui::Sprite CardSprite(Renderer2D& renderer) {

@@ -10,6 +10,7 @@
 #include "PixelProbe.hpp"
 #include "RenderTestKit.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/render/CairoTexture.hpp"
 #include "engine/render/Renderer2D.hpp"
 
 namespace {
@@ -276,6 +277,55 @@ TEST(TextureCache, MakesEachKeyOnceAndRetriesFailures) {
     Texture bad = r->Textures().GetOrCreate("bad", [] { return Texture{}; });
     EXPECT_FALSE(bad);
     EXPECT_FALSE(r->Textures().Find("bad"));
+}
+
+TEST(TextureCache, ACairoPictureIsDrawnOncePerProcessAndUploadedToEachRenderer) {
+    // A gradient beside clear pixels and a flat bar: pixels that repeat and pixels that do not.
+    int drawn = 0;
+    auto draw = [&drawn](cairo_t* cr) {
+        ++drawn;
+        cairo_pattern_t* ramp = cairo_pattern_create_linear(0, 0, 16, 0);
+        cairo_pattern_add_color_stop_rgba(ramp, 0, 1, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(ramp, 1, 0, 0, 1, 0.5);
+        cairo_rectangle(cr, 0, 0, 16, 20);
+        cairo_set_source(cr, ramp);
+        cairo_fill(cr);
+        cairo_pattern_destroy(ramp);
+        cairo_rectangle(cr, 20, 0, 6, 32);
+        cairo_set_source_rgb(cr, 0, 1, 0);
+        cairo_fill(cr);
+    };
+    // The texture drawn at its own size onto a black frame, read back.
+    auto shown = [](Renderer2D& r, const Texture& t) {
+        EXPECT_TRUE(r.BeginFrame(Color::Black()));
+        r.DrawSprite(t, {16, 16}, {32, 32});
+        return r.ReadPixels();
+    };
+    const std::string key = "test/ramp-and-bar";
+    auto first = Headless(32, 32);
+    auto second = Headless(32, 32);
+    ASSERT_TRUE(first && second);
+    const Texture a = engine::CachedCairoTexture(*first, key, 32, 32, draw);
+    EXPECT_EQ(engine::CachedCairoTexture(*first, key, 32, 32, draw), a) << "the renderer's own cache first";
+    auto seenFirst = shown(*first, a);
+    first.reset();  // a later engine of the same process, with a renderer of its own
+    const Texture b = engine::CachedCairoTexture(*second, key, 32, 32, draw);
+    EXPECT_EQ(drawn, 1);
+    ASSERT_TRUE(b.IsValid());
+    EXPECT_EQ(second->Textures().Find(key), b);
+    auto seenSecond = shown(*second, b);
+    ASSERT_TRUE(seenFirst && seenSecond);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            ASSERT_TRUE(Near(PixelAt(seenSecond.get(), x, y), PixelAt(seenFirst.get(), x, y), 0)) << x << ", " << y;
+        }
+    }
+
+    // A key asked at another size is drawn again at that size.
+    second->Textures().Clear();
+    const Texture larger = engine::CachedCairoTexture(*second, key, 40, 40, draw);
+    EXPECT_EQ(drawn, 2);
+    EXPECT_EQ(larger.Width(), 40);
 }
 
 TEST(Texture, OutlivingItsRendererIsSafe) {
