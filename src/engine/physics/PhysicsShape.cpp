@@ -307,7 +307,9 @@ bool PhysicsShape::ReportsStays() const {
 void PhysicsShape::SetReportsStays(bool on) {
     ENGINE_SHAPE_RECORD();
     // Read when the step's stays are collected; nothing of Box2D changes.
+    if (s->def.reportsStays == on) return;
     s->def.reportsStays = on;
+    world_->impl_->stayReporters += on ? 1 : -1;
 }
 
 std::uintptr_t PhysicsShape::UserData() const {

@@ -263,6 +263,7 @@ void PhysicsWorld::Impl::ResetContactMaterials(ShapeRecord& s) {
 
 void PhysicsWorld::Impl::FreeShapeSlot(std::uint32_t index) {
     ShapeRecord& s = shapes[index];
+    if (s.alive && s.def.reportsStays) --stayReporters;
     s.alive = false;
     s.fixtures.clear();
     s.def = ShapeDef{};
@@ -373,6 +374,11 @@ bool PhysicsWorld::Impl::NeedsContinuous(float dt) const {
 // ==== Contact dispatch ============================================================================================
 
 void PhysicsWorld::Impl::CollectStays() {
+    // Most steps of a game have no shape that wants stays: the walk over every contact is skipped then.
+    if (stayReporters == 0) {
+        begunThisStep.clear();
+        return;
+    }
     std::sort(begunThisStep.begin(), begunThisStep.end());
     for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching()) continue;
@@ -627,6 +633,7 @@ PhysicsShape PhysicsWorld::CreateShape(PhysicsBody body, const ShapeDef& def) {
     std::uint32_t i = TakeSlot(m.shapes, m.freeShapes);
     ShapeRecord& s = m.shapes[i];
     s.alive = true;
+    if (def.reportsStays) ++m.stayReporters;
     s.body = bodyIndex;
     s.def = def;
     s.geometryUsable = true;

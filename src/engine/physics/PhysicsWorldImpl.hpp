@@ -107,6 +107,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     std::function<void()> beforeStep, afterStep;
     bool dispatching = false;
     int liveBodies = 0;
+    int stayReporters = 0;  // live shapes with reportsStays
 
     // Lookups through a handle's index and generation; null when stale.
     physics_detail::BodyRecord* Body(std::uint32_t index, std::uint32_t generation);
