@@ -26,6 +26,7 @@
 // So a class at the lowest int (an injector) wakes and starts before the rest
 // of its scene, one at the highest (a handler) after them.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -124,6 +125,10 @@ private:
     friend class Scene;
     friend class SceneManager;
 
+    // The per-frame callbacks its class overrides (kFixedUpdateCallback...), found when it is added: the frame
+    // passes over every live component three times, and most override none of the three.
+    static constexpr std::uint8_t kFixedUpdateCallback = 1, kUpdateCallback = 2, kLateUpdateCallback = 4;
+    std::uint8_t frameCallbacks_ = kFixedUpdateCallback | kUpdateCallback | kLateUpdateCallback;
     GameObject* gameObject_ = nullptr;
     int slot_ = -1;  // index in the world's update list, -1 for none (transforms), kPendingSlot while queued
     int executionOrder_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // GameObject: a named node of a scene with a Transform and components.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -95,6 +96,24 @@ private:
     GameObject(Scene& scene, std::string name);
 
     void AttachComponent(std::unique_ptr<Component> component);
+    // Which of FixedUpdate, Update and LateUpdate T overrides. Named through T from here (a friend of
+    // Component), the base's protected callback is reachable and its type is Component's own; an override (or
+    // one of a base between) has another type, or is out of reach, so it counts as overriding.
+    template <class T>
+    static constexpr std::uint8_t FrameCallbacksOf() {
+        constexpr bool fixedUpdate = !requires {
+            requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+        };
+        constexpr bool update = !requires {
+            requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        };
+        constexpr bool lateUpdate = !requires {
+            requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+        };
+        return static_cast<std::uint8_t>((fixedUpdate ? Component::kFixedUpdateCallback : 0) |
+                                         (update ? Component::kUpdateCallback : 0) |
+                                         (lateUpdate ? Component::kLateUpdateCallback : 0));
+    }
     // Visits this object and its descendants (or ancestors) in hierarchy order
     // until visit returns false (then VisitDown returns false).
     bool VisitDown(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
@@ -136,6 +155,7 @@ T& GameObject::AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& component = *owned;
     static_cast<Component&>(component).executionOrder_ = ExecutionOrderOf<T>();
+    static_cast<Component&>(component).frameCallbacks_ = FrameCallbacksOf<T>();
     AttachComponent(std::move(owned));
     return component;
 }
