@@ -8,7 +8,7 @@ setup:
 	bash scripts/setup
 
 build/test/CMakeCache.txt:
-	cmake -S . -B build/test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+	cmake -S . -B build/test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
 	  -DVOREL_SANITIZE=ON -DVOREL_WERROR=ON -DVOREL_TESTS=ON -DVOREL_BENCH=OFF
 
 build/release/CMakeCache.txt:

@@ -8,14 +8,20 @@
 // the game's board emptied of pieces, every iteration the same (the restored pieces go before anything else runs,
 // so nothing merges and nothing piles up; the objects left over are counted). The counters of the first ones give
 // the record's and the store file's size in bytes.
+//
+// Then the largest board a restore accepts (GameManager::kMaxRestoredPieces): a stored record of that many
+// pieces over the box, one of 5,000 (the restore spawns the first 400 and skips the rest), and 5,000 on one
+// spot with the second of play that follows, where the pile pushes itself apart.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "core/save/IUserPrefs.hpp"
 #include "engine/core/Log.hpp"
@@ -62,6 +68,16 @@ public:
         std::erase_if(board.GamePieces,
                       [&board](const auto& p) { return !p || p.Get() != board.SpawnedGamePiece.Get(); });
         game_->RunFrames(1);
+    }
+    // The pieces of a restore go at once, before anything merges; the held one stays. Over a copy of the list:
+    // a piece destroyed takes itself out of the board's list.
+    void Unrestore() {
+        vorel::GameManager& board = Board();
+        const std::vector<engine::Ref<vorel::GamePiece>> pieces = board.GamePieces;
+        for (const auto& p : pieces) {
+            if (p && p.Get() != board.SpawnedGamePiece.Get()) engine::DestroyImmediate(p->GetGameObject());
+        }
+        std::erase_if(board.GamePieces, [](const auto& p) { return !p; });
     }
 
 private:
@@ -142,24 +158,17 @@ void BM_BoardRestore(benchmark::State& state) {
     game.Engine().App().RunFor(5.0);
     game.Board().SaveLevelContent();
     game.ClearBoard();
-    auto unrestore = [&game] {
-        vorel::GameManager& board = game.Board();
-        for (const auto& p : board.GamePieces) {
-            if (p && p.Get() != board.SpawnedGamePiece.Get()) engine::DestroyImmediate(p->GetGameObject());
-        }
-        std::erase_if(board.GamePieces, [](const auto& p) { return !p; });
-    };
     // The pools the pieces draw on grow to their size first; from then on a restore leaves nothing behind.
     for (int i = 0; i < 30; ++i) {
         game.Board().LoadLevelContent();
-        unrestore();
+        game.Unrestore();
     }
     const int before = ObjectCount(game.Engine());
     int after = before;
     for (auto _ : state) {
         game.Board().LoadLevelContent();
         state.PauseTiming();
-        unrestore();
+        game.Unrestore();
         after = ObjectCount(game.Engine());
         state.ResumeTiming();
     }
@@ -167,6 +176,61 @@ void BM_BoardRestore(benchmark::State& state) {
     state.counters["objects_left_over"] = after - before;
 }
 BENCHMARK(BM_BoardRestore)->Unit(benchmark::kMicrosecond);
+
+// A stored board of `count` pieces of the two smallest types: on a grid over the box, or all on one spot.
+std::string StoredBoard(int count, bool oneSpot) {
+    std::string text = R"({"GamePieceSaveData":[)";
+    for (int i = 0; i < count; ++i) {
+        const float x = oneSpot ? 0.0f : -4.0f + 0.4f * static_cast<float>(i % 21);
+        const float y = oneSpot ? -3.0f : -5.6f + 0.5f * static_cast<float>((i / 21) % 20);
+        if (i > 0) text += ',';
+        text += engine::json::ToJsonText(vorel::GamePieceSavePair{i % 2, {x, y, 0.0f}});
+    }
+    return text + R"(],"Score":0})";
+}
+
+// Restores `text` and plays `frames` frames on per iteration; what the restore and the play left goes outside
+// the timing, the pieces of merges begun in those frames too.
+void RestoreStored(benchmark::State& state, const std::string& text, int frames) {
+    Game& game = Shared();
+    game.ClearBoard();
+    const std::string before = game.Store().GetText(vorel::GameManager::ClassicSaveKey);
+    game.Store().SetText(vorel::GameManager::ClassicSaveKey, text);
+    std::size_t pieces = 0;
+    for (auto _ : state) {
+        game.Board().LoadLevelContent();
+        if (frames > 0) game.Engine().RunFrames(frames);
+        state.PauseTiming();
+        const vorel::GameManager& board = game.Board();
+        pieces = static_cast<std::size_t>(
+            std::count_if(board.GamePieces.begin(), board.GamePieces.end(),
+                          [&](const auto& p) { return p && p.Get() != board.SpawnedGamePiece.Get(); }));
+        for (int i = 0; i < (frames > 0 ? 60 : 1); ++i) {
+            game.Unrestore();
+            if (frames > 0) game.Engine().RunFrames(1);
+        }
+        game.Store().SetText(vorel::GameManager::ClassicSaveKey, text);
+        state.ResumeTiming();
+    }
+    state.counters["pieces"] = static_cast<double>(pieces);
+    state.counters["record_bytes"] = static_cast<double>(text.size());
+    game.Store().SetText(vorel::GameManager::ClassicSaveKey, before);
+}
+
+void BM_BoardRestoreLargestAccepted(benchmark::State& state) {
+    RestoreStored(state, StoredBoard(vorel::GameManager::kMaxRestoredPieces, false), 0);
+}
+BENCHMARK(BM_BoardRestoreLargestAccepted)->Unit(benchmark::kMillisecond);
+
+void BM_BoardRestoreOverTheCap(benchmark::State& state) {
+    RestoreStored(state, StoredBoard(5000, false), 0);
+}
+BENCHMARK(BM_BoardRestoreOverTheCap)->Unit(benchmark::kMillisecond);
+
+void BM_BoardRestoreOneSpotAndASecondOfPlay(benchmark::State& state) {
+    RestoreStored(state, StoredBoard(5000, true), 60);
+}
+BENCHMARK(BM_BoardRestoreOneSpotAndASecondOfPlay)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

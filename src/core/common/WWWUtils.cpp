@@ -1,5 +1,6 @@
 #include "core/common/WWWUtils.hpp"
 
+#include "engine/json/JsonParse.hpp"
 #include "engine/task/CompletionSource.hpp"
 
 namespace vorel {
@@ -74,9 +75,18 @@ engine::HttpResponse WWWUtils::SendSync(engine::HttpClient& client, engine::Http
     return client.SendSync(std::move(request));
 }
 
+nlohmann::json WWWUtils::ParseJsonBody(const engine::HttpResponse& response) {
+    std::string problem;
+    nlohmann::json value = engine::json::Parse<nlohmann::json>(response.body, &problem);
+    if (value.is_discarded()) {
+        throw nlohmann::json::parse_error::create(101, 0, "the body cannot be read: " + problem, nullptr);
+    }
+    return value;
+}
+
 std::optional<nlohmann::json> WWWUtils::DeserializeJsonResponse(const engine::HttpResponse& response) {
     // Any JSON value fits the generic form; only text that is not JSON fails (and throws).
-    return nlohmann::json::parse(response.body);
+    return ParseJsonBody(response);
 }
 
 }  // namespace vorel

@@ -36,12 +36,14 @@ public:
     // Blocks the calling thread until the response is there.
     static engine::HttpResponse SendSync(engine::HttpClient& client, engine::HttpRequest request);
 
-    // Throws nlohmann::json::parse_error for a body that is not JSON at all.
+    // Throws nlohmann::json::parse_error for a body that is not JSON at all, or
+    // that nests deeper than outside text may (a body comes from outside, and
+    // much that handles a value recurses once per level).
     static std::optional<nlohmann::json> DeserializeJsonResponse(const engine::HttpResponse& response);
     // T{} when the JSON does not fit T; a body that is not JSON throws parse_error.
     template <class T>
     static T DeserializeJsonResponse(const engine::HttpResponse& response) {
-        const nlohmann::json value = nlohmann::json::parse(response.body);
+        const nlohmann::json value = ParseJsonBody(response);
         try {
             return value.get<T>();
         } catch (const nlohmann::json::type_error&) {
@@ -50,6 +52,10 @@ public:
             return T{};
         }
     }
+
+private:
+    // The body's JSON value; throws as DeserializeJsonResponse says.
+    static nlohmann::json ParseJsonBody(const engine::HttpResponse& response);
 };
 
 }  // namespace vorel

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
+#include "core/helpers/Saturating.hpp"
 #include "engine/app/Random.hpp"
 #include "engine/render/components/Camera.hpp"
 
@@ -21,16 +21,6 @@ constexpr float Dot(Vector3 a, Vector3 b) {
 
 constexpr Vector3 Cross(Vector3 a, Vector3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-int ToIntSaturated(double value) {
-    // Converting a float outside the int range is undefined behaviour, so saturate first.
-    if (std::isnan(value)) return 0;
-    constexpr double kMin = std::numeric_limits<int>::min();
-    constexpr double kMax = std::numeric_limits<int>::max();
-    if (value <= kMin) return std::numeric_limits<int>::min();
-    if (value >= kMax) return std::numeric_limits<int>::max();
-    return static_cast<int>(value);
 }
 
 double RoundHalfToEven(double value) {
@@ -55,7 +45,7 @@ bool Vector3Extensions::Approximately(Vector3 first, Vector3 second, float thres
 Vector3Int Vector3Extensions::ToInt(Vector3 v, bool willRound) {
     auto one = [willRound](float c) {
         const double d = c;
-        return ToIntSaturated(willRound ? RoundHalfToEven(d) : std::floor(d));
+        return SaturatingToInt(willRound ? RoundHalfToEven(d) : std::floor(d));
     };
     return {one(v.x), one(v.y), one(v.z)};
 }

@@ -1,1 +1,1 @@
-set(MODULE_DEPS engine_app engine_core engine_physics engine_render engine_scene engine_ui)
+set(MODULE_DEPS engine_app engine_core engine_physics engine_render engine_scene engine_ui core_helpers)

@@ -72,6 +72,16 @@ public:
     // store to disk.
     virtual void DeleteSave() = 0;
 
+    // Copies the text under `key` out of the store, for a value its reader
+    // could not read: the value's next write replaces it, and the player's data
+    // must not go without a trace. Returns where the copy went; empty when no
+    // copy was made (the failure is logged). A store with nowhere beside it to
+    // put a copy makes none.
+    virtual std::string KeepUnreadableText(std::string_view key) {
+        (void)key;
+        return {};
+    }
+
     // ---- Text-level surface ----
     // The raw text under the key; empty when missing or not a text.
     virtual std::string GetText(std::string_view key) = 0;

@@ -17,6 +17,9 @@ public:
     explicit SaveService(engine::PlayerPrefs& prefs);
 
     void DeleteSave() override;
+    // Into <key>.unreadable-<UTC time>.json beside the store's file, owner-only, as
+    // the store's unreadable files are kept beside it.
+    std::string KeepUnreadableText(std::string_view key) override;
 
     std::string GetText(std::string_view key) override;
     void SetText(std::string_view key, std::string_view jsonText) override;

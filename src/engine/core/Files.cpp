@@ -110,8 +110,12 @@ TextFileRead ReadTextFile(const std::string& path, std::size_t maxBytes) {
 // ---------------------------------------------------------------------------
 // Writing
 
-bool WriteWholeFile(const std::string& path, std::string_view data, std::string& error) {
-    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666));
+namespace {
+
+// Opens with `flags` and `mode`, writes `data`, syncs when asked and checks the close; a regular file it made
+// is removed again on failure.
+bool WriteFile(const std::string& path, std::string_view data, std::string& error, int flags, mode_t mode, bool sync) {
+    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | flags, mode));
     if (!fd.IsOpen()) {
         error = Failure("cannot create", path, errno);
         return false;
@@ -120,6 +124,10 @@ bool WriteWholeFile(const std::string& path, std::string_view data, std::string&
     const bool regular = ::fstat(fd.Get(), &opened) == 0 && S_ISREG(opened.st_mode);
     bool ok = WriteAll(fd.Get(), data);
     if (!ok) error = Failure("cannot write", path, errno);
+    if (ok && sync && ::fsync(fd.Get()) != 0) {
+        ok = false;
+        error = Failure("cannot sync", path, errno);
+    }
     if (fd.Close() != 0 && ok) {
         ok = false;
         error = Failure("cannot close", path, errno);
@@ -133,6 +141,17 @@ bool WriteWholeFile(const std::string& path, std::string_view data, std::string&
         }
     }
     return ok;
+}
+
+}  // namespace
+
+bool WriteWholeFile(const std::string& path, std::string_view data, std::string& error) {
+    return WriteFile(path, data, error, O_TRUNC, 0666, /*sync=*/false);
+}
+
+bool WriteNewOwnerOnlyFile(const std::string& path, std::string_view data, std::string& error) {
+    // O_EXCL also refuses a symbolic link of that name, wherever it points.
+    return WriteFile(path, data, error, O_EXCL, 0600, /*sync=*/true);
 }
 
 bool MakeOwnerOnlyFolders(const std::string& path, std::string& error) {

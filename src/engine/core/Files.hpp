@@ -7,6 +7,8 @@
 //   WriteWholeFile       every write and the close checked; a regular file left
 //                        half-written is removed, so a failure never looks like
 //                        a (short) success
+//   WriteNewOwnerOnlyFile  the same for a new file of the player's own (0600),
+//                        made durable, never over anything already there
 //   AppendFile           an owner-only file (0600) that lines are appended to
 //   MakeOwnerOnlyFolders creates each missing folder of a path 0700
 //   FileDescriptor, WriteAll  what these (and the store's file system) build on
@@ -46,6 +48,12 @@ TextFileRead ReadTextFile(const std::string& path, std::size_t maxBytes = kMaxTe
 // False with `error` set when any write or the close fails; a regular file is
 // then removed rather than left torn or empty.
 bool WriteWholeFile(const std::string& path, std::string_view data, std::string& error);
+
+// Creates `path` as a new file only its owner may read and write (0600,
+// whatever the umask), writes `data` and syncs it, checked as WriteWholeFile
+// is. False with `error` set when anything already has that name (it is left
+// as it is) or a step fails (nothing is left then).
+bool WriteNewOwnerOnlyFile(const std::string& path, std::string_view data, std::string& error);
 
 // Owns a file descriptor and closes it when it goes.
 class FileDescriptor {

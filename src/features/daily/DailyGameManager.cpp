@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/helpers/Saturating.hpp"
 #include "core/injection/ContextService.hpp"
 #include "core/save/IUserPrefs.hpp"
 #include "engine/di/Container.hpp"
@@ -21,7 +22,7 @@ bool DailyGameManager::HasLife() const {
 }
 
 void DailyGameManager::DeleteScoreAndProgress(bool init) {
-    saveService_.Set(LifeKey, saveService_.Get(LifeKey, 1) - 1);
+    saveService_.Set(LifeKey, SaturatingAdd(saveService_.Get(LifeKey, 1), -1));
     dataService_.DeleteDailyScore();
     dataService_.DeleteDailyModeProgress();
     if (init) return;
@@ -32,7 +33,7 @@ void DailyGameManager::DeleteScoreAndProgress(bool init) {
 
 void DailyGameManager::AddLife() {
     dataService_.DeleteDailyScore();
-    saveService_.Set(LifeKey, std::min(saveService_.Get(LifeKey, 1) + 1, 1));
+    saveService_.Set(LifeKey, std::min(SaturatingAdd(saveService_.Get(LifeKey, 1), 1), 1));
     signalBus_.Fire(AddDailyLifeSignal{});
 }
 

@@ -1,6 +1,7 @@
 #include "features/daily/DailyModeTimer.hpp"
 
 #include "core/save/IUserPrefs.hpp"
+#include "core/save/StoredNumbers.hpp"
 #include "engine/app/Application.hpp"
 #include "gameplay/contracts/GameStateHandler.hpp"
 
@@ -21,7 +22,7 @@ void DailyModeTimer::ResetSave() {
 }
 
 void DailyModeTimer::Initialize() {
-    Timer = saveService_.Get(DailyTimerSaveKey, 0.0f);
+    Timer = GetStoredSeconds(saveService_, DailyTimerSaveKey, 0.0f);
     if (app_) listener_ = app_->AddListener(*this);
 }
 

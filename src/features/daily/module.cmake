@@ -1,1 +1,1 @@
-set(MODULE_DEPS engine_app engine_di core_injection core_save gameplay_contracts gameplay_player gameplay_scores)
+set(MODULE_DEPS engine_app engine_di core_helpers core_injection core_save gameplay_contracts gameplay_player gameplay_scores)

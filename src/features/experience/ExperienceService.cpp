@@ -1,10 +1,8 @@
 #include "features/experience/ExperienceService.hpp"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <string>
 
+#include "core/helpers/Saturating.hpp"
 #include "core/save/IUserPrefs.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/di/SignalBus.hpp"
@@ -15,13 +13,6 @@
 namespace vorel {
 
 namespace {
-
-// Points pile up over the player's whole life; past the int limits they stay there.
-int SaturatingAdd(int a, int b) {
-    const std::int64_t sum = std::int64_t{a} + std::int64_t{b};
-    return static_cast<int>(
-        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 // Each field of the stored record on its own, so one bad value costs that value only. A count
 // is a whole number from 0 to the int maximum; a negative one, one past the limit, a fraction
@@ -82,6 +73,7 @@ void ExperienceService::OnCombo(const ComboSignal& signal) {
     if (gameStateHandler_.CurrentGameMode() != GameMode::Classic) return;
     // Points are added to the stored record, never to a new one that a save would put over it.
     if (!data_) Load();
+    // Points pile up over the player's whole life; past the int limit they stay there.
     data_->Progress = SaturatingAdd(data_->Progress, signal.EarnedScore);
     if (ProgressUpdated) ProgressUpdated(*data_);
 }

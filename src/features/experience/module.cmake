@@ -1,1 +1,1 @@
-set(MODULE_DEPS engine_core engine_di engine_json core_save gameplay_combo gameplay_contracts json)
+set(MODULE_DEPS engine_core engine_di engine_json core_helpers core_save gameplay_combo gameplay_contracts json)

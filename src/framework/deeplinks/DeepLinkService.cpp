@@ -10,24 +10,6 @@ namespace vorel {
 
 namespace {
 
-// Links are outside input: control characters are written as \xNN so a link cannot forge log lines.
-std::string ForLog(std::string_view text) {
-    static constexpr char kHexDigits[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x20 || c == 0x7F) {
-            out += "\\x";
-            out += kHexDigits[c >> 4];
-            out += kHexDigits[c & 0xF];
-        } else {
-            out += ch;
-        }
-    }
-    return out;
-}
-
 // Ordinal comparison ignoring the case of ASCII letters.
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
@@ -56,7 +38,7 @@ void DeepLinkService::Init() {
 void DeepLinkService::OnDeepLinkActivated(const std::string& url) {
     DeepLinkData data;
     if (!TryParseUrl(url, data)) {
-        DebugLog("Fail: " + ForLog(url));
+        DebugLog("Fail: " + url);
         return;
     }
     activeUrl_ = data.Uri();
@@ -70,19 +52,19 @@ void DeepLinkService::OnDeepLinkActivated(const std::string& url) {
         }
     }
     if (tracker_) tracker_(std::string(kEventName), {{std::string(kUrlParam), url}});
-    DebugLog("Success: " + ForLog(url));
+    DebugLog("Success: " + url);
 }
 
 bool DeepLinkService::TryParseUrl(const std::string& url, DeepLinkData& data) const {
     data = DeepLinkData();
     const std::optional<DeepLinkUrl> parsed = DeepLinkUrl::Parse(url);
     if (!parsed || !IsAllowed(parsed->Scheme, parsed->Host)) {
-        DebugLog("Failed to parse url: " + ForLog(url));
+        DebugLog("Failed to parse url: " + url);
         return false;
     }
     data.SetUri(parsed->AbsoluteUri());
     for (auto& [name, value] : ParseQuery(parsed->Query)) data.AddParam(name, value, false);
-    DebugLog(ForLog(data.ToString()));
+    DebugLog(data.ToString());
     return true;
 }
 

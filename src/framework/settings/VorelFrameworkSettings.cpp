@@ -8,6 +8,7 @@
 
 #include "engine/core/Files.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/json/JsonParse.hpp"
 #include "framework/settings/ConfigText.hpp"
 #include "framework/settings/SettingsFields.hpp"
 
@@ -146,9 +147,11 @@ std::filesystem::path VorelFrameworkSettings::BuiltInPath() {
 }
 
 std::optional<VorelFrameworkSettings> VorelFrameworkSettings::FromJsonText(std::string_view text) {
-    const auto root = json::parse(text, nullptr, /*allow_exceptions=*/false);
+    std::string problem;
+    const auto root = engine::json::Parse<json>(text, &problem);
     if (root.is_discarded() || !root.is_object()) {
-        engine::Log::Error(std::string(kTag) + ": settings text is not a JSON object");
+        if (problem.empty()) problem = "it is not an object";
+        engine::Log::Error(std::string(kTag) + ": settings text is not a JSON object (" + problem + ")");
         return std::nullopt;
     }
     VorelFrameworkSettings s;
@@ -187,7 +190,7 @@ VorelFrameworkSettings VorelFrameworkSettings::LoadBuiltIn() {
 SoundSettingsData VorelFrameworkSettings::SoundSettings() const {
     SoundSettingsData data;
     if (config_text::TrimWhiteSpace(soundSettings).empty()) return data;
-    const auto root = json::parse(soundSettings, nullptr, /*allow_exceptions=*/false);
+    const auto root = engine::json::Parse<json>(soundSettings);
     bool ok = !root.is_discarded() && root.is_object();
     if (ok) {
         engine::json::VisitFields<SoundSettingsData>([&](const char* name, auto member, const auto&...) {

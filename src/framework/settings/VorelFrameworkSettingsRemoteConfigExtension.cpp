@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/common/VorelLog.hpp"
+#include "engine/json/JsonParse.hpp"
 #include "framework/settings/ConfigText.hpp"
 
 namespace vorel {
@@ -35,7 +36,7 @@ std::variant<ConfigValue, std::string> Convert(std::string_view key, std::string
         case ConfigType::Text:
             return ConfigValue{std::string(source)};
         case ConfigType::JsonText: {
-            const auto parsed = nlohmann::json::parse(source, nullptr, /*allow_exceptions=*/false);
+            const auto parsed = engine::json::Parse<nlohmann::json>(source);
             if (parsed.is_discarded() || !parsed.is_object()) return std::string("Config source is not a JSON object");
             return ConfigValue{std::string(source)};
         }

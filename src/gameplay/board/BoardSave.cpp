@@ -8,15 +8,15 @@
 //   - the store is written at the end of the frame of every board save rather than at its next debounced flush,
 //     so a process killed after a drop loses that drop at most.
 
-#include <cmath>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/save/IUserPrefs.hpp"
 #include "engine/app/Time.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/json/Json.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/task/Waits.hpp"
 #include "gameplay/board/GameManager.hpp"
@@ -58,6 +58,8 @@ engine::Task<> SaveWhenSettledAsync(const engine::Time* time, std::function<bool
     }
     save();
 }
+
+constexpr std::size_t kMaxSkipWarnings = 10;
 
 bool IsStoredTypeKnown(int typeIndex, int pieceCount) {
     const bool ordinary = typeIndex >= 0 && typeIndex < pieceCount;
@@ -133,32 +135,56 @@ void GameManager::SaveLevelContent() {
 void GameManager::LoadLevelContent() {
     if (!saveService_->Has(ClassicSaveKey) && !saveService_->Has(DailyContentSaveKey)) return;
     LevelContentSaveData record = LevelContentSaveData::GetDefault();
+    std::vector<std::string> skipped;
     if (const auto key = CurrentSaveKey()) {
         const std::string text = saveService_->GetText(*key);
         if (text.empty()) {
             // Missing here (only the other mode's board exists): the store keeps the empty board from now on.
             record = saveService_->Get(*key, LevelContentSaveData::GetDefault());
-        } else if (!engine::json::TryFromJsonText(text, record)) {
-            // Left stored as it is (the next save replaces it); the run starts on an empty board.
-            engine::Log::Error("GameManager: the stored board under " + std::string(*key) +
-                               " does not read; starting with an empty board");
-            record = LevelContentSaveData::GetDefault();
+        } else {
+            LevelContentRead read = ReadLevelContent(text);
+            if (!read.Readable) {
+                // The run starts on an empty board, and the text stays stored until the next save replaces it:
+                // a copy beside the store keeps it past that.
+                engine::Log::Error("GameManager: the stored board under " + std::string(*key) +
+                                   " does not read; starting with an empty board");
+                saveService_->KeepUnreadableText(*key);
+            }
+            record = std::move(read.Record);
+            skipped = std::move(read.Problems);
         }
         if (*key == ClassicSaveKey && experienceService_) experienceService_->Load();
     }
     const int count = gameData_->GetPieceCount();
+    std::size_t overCap = 0;
+    int spawned = 0;
     for (const auto& pair : record.GamePieceSaveData) {
         // A stored type the theme has no template for is skipped, not a crash.
         if (!IsStoredTypeKnown(pair.Item1, count)) {
-            engine::Log::Warning("GameManager: stored piece of unknown type " + std::to_string(pair.Item1) +
-                                 " skipped");
+            skipped.push_back("stored piece of unknown type " + std::to_string(pair.Item1) + " skipped");
             continue;
         }
-        if (!std::isfinite(pair.Item2.X) || !std::isfinite(pair.Item2.Y)) {
-            engine::Log::Warning("GameManager: stored piece with no valid position skipped");
+        if (spawned == kMaxRestoredPieces) {
+            ++overCap;
             continue;
         }
-        if (GamePiece* piece = SpawnNewGamePiece(pair.Item1, {pair.Item2.X, pair.Item2.Y}, true)) piece->IsAlive = true;
+        if (GamePiece* piece = SpawnNewGamePiece(pair.Item1, {pair.Item2.X, pair.Item2.Y}, true)) {
+            piece->IsAlive = true;
+            ++spawned;
+        }
+    }
+    // A hostile store may hold thousands of bad pieces: a few lines say what they are, one says how many.
+    for (std::size_t i = 0; i < std::min(skipped.size(), kMaxSkipWarnings); ++i) {
+        engine::Log::Warning("GameManager: " + skipped[i]);
+    }
+    if (skipped.size() > kMaxSkipWarnings) {
+        engine::Log::Warning("GameManager: " + std::to_string(skipped.size() - kMaxSkipWarnings) +
+                             " more stored values skipped");
+    }
+    if (overCap > 0) {
+        engine::Log::Warning("GameManager: the stored board holds more pieces than the box; " +
+                             std::to_string(overCap) + " past the first " + std::to_string(kMaxRestoredPieces) +
+                             " skipped");
     }
     scoreService_->GetClassicScoreManager().LoadScore(record.Score);
 }

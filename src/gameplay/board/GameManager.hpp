@@ -53,6 +53,11 @@ class GameManager final : public engine::Component,
 public:
     static constexpr std::string_view ClassicSaveKey = "level_content_save_data";
     static constexpr std::string_view DailyContentSaveKey = "daily_level_content_save_data";
+    // The most pieces a restore spawns, more than the box can hold: its inside (9 x 10.9 m up to the wall
+    // tops) packed as tight as circles go with the smallest piece (solid radius 0.35 m) takes about 230. A
+    // store with more is not the game's, and thousands of pieces spawned on one spot would hold the first
+    // frames for minutes.
+    static constexpr int kMaxRestoredPieces = 400;
     // The physics layer every piece lies on.
     static constexpr std::string_view GamePieceLayerName = "GamePiece";
     // Gravity as the project configures it; GravityFactor scales this, never the current gravity.

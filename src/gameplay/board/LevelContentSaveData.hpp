@@ -1,7 +1,10 @@
 #pragma once
 // LevelContentSaveData: the stored board (pieces by type and position, and the
-// classic score), as the JSON record the save service keeps.
+// classic score), as the JSON record the save service keeps, and its reader
+// that takes a stored text piece by piece.
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.hpp"
@@ -28,5 +31,23 @@ struct LevelContentSaveData {
     static LevelContentSaveData GetDefault() { return {}; }
 };
 ENGINE_JSON_RECORD(LevelContentSaveData, GamePieceSaveData, Score)
+
+// What a stored board's text gives when read piece by piece, so that one bad
+// value costs its own piece (or the score) and never the rest of the board.
+struct LevelContentRead {
+    // False when the text is no board record at all (not JSON, not an object,
+    // a piece list that is no list); Record is then the empty board.
+    bool Readable = false;
+    // The pieces whose type and position read, in stored order; the score, or 0
+    // when it does not read as a whole number of at least 0.
+    LevelContentSaveData Record;
+    // One line for each piece skipped and for a score that did not read.
+    std::vector<std::string> Problems;
+};
+
+// Reads the stored text of a board. A piece is skipped when it has no whole
+// number for its type or no finite X and Y for its position (Z is not read: the
+// board is flat). Never throws.
+LevelContentRead ReadLevelContent(std::string_view text);
 
 }  // namespace vorel

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/helpers/Saturating.hpp"
 #include "engine/app/Time.hpp"
 #include "engine/di/SignalBus.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -85,8 +86,9 @@ std::string ComboFeedbackController::ComboText(int level) {
 }
 
 int ComboFeedbackController::CalculateBonus(float comboMultiplierFactor, int earnedScore, int level) {
-    const int product = earnedScore * level;
-    return static_cast<int>(std::trunc(comboMultiplierFactor * static_cast<float>(product)));
+    // In double: the points of a long combo times its level, times the factor, may pass the int range.
+    const float product = static_cast<float>(static_cast<double>(earnedScore) * level);
+    return SaturatingToInt(std::trunc(comboMultiplierFactor * product));
 }
 
 engine::Task<> ComboFeedbackController::ShowFeedback(int level, int earnedScore) {

@@ -2,12 +2,15 @@
 // The game settings records parsed from the framework settings' JSON texts.
 // Fields carry their JSON key names; none has a default of its own (a missing
 // key leaves zero). Each record's listing gives the keys (and second names)
-// once, for the reader and the writer of SettingsReader.hpp.
+// once, for the reader and the writer of SettingsReader.hpp, and the range of
+// each physical tuning value with the built-in value that stands in for one
+// outside it (SettingRange.hpp; the built-in values are the shipped ones).
 
 #include <vector>
 
 #include "engine/json/Record.hpp"
 #include "gameplay/contracts/GameEnums.hpp"
+#include "gameplay/data/SettingRange.hpp"
 
 namespace vorel {
 
@@ -34,10 +37,15 @@ struct GameSettingsData {
     bool giftThemeStatus = false;
     int themeGiftInterval = 0;
 };
-ENGINE_JSON_RECORD(GameSettingsData, ItemDropSpeedFactor, DropLineIndicator, SwipeSpeedFactor, TapSpeedFactor,
-                   IsOffsetMovement, PositionDirectSet, ScaleFactor, GravityFactor, Probabilities, SoftBodyBounciness,
-                   PausePhysics, PowerUpExpirationDuration, PowerUpCooldownDuration, freePowerUpRight,
-                   IsExperienceSystemActive, comboMultiplierFactor, powerUpRefillAmount, shopStatus, giftThemeStatus,
+// The largest ScaleFactor still lets the largest piece that spawns fall into the box.
+ENGINE_JSON_RECORD(GameSettingsData, (ItemDropSpeedFactor, SettingRange{0, 100, 1.5}), DropLineIndicator,
+                   (SwipeSpeedFactor, SettingRange{0, 100, 0.01}), (TapSpeedFactor, SettingRange{0, 100, 1}),
+                   IsOffsetMovement, PositionDirectSet, (ScaleFactor, SettingRange{0.1, 4, 1}),
+                   (GravityFactor, SettingRange{-10, 10, 1.2}), Probabilities,
+                   (SoftBodyBounciness, SettingRange{0, 1, 0.1}), PausePhysics,
+                   (PowerUpExpirationDuration, SettingRange{0, 3600, 10}),
+                   (PowerUpCooldownDuration, SettingRange{0, 3600, 30}), freePowerUpRight, IsExperienceSystemActive,
+                   (comboMultiplierFactor, SettingRange{0, 100, 0.5}), powerUpRefillAmount, shopStatus, giftThemeStatus,
                    themeGiftInterval)
 
 // Physics of pieces.
@@ -49,8 +57,9 @@ struct RigidbodyData {
     float RigidbodyMass = 0;
     float ShrinkAndExpandDuration = 0;
 };
-ENGINE_JSON_RECORD(RigidbodyData, IsSoftBody, RigidbodyGravity, RigidbodyAngularDrag, RigidbodyLinearDrag,
-                   RigidbodyMass, ShrinkAndExpandDuration)
+ENGINE_JSON_RECORD(RigidbodyData, IsSoftBody, (RigidbodyGravity, SettingRange{-100, 100, -12}),
+                   (RigidbodyAngularDrag, SettingRange{0, 100, 0.05}), (RigidbodyLinearDrag, SettingRange{0, 100, 0.1}),
+                   (RigidbodyMass, SettingRange{0.001, 1000, 1}), (ShrinkAndExpandDuration, SettingRange{0, 10, 0.15}))
 
 // The theme in play.
 struct ThemeData {
@@ -64,15 +73,19 @@ struct ShakeData {
     float RigidBodyForce = 0, RigidBodyAngle = 0, RigidBodyDuration = 0;
     bool IsTornado = false;
 };
-ENGINE_JSON_RECORD(ShakeData, SoftBodyForce, SoftBodyAngle, SoftBodyDuration, RigidBodyForce, RigidBodyAngle,
-                   RigidBodyDuration, IsTornado)
+ENGINE_JSON_RECORD(ShakeData, (SoftBodyForce, SettingRange{0, 1000, 6}), (SoftBodyAngle, SettingRange{-360, 360, 30}),
+                   (SoftBodyDuration, SettingRange{0, 60, 0.6}), (RigidBodyForce, SettingRange{0, 1000, 8}),
+                   (RigidBodyAngle, SettingRange{-360, 360, 30}), (RigidBodyDuration, SettingRange{0, 60, 0.6}),
+                   IsTornado)
 
 // The inner bodies and springs of a soft-body piece.
 struct JointSettingsData {
     float mass = 0, linearDrag = 0, angularDrag = 0, gravityScale = 0;
     float dampingRatio = 0;
 };
-ENGINE_JSON_RECORD(JointSettingsData, mass, linearDrag, angularDrag, gravityScale, dampingRatio)
+ENGINE_JSON_RECORD(JointSettingsData, (mass, SettingRange{0.001, 1000, 0.1}), (linearDrag, SettingRange{0, 100, 0}),
+                   (angularDrag, SettingRange{0, 100, 0.05}), (gravityScale, SettingRange{-10, 10, 1}),
+                   (dampingRatio, SettingRange{0, 10, 0.3}))
 
 // One simulated-opponent profile.
 struct EnemyData {
@@ -97,8 +110,8 @@ struct PvpData {
     int MinObstacleDuration = 0;
     int MaxObstacleDuration = 0;
 };
-ENGINE_JSON_RECORD(PvpData, EnemyData, PvpType, EnemyDifficulty, Duration, PvpActive, TargetScoreForObstacle,
-                   IsRewarded, SetInitialSceneAsPvp, (MinObstacleDuration, "minLockDuration"),
+ENGINE_JSON_RECORD(PvpData, EnemyData, PvpType, EnemyDifficulty, (Duration, SettingRange{1, 3600, 120}), PvpActive,
+                   TargetScoreForObstacle, IsRewarded, SetInitialSceneAsPvp, (MinObstacleDuration, "minLockDuration"),
                    (MaxObstacleDuration, "maxLockDuration"))
 
 // Obstacles in Classic.
@@ -135,6 +148,7 @@ struct HeadStartData {
     int Count = 0;
     float SpawnDelay = 0;
 };
-ENGINE_JSON_RECORD(HeadStartData, IsActive, MinTypeIndex, MaxTypeIndex, Count, (SpawnDelay, "spawnDuration"))
+ENGINE_JSON_RECORD(HeadStartData, IsActive, MinTypeIndex, MaxTypeIndex, Count,
+                   (SpawnDelay, "spawnDuration", SettingRange{0, 10, 0.3}))
 
 }  // namespace vorel

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Log.hpp"
+#include "engine/json/JsonParse.hpp"
 
 namespace vorel {
 
@@ -41,6 +42,13 @@ bool ReadNumber(const nlohmann::json& v, double& out) {
         return ec == std::errc{} && ptr == end;
     }
     return false;
+}
+
+// 0.05 rather than 0.050000.
+std::string Shortest(double value) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc{} ? std::string(buffer, end) : std::to_string(value);
 }
 
 bool ReadInt(const nlohmann::json& v, int& out) {
@@ -113,6 +121,21 @@ void SettingsReader::operator()(std::string_view name, float& out, std::string_v
     }
 }
 
+void SettingsReader::operator()(std::string_view name, float& out, std::string_view alias, const SettingRange& range) {
+    const nlohmann::json* v = Find(name, alias);
+    if (!v || v->is_null()) return;
+    double d = 0;
+    // Written so that NaN fails it too.
+    if (ReadNumber(*v, d) && d >= range.Min && d <= range.Max) {
+        out = static_cast<float>(d);
+        return;
+    }
+    out = static_cast<float>(range.Default);
+    engine::Log::Warning(std::string(record_) + ": value of \"" + std::string(name) + "\" is no number from " +
+                         Shortest(range.Min) + " to " + Shortest(range.Max) + "; the built-in " +
+                         Shortest(range.Default) + " is kept");
+}
+
 void SettingsReader::operator()(std::string_view name, std::vector<int>& out, std::string_view alias) {
     const nlohmann::json* v = Find(name, alias);
     if (!v || v->is_null()) return;
@@ -148,9 +171,12 @@ bool ParseSettingsObject(std::string_view text, std::string_view recordName, nlo
         engine::Log::Warning(std::string(recordName) + ": settings text is empty; the previous values stay");
         return false;
     }
-    auto parsed = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    std::string problem;
+    auto parsed = engine::json::Parse<nlohmann::json>(text, &problem);
     if (parsed.is_discarded() || !parsed.is_object()) {
-        engine::Log::Error(std::string(recordName) + ": settings text is not a JSON object; the previous values stay");
+        if (problem.empty()) problem = "it is not an object";
+        engine::Log::Error(std::string(recordName) + ": settings text is not a JSON object (" + problem +
+                           "); the previous values stay");
         return false;
     }
     out = std::move(parsed);

@@ -3,7 +3,8 @@
 // records. Keys match field names without regard to case, a missing key leaves
 // the field at zero, unknown keys are ignored, enumerations read from their
 // number or name, and a field may accept a second key name. Records are the
-// ones listed with ENGINE_JSON_RECORD; a field's text option is its second name.
+// ones listed with ENGINE_JSON_RECORD; a field's text option is its second name,
+// and a SettingRange option bounds a float field (SettingRange.hpp).
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "engine/json/Record.hpp"
 #include "gameplay/contracts/GameEnums.hpp"
+#include "gameplay/data/SettingRange.hpp"
 
 namespace vorel {
 
@@ -26,13 +28,23 @@ public:
     template <class R>
     void ReadRecord(R& record) {
         engine::json::VisitFields<R>([&](const char* name, auto member, const auto&... options) {
-            (*this)(name, record.*member, engine::json::SecondName(options...));
+            auto& field = record.*member;
+            const std::string_view alias = engine::json::SecondName(options...);
+            if constexpr (engine::json::kHasOption<SettingRange, decltype(options)...>) {
+                static_assert(std::is_same_v<std::remove_cvref_t<decltype(field)>, float>,
+                              "a range bounds a float field");
+                (*this)(name, field, alias, RangeOf(options...));
+            } else {
+                (*this)(name, field, alias);
+            }
         });
     }
 
     void operator()(std::string_view name, bool& out, std::string_view alias = {});
     void operator()(std::string_view name, int& out, std::string_view alias = {});
     void operator()(std::string_view name, float& out, std::string_view alias = {});
+    // A value outside the range, or no number, gives range.Default (with a warning).
+    void operator()(std::string_view name, float& out, std::string_view alias, const SettingRange& range);
     void operator()(std::string_view name, std::vector<int>& out, std::string_view alias = {});
     template <class E>
     requires std::is_enum_v<E>
@@ -70,6 +82,16 @@ public:
     }
 
 private:
+    template <class... Options>
+    static SettingRange RangeOf(const Options&... options) {
+        SettingRange range;
+        (
+            [&](const auto& option) {
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(option)>, SettingRange>) range = option;
+            }(options),
+            ...);
+        return range;
+    }
     // The value under name (case-insensitive), else under alias; nullptr when neither is there.
     const nlohmann::json* Find(std::string_view name, std::string_view alias) const;
     static bool ReadEnum(const nlohmann::json& v, const std::string_view* names, std::size_t count, int& out);

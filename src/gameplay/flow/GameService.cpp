@@ -6,6 +6,7 @@
 #include "core/appservices/SceneService.hpp"
 #include "core/save/IUserPrefs.hpp"
 #include "core/save/SaveKeys.hpp"
+#include "core/save/StoredNumbers.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/di/SignalBus.hpp"
 #include "engine/task/Tasks.hpp"
@@ -92,8 +93,7 @@ engine::Task<> GameService::InitGameRoutine(engine::CancellationToken ct) {
     co_await engine::Yield(engine::FramePoint::EndOfFrame, ct);
     const bool firstTimePlayer = saveService_.Get(SaveKeys::kIsFirstTimePlayer, true);
     saveService_.Set(SaveKeys::kIsFirstTimePlayer, false);
-    const int playCount = saveService_.Get(SaveKeys::kTotalGamePlayCount, 0);
-    saveService_.Set(SaveKeys::kTotalGamePlayCount, playCount + 1);
+    AddToStoredCount(saveService_, SaveKeys::kTotalGamePlayCount, 1);
     if (firstTimePlayer && gameData_.PvpSettings().Data().SetInitialSceneAsPvp && !gameData_.IsGameInitializedBefore) {
         StartGame(GameMode::Pvp).Forget();
     } else {

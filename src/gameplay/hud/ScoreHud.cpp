@@ -1,6 +1,7 @@
 #include "gameplay/hud/ScoreHud.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "engine/ui/Text.hpp"
@@ -15,7 +16,8 @@ namespace {
 
 // 12480 -> "12,480": the grouping reads the same in every language the game ships.
 std::string Grouped(int value) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
+    // Widened first: the negation of the smallest int does not fit an int.
+    std::string digits = std::to_string(std::abs(static_cast<long long>(value)));
     for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
     return value < 0 ? "-" + digits : digits;
 }

@@ -5,6 +5,7 @@
 
 #include "core/save/IUserPrefs.hpp"
 #include "core/save/SaveKeys.hpp"
+#include "core/save/StoredNumbers.hpp"
 #include "engine/json/Json.hpp"
 #include "gameplay/data/GameDataSO.hpp"
 #include "nlohmann/json.hpp"
@@ -75,25 +76,25 @@ void DataService::SetPlayerName(const std::string& value) {
     saveService_.Set(SaveKeys::kPlayerName, value);
 }
 int DataService::StarEmojiScoreOnDaily() const {
-    return saveService_.Get(SaveKeys::kStarEmojiScoreOnDaily, 0);
+    return GetStoredCount(saveService_, SaveKeys::kStarEmojiScoreOnDaily, 0);
 }
 void DataService::SetStarEmojiScoreOnDaily(int value) {
     saveService_.Set(SaveKeys::kStarEmojiScoreOnDaily, value);
 }
 int DataService::WatermelonScoreOnDaily() const {
-    return saveService_.Get(SaveKeys::kWatermelonScoreOnDaily, 0);
+    return GetStoredCount(saveService_, SaveKeys::kWatermelonScoreOnDaily, 0);
 }
 void DataService::SetWatermelonScoreOnDaily(int value) {
     saveService_.Set(SaveKeys::kWatermelonScoreOnDaily, value);
 }
 int DataService::StarEmojiScoreOnClassic() const {
-    return saveService_.Get(SaveKeys::kStarEmojiScoreOnClassic, 0);
+    return GetStoredCount(saveService_, SaveKeys::kStarEmojiScoreOnClassic, 0);
 }
 void DataService::SetStarEmojiScoreOnClassic(int value) {
     saveService_.Set(SaveKeys::kStarEmojiScoreOnClassic, value);
 }
 int DataService::WatermelonScoreOnClassic() const {
-    return saveService_.Get(SaveKeys::kWatermelonScoreOnClassic, 0);
+    return GetStoredCount(saveService_, SaveKeys::kWatermelonScoreOnClassic, 0);
 }
 void DataService::SetWatermelonScoreOnClassic(int value) {
     saveService_.Set(SaveKeys::kWatermelonScoreOnClassic, value);
@@ -106,7 +107,7 @@ void DataService::SetPowerUpTutorialCompleted(bool value) {
 }
 
 int DataService::FreePowerUpRight() const {
-    return saveService_.Get(SaveKeys::kFreePowerUpRight, gameData_.GameSettings().Data().freePowerUpRight);
+    return GetStoredCount(saveService_, SaveKeys::kFreePowerUpRight, gameData_.GameSettings().Data().freePowerUpRight);
 }
 void DataService::SetFreePowerUpRight(int value) {
     saveService_.Set(SaveKeys::kFreePowerUpRight, std::max(value, 0));
@@ -120,30 +121,28 @@ void DataService::SetLastPlayedGamePieceType(GamePieceCollectionType value) {
 }
 
 int DataService::GetPowerUsedAttempt(std::string_view powerName, int level) const {
-    return saveService_.Get(Joined(SaveKeys::kPowerUsedAttemptPrefix, powerName, level), 0);
+    return GetStoredCount(saveService_, Joined(SaveKeys::kPowerUsedAttemptPrefix, powerName, level), 0);
 }
 void DataService::AddPowerUsedAttempt(std::string_view powerName, int level) {
-    const std::string key = Joined(SaveKeys::kPowerUsedAttemptPrefix, powerName, level);
-    saveService_.Set(key, saveService_.Get(key, 0) + 1);
+    AddToStoredCount(saveService_, Joined(SaveKeys::kPowerUsedAttemptPrefix, powerName, level), 1);
 }
 int DataService::GetPowerSeenAttempt(std::string_view powerName, int level) const {
-    return saveService_.Get(Joined(SaveKeys::kPowerSeenAttemptPrefix, powerName, level), 0);
+    return GetStoredCount(saveService_, Joined(SaveKeys::kPowerSeenAttemptPrefix, powerName, level), 0);
 }
 void DataService::AddPowerSeenAttempt(std::string_view powerName, int level) {
-    const std::string key = Joined(SaveKeys::kPowerSeenAttemptPrefix, powerName, level);
-    saveService_.Set(key, saveService_.Get(key, 0) + 1);
+    AddToStoredCount(saveService_, Joined(SaveKeys::kPowerSeenAttemptPrefix, powerName, level), 1);
 }
 int DataService::GetLevelPlayAttempt(GameMode mode) const {
-    return saveService_.Get(PlayAttemptKey(mode), 0);
+    return GetStoredCount(saveService_, PlayAttemptKey(mode), 0);
 }
 void DataService::SetLevelPlayAttempt(GameMode mode) {
-    saveService_.Set(PlayAttemptKey(mode), GetLevelPlayAttempt(mode) + 1);
+    AddToStoredCount(saveService_, PlayAttemptKey(mode), 1);
 }
 
 bool DataService::HasProgress(std::string_view key) const {
     if (!saveService_.Has(key)) return false;
     // Read as text: a board that does not parse, or has no piece list, is no progress.
-    const nlohmann::json board = nlohmann::json::parse(saveService_.GetText(key), nullptr, false);
+    const auto board = engine::json::Parse<nlohmann::json>(saveService_.GetText(key));
     if (!board.is_object()) return false;
     const auto pieces = board.find("GamePieceSaveData");
     return pieces != board.end() && pieces->is_array() && !pieces->empty();

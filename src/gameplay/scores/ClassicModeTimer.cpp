@@ -1,6 +1,7 @@
 #include "gameplay/scores/ClassicModeTimer.hpp"
 
 #include "core/save/IUserPrefs.hpp"
+#include "core/save/StoredNumbers.hpp"
 #include "engine/app/Time.hpp"
 #include "gameplay/contracts/GameStateHandler.hpp"
 
@@ -38,7 +39,7 @@ int ClassicModeTimer::Second() const {
 }
 
 float ClassicModeTimer::TimeSave() const {
-    return saveService_.Get(ClassicTimerSaveKey, 0.0f);
+    return GetStoredSeconds(saveService_, ClassicTimerSaveKey, 0.0f);
 }
 
 void ClassicModeTimer::SetTimeSave(float seconds) {

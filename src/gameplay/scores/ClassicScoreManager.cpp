@@ -1,6 +1,8 @@
 #include "gameplay/scores/ClassicScoreManager.hpp"
 
+#include "core/helpers/Saturating.hpp"
 #include "core/save/IUserPrefs.hpp"
+#include "core/save/StoredNumbers.hpp"
 #include "engine/di/SignalBus.hpp"
 #include "gameplay/contracts/BoardSignals.hpp"
 #include "gameplay/contracts/GameStateHandler.hpp"
@@ -14,7 +16,7 @@ ClassicScoreManager::ClassicScoreManager(engine::di::SignalBus& signalBus, IUser
     : signalBus_(signalBus), saveService_(saveService), gameStateHandler_(gameStateHandler) {}
 
 int ClassicScoreManager::HighScore() const {
-    return saveService_.Get(BestScoreKey, 0);
+    return GetStoredCount(saveService_, BestScoreKey, 0);
 }
 
 void ClassicScoreManager::SetHighScore(int score) {
@@ -26,11 +28,11 @@ void ClassicScoreManager::LoadScore(int exactScore) {
 }
 
 void ClassicScoreManager::UpdateScore(int earnedScore) {
-    ReactiveCurrentScore.SetValue(ReactiveCurrentScore.Value() + earnedScore);
+    ReactiveCurrentScore.SetValue(SaturatingAdd(ReactiveCurrentScore.Value(), earnedScore));
 }
 
 void ClassicScoreManager::IncreasePopCount() {
-    reactivePopCount_.SetValue(reactivePopCount_.Value() + 1);
+    reactivePopCount_.SetValue(SaturatingAdd(reactivePopCount_.Value(), 1));
 }
 
 void ClassicScoreManager::GetAndSetHighScoreText() {

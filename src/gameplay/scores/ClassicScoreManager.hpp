@@ -30,7 +30,7 @@ public:
     ClassicScoreManager(engine::di::SignalBus& signalBus, IUserPrefs& saveService, GameStateHandler& gameStateHandler);
 
     int CurrentScore() const override { return ReactiveCurrentScore.Value(); }
-    // The stored best score (0 when missing).
+    // The stored best score (0 when missing, or when what is stored is no score).
     int HighScore() const override;
     void SetHighScore(int score);
     bool IsHighScoreBroke() const override { return isHighScoreBroke_; }
@@ -38,7 +38,7 @@ public:
 
     // Sets the current score (the board restore).
     void LoadScore(int exactScore);
-    // Adds to the current score (the combo bonus).
+    // Adds to the current score (the combo bonus), stopping at the largest int.
     void UpdateScore(int earnedScore);
     void IncreasePopCount();
     void GetAndSetHighScoreText();

@@ -121,7 +121,7 @@ TEST_F(WWWUtilsTest, CancellingEndsTheTaskAndTheRequest) {
     EXPECT_EQ(client_.PendingCount(), 0u);
 }
 
-TEST_F(WWWUtilsTest, JsonThatDoesNotFitGivesTheDefaultAndNonJsonThrows) {
+TEST_F(WWWUtilsTest, JsonThatDoesNotFitGivesTheDefaultAndNonJsonOrTooDeepThrows) {
     engine::HttpResponse wrongShape;
     wrongShape.body = R"({"name":7})";
     EXPECT_EQ(WWWUtils::DeserializeJsonResponse<Score>(wrongShape), Score{});
@@ -133,6 +133,11 @@ TEST_F(WWWUtilsTest, JsonThatDoesNotFitGivesTheDefaultAndNonJsonThrows) {
     notJson.body = "<html>";
     EXPECT_THROW(WWWUtils::DeserializeJsonResponse(notJson), nlohmann::json::parse_error);
     EXPECT_THROW(WWWUtils::DeserializeJsonResponse<Score>(notJson), nlohmann::json::parse_error);
+    // A body nested past the limit is refused the same way, before anything recurses into it.
+    engine::HttpResponse deep;
+    deep.body = std::string(100000, '[') + std::string(100000, ']');
+    EXPECT_THROW(WWWUtils::DeserializeJsonResponse(deep), nlohmann::json::parse_error);
+    EXPECT_THROW(WWWUtils::DeserializeJsonResponse<Table>(deep), nlohmann::json::parse_error);
 }
 
 }  // namespace

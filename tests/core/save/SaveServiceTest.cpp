@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/prefs/MemoryFileSystem.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
@@ -179,6 +182,34 @@ TEST_F(SaveServiceTest, AFailedDeleteSaveIsReportedWithoutTheSuccessLine) {
     const auto info = InfoLines();
     ASSERT_EQ(info.size(), 1u);
     EXPECT_EQ(info[0], "VorelGames.SaveSystem.SaveService:Deleting error: rename failed");
+}
+
+// On the real file system: the copies of an unreadable value stay in the data folder, one file each.
+TEST(SaveServiceCopies, AnUnreadableValueIsCopiedBesideTheStoreOnceForEachAsk) {
+    testing_files::TempFolder folder;
+    engine::PlayerPrefsSettings settings;
+    settings.folder = folder.Path().string();
+    engine::PlayerPrefs prefs(settings);
+    vorel::SaveService save(prefs);
+    save.SetText("board", "{cut short");
+    save.SetText("../escape/key", "[1,");
+
+    const std::string first = save.KeepUnreadableText("board");
+    const std::string second = save.KeepUnreadableText("board");
+    const std::string odd = save.KeepUnreadableText("../escape/key");
+    for (const std::string& path : {first, second, odd}) {
+        SCOPED_TRACE(path);
+        ASSERT_FALSE(path.empty());
+        // A key that reads as a path names a file in the folder all the same.
+        EXPECT_EQ(std::filesystem::path(path).parent_path(), folder.Path());
+        EXPECT_NE(std::filesystem::path(path).filename().string().find(".unreadable-"), std::string::npos);
+    }
+    EXPECT_NE(first, second);
+    std::ifstream in(first);
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, "{cut short");
+    EXPECT_EQ(save.GetText("board"), "{cut short");  // the store itself is left as it was
 }
 
 }  // namespace

@@ -90,21 +90,34 @@ TEST_F(Files, AWriteThatFailsIsReportedAndLeavesNoTornFile) {
         EXPECT_NE(error.find(PathOf("shot")), std::string::npos) << error;
     }
     EXPECT_FALSE(std::filesystem::exists(PathOf("shot"))) << "the half-written file is removed";
+
+    // A new file never replaces what has the name already, and a failed one is not left behind.
+    Put("kept", "first");
+    EXPECT_FALSE(engine::WriteNewOwnerOnlyFile(PathOf("kept"), "second", error));
+    EXPECT_EQ(Contents(PathOf("kept")), "first");
+    {
+        testing_files::FullDisk disk(4);
+        EXPECT_FALSE(engine::WriteNewOwnerOnlyFile(PathOf("copy"), "picture", error));
+    }
+    EXPECT_FALSE(std::filesystem::exists(PathOf("copy")));
 }
 
-TEST_F(Files, FoldersAndAppendedFilesAreOwnerOnlyWhateverTheUmask) {
+TEST_F(Files, FoldersAppendedAndNewFilesAreOwnerOnlyWhateverTheUmask) {
     const mode_t umaskBefore = ::umask(0);
     const std::string nested = (folder_ / "a" / "b").string();
     std::string error;
     const bool made = engine::MakeOwnerOnlyFolders(nested, error);
     engine::AppendFile file;
     const bool opened = made && file.Open(nested + "/log", error);
+    const bool written = opened && engine::WriteNewOwnerOnlyFile(nested + "/copy", "text", error);
     ::umask(umaskBefore);
-    ASSERT_TRUE(made && opened) << error;
+    ASSERT_TRUE(made && opened && written) << error;
 
     EXPECT_EQ(ModeOf((folder_ / "a").string()), 0700u);
     EXPECT_EQ(ModeOf(nested), 0700u);
     EXPECT_EQ(ModeOf(nested + "/log"), 0600u);
+    EXPECT_EQ(ModeOf(nested + "/copy"), 0600u);
+    EXPECT_EQ(Contents(nested + "/copy"), "text");
     EXPECT_TRUE(file.Append("one\n"));
     EXPECT_TRUE(file.Append("two\n"));
     EXPECT_EQ(Contents(nested + "/log"), "one\ntwo\n");

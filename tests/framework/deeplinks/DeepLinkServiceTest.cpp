@@ -178,15 +178,25 @@ TEST_F(DeepLinkServiceTest, ABadLinkKeepsTheLastGoodOneAndIsNotReported) {
     int calls = 0;
     service->DeepLinkAction = [&](const DeepLinkData&) { ++calls; };
     logs.clear();
+    // As in the running game, whose start-up lets every framework line through to the engine's log.
+    vorel::VorelLog::SetLogLevel(vorel::VorelLogLevel::DEBUG);
+    std::vector<std::string> engineLines;
+    engine::Log::SetSink([&engineLines](engine::LogLevel, std::string_view line) {
+        if (line.find(DeepLinkService::TAG) != std::string_view::npos) engineLines.emplace_back(line);
+    });
 
     DeepLinks::OnDeepLinkActivated("open?a=2\nFake line");
+    engine::Log::SetSink(nullptr);
     EXPECT_EQ(service->ActiveDeeplinkURL(), "myapp://open?a=1");
     EXPECT_EQ(*service->ActiveDeepLinkData()->Find("a"), "1");
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(events.size(), 1u);
-    // The outside text cannot start a line of its own in the log.
-    EXPECT_EQ(logs, (std::vector<std::string>{"Failed to parse url: open?a=2\\x0AFake line",
-                                              "Fail: open?a=2\\x0AFake line"}));
+    EXPECT_EQ(logs,
+              (std::vector<std::string>{"Failed to parse url: open?a=2\nFake line", "Fail: open?a=2\nFake line"}));
+    // The outside text cannot start a line of its own in the log: the engine's log escapes every line.
+    ASSERT_EQ(engineLines.size(), 2u);
+    EXPECT_NE(engineLines[0].find("Failed to parse url: open?a=2\\x0AFake line"), std::string::npos) << engineLines[0];
+    EXPECT_NE(engineLines[1].find("Fail: open?a=2\\x0AFake line"), std::string::npos) << engineLines[1];
 
     DeepLinkData data;
     data.SetUri("stale");

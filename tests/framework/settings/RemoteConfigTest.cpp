@@ -64,7 +64,7 @@ TEST(RemoteConfig, TextsThatConvert) {
                                                                    : AuthorizationTypeEnum::Manual;
         log.Clear();
         Ext::SetConfigValueVorel(s, c.key, VorelConfigValue(c.text));
-        SCOPED_TRACE(std::string(c.key) + " <- '" + c.text + "'");
+        SCOPED_TRACE(std::string(c.key) + " <- '" + std::string(c.text).substr(0, 40) + "'");
         c.check(s);
         ASSERT_EQ(log.framework.size(), 1u);
         EXPECT_EQ(log.framework[0].tag, "RemoteConfigEx");
@@ -79,15 +79,26 @@ TEST(RemoteConfig, TextsThatDoNotConvertKeepTheBuiltInValue) {
         const char* key;
         const char* text;
     };
+    // Nested past what outside JSON may: refused before anything recurses into it.
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     const Case cases[] = {
-        {"adBreakSecond", "7.0"},       {"adBreakSecond", "1,000"},
-        {"adBreakSecond", "seven"},     {"adBreakSecond", "99999999999"},
-        {"adBreakSecond", ""},          {"swipeSpeed", "fast"},
-        {"swipeSpeed", "NaN"},          {"swipeSpeed", "Infinity"},
-        {"swipeSpeed", "1e60"},         {"isAdsEnabled", " true"},
-        {"isAdsEnabled", "maybe"},      {"AuthorizationType", "autowithsession"},
-        {"AuthorizationType", "5"},     {"gameSettingsJson", "{oops"},
-        {"gameSettingsJson", "[1, 2]"}, {"SoundSettings", ""},
+        {"adBreakSecond", "7.0"},
+        {"adBreakSecond", "1,000"},
+        {"adBreakSecond", "seven"},
+        {"adBreakSecond", "99999999999"},
+        {"adBreakSecond", ""},
+        {"swipeSpeed", "fast"},
+        {"swipeSpeed", "NaN"},
+        {"swipeSpeed", "Infinity"},
+        {"swipeSpeed", "1e60"},
+        {"isAdsEnabled", " true"},
+        {"isAdsEnabled", "maybe"},
+        {"AuthorizationType", "autowithsession"},
+        {"AuthorizationType", "5"},
+        {"gameSettingsJson", "{oops"},
+        {"gameSettingsJson", "[1, 2]"},
+        {"SoundSettings", ""},
+        {"gameSettingsJson", deep.c_str()},
     };
     LogCapture log;
     const auto builtIn = VorelFrameworkSettings::LoadBuiltIn();

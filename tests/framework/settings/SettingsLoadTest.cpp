@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "LogCapture.hpp"
 #include "framework/settings/VorelFrameworkSettings.hpp"
@@ -109,6 +110,24 @@ TEST(FrameworkSettingsLoad, UnreadableFilesGiveNothingAndTheBuiltInCopyIsIndepen
     auto first = VorelFrameworkSettings::LoadBuiltIn();
     first.adBreakSecond = 1;
     EXPECT_EQ(VorelFrameworkSettings::LoadBuiltIn().adBreakSecond, 60);
+}
+
+TEST(FrameworkSettingsLoad, JsonNestedPastTheLimitIsRefusedWithoutACrash) {
+    LogCapture log;
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    // A tuning text of that depth would be written out again (dump recurses once per level).
+    EXPECT_FALSE(VorelFrameworkSettings::FromJsonText(R"({"GameSettingsJson": )" + deep + "}").has_value());
+    EXPECT_TRUE(log.Has("nests deeper"));
+    EXPECT_FALSE(VorelFrameworkSettings::FromJsonText(deep).has_value());
+    // Within the limit, nesting is only a value of the wrong kind.
+    const std::string shallow = std::string(100, '[') + std::string(100, ']');
+    EXPECT_TRUE(VorelFrameworkSettings::FromJsonText(R"({"GameSettingsJson": )" + shallow + "}").has_value());
+
+    VorelFrameworkSettings s;
+    s.soundSettings = deep;
+    log.Clear();
+    EXPECT_FLOAT_EQ(s.SoundSettings().mergePitchDiff, 0.1f);
+    EXPECT_TRUE(log.Has("soundSettings"));
 }
 
 TEST(FrameworkSettingsSound, ReadsAfreshWithDefaultsForMissingOrBadText) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -52,10 +53,14 @@ TEST(ComboWindow, LevelByMergeSignalsInTheWindow) {
     }
 }
 
-TEST(ComboWindow, BonusTruncatesTowardZero) {
+TEST(ComboWindow, BonusTruncatesTowardZeroAndStopsAtTheIntLimit) {
     EXPECT_EQ(ComboFeedbackController::CalculateBonus(1.0f, 10, 2), 20);
     EXPECT_EQ(ComboFeedbackController::CalculateBonus(0.5f, 10, 3), 15);
     EXPECT_EQ(ComboFeedbackController::CalculateBonus(0.5f, 7, 3), 10);  // 10.5
+    // Points past the int range (a stored score near the limit, a long combo) stop at its limit.
+    constexpr int kMax = std::numeric_limits<int>::max();
+    EXPECT_EQ(ComboFeedbackController::CalculateBonus(1.0f, kMax, 2), kMax);
+    EXPECT_EQ(ComboFeedbackController::CalculateBonus(100.0f, kMax / 2, 50), kMax);
     EXPECT_EQ(ComboFeedbackController::ComboText(2), "2X COMBO!");
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -99,10 +100,82 @@ TEST(GameSettingsParsing, EmptyOrMalformedTextKeepsThePreviousRecord) {
         EXPECT_FLOAT_EQ(data.GameSettings().Data().ScaleFactor, 1.25f);
     }
     // A value of the wrong kind leaves only its own field at zero.
-    ASSERT_TRUE(data.GameSettings().ParseJson(R"({"ScaleFactor": "big", "SwipeSpeedFactor": "0.5"})"));
-    EXPECT_FLOAT_EQ(data.GameSettings().Data().ScaleFactor, 0.0f);
+    ASSERT_TRUE(data.GameSettings().ParseJson(R"({"freePowerUpRight": "big", "SwipeSpeedFactor": "0.5"})"));
+    EXPECT_EQ(data.GameSettings().Data().freePowerUpRight, 0);
     EXPECT_FLOAT_EQ(data.GameSettings().Data().SwipeSpeedFactor, 0.5f);
-    EXPECT_TRUE(log.Has("ScaleFactor"));
+    EXPECT_TRUE(log.Has("freePowerUpRight"));
+    // Text nested past what outside JSON may is refused before anything recurses into it.
+    log.lines.clear();
+    const std::string deep = R"({"ScaleFactor": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    EXPECT_FALSE(data.GameSettings().ParseJson(deep));
+    EXPECT_FLOAT_EQ(data.GameSettings().Data().SwipeSpeedFactor, 0.5f);
+    EXPECT_TRUE(log.Has("nests deeper"));
+}
+
+// A settings text parsed into one holder of fresh game data, and one float field of the record it gives.
+template <class Holder, class Record>
+std::function<float(const std::string&)> Field(Holder& (GameDataSO::*holder)(), float Record::*field) {
+    return [holder, field](const std::string& text) {
+        GameDataSO data;
+        EXPECT_TRUE((data.*holder)().ParseJson(text));
+        return (data.*holder)().Data().*field;
+    };
+}
+
+// Each physical tuning value outside its range (or no number) keeps its built-in value, with a warning naming
+// its key; the shipped settings stand well inside every range (ShippedSettingsFileGivesEveryRecord).
+TEST(GameSettingsParsing, APhysicalValueOutOfRangeKeepsItsBuiltInValue) {
+    struct Case {
+        const char* key;
+        const char* value;
+        float builtIn;
+        std::function<float(const std::string&)> parse;
+    };
+    const auto game = [](float GameSettingsData::*field) { return Field(&GameDataSO::GameSettings, field); };
+    const auto body = [](float RigidbodyData::*field) { return Field(&GameDataSO::RigidbodySettings, field); };
+    const auto shake = [](float ShakeData::*field) { return Field(&GameDataSO::ShakeSettings, field); };
+    const auto joint = [](float JointSettingsData::*field) { return Field(&GameDataSO::GetJointSettings, field); };
+    const Case cases[] = {
+        {"ScaleFactor", "1e20", 1.0f, game(&GameSettingsData::ScaleFactor)},
+        {"ScaleFactor", "0", 1.0f, game(&GameSettingsData::ScaleFactor)},
+        {"ScaleFactor", R"("big")", 1.0f, game(&GameSettingsData::ScaleFactor)},
+        {"ScaleFactor", R"("NaN")", 1.0f, game(&GameSettingsData::ScaleFactor)},
+        {"ItemDropSpeedFactor", "1e30", 1.5f, game(&GameSettingsData::ItemDropSpeedFactor)},
+        {"SwipeSpeedFactor", R"("Infinity")", 0.01f, game(&GameSettingsData::SwipeSpeedFactor)},
+        {"TapSpeedFactor", "-1", 1.0f, game(&GameSettingsData::TapSpeedFactor)},
+        {"GravityFactor", "-1e9", 1.2f, game(&GameSettingsData::GravityFactor)},
+        {"SoftBodyBounciness", "2", 0.1f, game(&GameSettingsData::SoftBodyBounciness)},
+        {"PowerUpExpirationDuration", "-10", 10.0f, game(&GameSettingsData::PowerUpExpirationDuration)},
+        {"PowerUpCooldownDuration", "1e9", 30.0f, game(&GameSettingsData::PowerUpCooldownDuration)},
+        {"comboMultiplierFactor", "1e20", 0.5f, game(&GameSettingsData::comboMultiplierFactor)},
+        {"RigidbodyGravity", "-1e20", -12.0f, body(&RigidbodyData::RigidbodyGravity)},
+        {"RigidbodyAngularDrag", "-1", 0.05f, body(&RigidbodyData::RigidbodyAngularDrag)},
+        {"RigidbodyLinearDrag", "1e10", 0.1f, body(&RigidbodyData::RigidbodyLinearDrag)},
+        {"RigidbodyMass", "0", 1.0f, body(&RigidbodyData::RigidbodyMass)},
+        {"ShrinkAndExpandDuration", "1e6", 0.15f, body(&RigidbodyData::ShrinkAndExpandDuration)},
+        {"SoftBodyForce", "1e20", 6.0f, shake(&ShakeData::SoftBodyForce)},
+        {"RigidBodyAngle", "720", 30.0f, shake(&ShakeData::RigidBodyAngle)},
+        {"RigidBodyDuration", "-1", 0.6f, shake(&ShakeData::RigidBodyDuration)},
+        {"mass", "-1", 0.1f, joint(&JointSettingsData::mass)},
+        {"gravityScale", "1e20", 1.0f, joint(&JointSettingsData::gravityScale)},
+        {"dampingRatio", "-0.5", 0.3f, joint(&JointSettingsData::dampingRatio)},
+        {"Duration", "0", 120.0f, Field(&GameDataSO::PvpSettings, &PvpData::Duration)},
+        {"SpawnDelay", "1e9", 0.3f, Field(&GameDataSO::HeadStartSettings, &HeadStartData::SpawnDelay)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.value);
+        LogCapture log;
+        EXPECT_FLOAT_EQ(c.parse(std::string("{\"") + c.key + "\": " + c.value + "}"), c.builtIn);
+        EXPECT_EQ(log.lines.size(), 1u);
+        EXPECT_TRUE(log.Has(std::string("\"") + c.key + "\"")) << "the warning names the key";
+    }
+    // Inside the range, the value is taken as it stands, with nothing to say.
+    GameDataSO data;
+    LogCapture log;
+    ASSERT_TRUE(data.GameSettings().ParseJson(R"({"ScaleFactor": 3.5, "GravityFactor": -2})"));
+    EXPECT_FLOAT_EQ(data.GameSettings().Data().ScaleFactor, 3.5f);
+    EXPECT_FLOAT_EQ(data.GameSettings().Data().GravityFactor, -2.0f);
+    EXPECT_TRUE(log.lines.empty());
 }
 
 TEST(GameSettingsParsing, GetJsonWritesWhatParseJsonReads) {

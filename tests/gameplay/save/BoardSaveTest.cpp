@@ -1,9 +1,14 @@
-// The board's save and restore across relaunches, unreadable records, and saves
-// asked for while a merge is under way.
+// The board's save and restore across relaunches, records with bad values or
+// too many pieces, unreadable records, and saves asked for while a merge is
+// under way.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -11,6 +16,7 @@
 #include "core/save/IUserPrefs.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/json/Json.hpp"
+#include "engine/scene/GameObject.hpp"
 #include "gameplay/board/LevelContentSaveData.hpp"
 #include "gameplay/contracts/BoardSignals.hpp"
 #include "gameplay/contracts/TypeIndexConstants.hpp"
@@ -52,11 +58,63 @@ struct LogCapture {
     LogCapture() {
         engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Error) errors.emplace_back(line);
+            if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
         });
     }
     ~LogCapture() { engine::Log::SetSink(nullptr); }
+    static bool Has(const std::vector<std::string>& lines, std::string_view text) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
     std::vector<std::string> errors;
+    std::vector<std::string> warnings;
 };
+
+// The process's umask while one lives.
+struct UmaskFor {
+    explicit UmaskFor(mode_t mask) : before(::umask(mask)) {}
+    ~UmaskFor() { ::umask(before); }
+    UmaskFor(const UmaskFor&) = delete;
+    UmaskFor& operator=(const UmaskFor&) = delete;
+    mode_t before;
+};
+
+// Every piece but the held one goes, so the next restore starts on an empty board.
+void ClearBoard(HeadlessGame& run) {
+    for (GamePiece* piece : BoardPieces(run)) engine::Destroy(piece->GetGameObject());
+    run.RunFrames(1);
+}
+
+// Puts `text` in the store as the Classic board and restores it on the running board, at once.
+void Restore(HeadlessGame& run, const std::string& text) {
+    ClearBoard(run);
+    run.Resolve<IUserPrefs>().SetText(GameManager::ClassicSaveKey, text);
+    run.Board().LoadLevelContent();
+}
+
+std::vector<int> Types(const std::vector<GamePiece*>& pieces) {
+    std::vector<int> types;
+    for (const GamePiece* piece : pieces) types.push_back(piece->TypeIndex);
+    return types;
+}
+
+// The copies of unreadable values kept in the data folder, by name.
+std::vector<std::filesystem::path> KeptCopies(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("level_content_save_data.unreadable-") && name.ends_with(".json"))
+            copies.push_back(entry.path());
+    }
+    return copies;
+}
+
+std::string Contents(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 TEST(BoardSave, ThirtyPiecesComeBackAfterARelaunchWithTypesPositionsAndScore) {
     TempFolder folder;
@@ -120,30 +178,124 @@ TEST(BoardSave, TheStoredTextOfABoard) {
               R"({"Item1":4,"Item2":{"X":0.5,"Y":-3.0,"Z":0.0}}],"Score":42})");
 }
 
-TEST(BoardSave, AnUnreadableRecordRestoresAnEmptyBoardLogsAndStaysStored) {
-    const char* unreadable[] = {
+TEST(BoardSave, OneBadValueCostsOnlyItsOwnPieceOrTheScore) {
+    // Three good pieces around one bad entry, or a bad score beside them.
+    const std::string a = R"({"Item1":0,"Item2":{"X":-2.0,"Y":-5.0,"Z":0.0}})";
+    const std::string b = R"({"Item1":1,"Item2":{"X":0.0,"Y":-5.0,"Z":0.0}})";
+    const std::string c = R"({"Item1":2,"Item2":{"X":2.0,"Y":-5.0,"Z":0.0}})";
+    const auto board = [&](const std::string& bad, const std::string& score) {
+        return R"({"GamePieceSaveData":[)" + a + "," + bad + "," + b + "," + c + R"(],"Score":)" + score + "}";
+    };
+    const auto good = [&](const std::string& score) {
+        return R"({"GamePieceSaveData":[)" + a + "," + b + "," + c + R"(],"Score":)" + score + "}";
+    };
+    struct Case {
+        std::string what;
+        std::string text;
+        int score;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {"a type past the int range", board(R"({"Item1":2147483648,"Item2":{"X":1.0,"Y":-3.0,"Z":0.0}})", "9"), 9,
+         "stored piece 1 has no type"},
+        {"a type with a fraction", board(R"({"Item1":1.5,"Item2":{"X":1.0,"Y":-3.0,"Z":0.0}})", "9"), 9,
+         "stored piece 1 has no type"},
+        {"a type as text", board(R"({"Item1":"3","Item2":{"X":1.0,"Y":-3.0,"Z":0.0}})", "9"), 9,
+         "stored piece 1 has no type"},
+        {"no type", board(R"({"Item2":{"X":1.0,"Y":-3.0,"Z":0.0}})", "9"), 9, "stored piece 1 has no type"},
+        {"a null piece", board("null", "9"), 9, "stored piece 1 has no type"},
+        {"a piece that is no record", board("[3,1.0,-3.0]", "9"), 9, "stored piece 1 has no type"},
+        {"a null position", board(R"({"Item1":3,"Item2":null})", "9"), 9, "stored piece 1 has no position"},
+        {"a position past the float range", board(R"({"Item1":3,"Item2":{"X":1e39,"Y":-3.0,"Z":0.0}})", "9"), 9,
+         "stored piece 1 has no position"},
+        {"a position of no number", board(R"({"Item1":3,"Item2":{"X":"NaN","Y":-3.0,"Z":0.0}})", "9"), 9,
+         "stored piece 1 has no position"},
+        {"a position without Y", board(R"({"Item1":3,"Item2":{"X":1.0,"Z":0.0}})", "9"), 9,
+         "stored piece 1 has no position"},
+        {"a score with a fraction", good("1.5"), 0, "stored score"},
+        {"a null score", good("null"), 0, "stored score"},
+        {"a score below 0", good("-5"), 0, "stored score"},
+        {"a score past the int range", good("2147483648"), 0, "stored score"},
+        {"a score as text", good(R"("9")"), 0, "stored score"},
+    };
+    TempFolder folder;
+    HeadlessGame run(10, HeadlessGame::Until::Deployed, folder.Path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        Restore(run, c.text);
+        EXPECT_EQ(Types(BoardPieces(run)), (std::vector<int>{0, 1, 2}));
+        EXPECT_EQ(run.Resolve<ScoreService>().GetCurrentClassicScore(), c.score);
+        EXPECT_TRUE(LogCapture::Has(log.warnings, c.warning));
+        EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    }
+}
+
+TEST(BoardSave, ARestoreSpawnsNoMorePiecesThanTheBoxHoldsWithOneWarning) {
+    std::string text = R"({"GamePieceSaveData":[)";
+    for (int i = 0; i < 1000; ++i) {
+        const float x = -4.0f + 0.2f * static_cast<float>(i % 40);
+        const float y = -5.5f + 0.4f * static_cast<float>(i / 40);
+        text += (i ? "," : "") + engine::json::ToJsonText(GamePieceSavePair{i % 3, {x, y, 0.0f}});
+    }
+    text += R"(],"Score":12})";
+    TempFolder folder;
+    HeadlessGame run(16, HeadlessGame::Until::Deployed, folder.Path());
+    LogCapture log;
+    Restore(run, text);
+    const std::vector<GamePiece*> restored = BoardPieces(run);
+    ASSERT_EQ(restored.size(), static_cast<std::size_t>(GameManager::kMaxRestoredPieces));
+    // The first ones in stored order.
+    for (std::size_t i = 0; i < restored.size(); ++i) ASSERT_EQ(restored[i]->TypeIndex, static_cast<int>(i % 3)) << i;
+    EXPECT_EQ(run.Resolve<ScoreService>().GetCurrentClassicScore(), 12);
+    EXPECT_EQ(std::count_if(
+                  log.warnings.begin(), log.warnings.end(),
+                  [](const std::string& line) { return line.find("more pieces than the box") != std::string::npos; }),
+              1);
+    EXPECT_TRUE(LogCapture::Has(log.warnings, "600 past the first 400"));
+}
+
+TEST(BoardSave, AnUnreadableRecordRestoresAnEmptyBoardAndIsKeptBesideTheStoreBeforeTheNextSave) {
+    const std::string unreadable[] = {
         R"({"GamePieceSaveData":[{"Item1":2,"Item2":{"X":0.5,"Y":-3.0,"Z":0.0}}],"Score":4)",  // cut short
-        R"({"GamePieceSaveData":[{"Item1":"two","Item2":{"X":0.5,"Y":-3.0,"Z":0.0}}],"Score":4})",
-        R"({"GamePieceSaveData":[{"Item1":2,"Item2":{"X":null,"Y":-3.0,"Z":0.0}}],"Score":4})",
         R"({"GamePieceSaveData":{"Item1":2},"Score":4})",
+        R"({"GamePieceSaveData":null,"Score":4})",
         R"([1,2,3])",
         "\x01\x02not json",
+        // Deeper than outside JSON may nest.
+        R"({"GamePieceSaveData":[)" + std::string(200, '[') + std::string(200, ']') + R"(],"Score":4})",
     };
-    for (const char* text : unreadable) {
-        SCOPED_TRACE(text);
+    for (const std::string& text : unreadable) {
+        SCOPED_TRACE(text.substr(0, 80));
         TempFolder folder;
         {
             HeadlessGame run(5, HeadlessGame::Until::Deployed, folder.Path());
             run.Resolve<IUserPrefs>().SetText(GameManager::ClassicSaveKey, text);
         }
         LogCapture log;
-        HeadlessGame again(6, HeadlessGame::Until::Deployed, folder.Path());
+        // The copy is the player's own whatever the umask.
+        HeadlessGame again = [&] {
+            const UmaskFor none(0);
+            return HeadlessGame(6, HeadlessGame::Until::Deployed, folder.Path());
+        }();
         EXPECT_TRUE(BoardPieces(again).empty());
         EXPECT_EQ(again.Resolve<ScoreService>().GetCurrentClassicScore(), 0);
-        EXPECT_TRUE(std::any_of(log.errors.begin(), log.errors.end(), [](const std::string& line) {
-            return line.find("stored board") != std::string::npos;
-        }));
+        EXPECT_TRUE(LogCapture::Has(log.errors, "stored board"));
         EXPECT_EQ(again.Resolve<IUserPrefs>().GetText(GameManager::ClassicSaveKey), text);
+        std::vector<std::filesystem::path> copies = KeptCopies(folder.Path());
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(Contents(copies[0]), text);
+        struct stat info {};
+        ASSERT_EQ(::stat(copies[0].c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0600u);
+        EXPECT_TRUE(LogCapture::Has(log.warnings, copies[0].filename().string()));
+
+        // The spawn loop's first save replaces the stored text; the copy stays.
+        ASSERT_TRUE(again.RunUntil(
+            [&] { return again.Resolve<IUserPrefs>().GetText(GameManager::ClassicSaveKey) != text; }, 3));
+        EXPECT_EQ(Pieces(Stored(again)), std::vector<Piece>{});
+        EXPECT_EQ(KeptCopies(folder.Path()), copies);
+        EXPECT_EQ(Contents(copies[0]), text);
     }
 }
 

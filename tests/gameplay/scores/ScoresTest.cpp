@@ -1,9 +1,23 @@
-// The Classic score and its stored best across runs and relaunches; the play-time counters and pauses.
+// The Classic score and its stored best across runs and relaunches; the play-time counters and pauses;
+// stored numbers at and past the int limits.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/common/VorelProduct.hpp"
 #include "core/save/IUserPrefs.hpp"
+#include "core/save/SaveKeys.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "engine/ui/Text.hpp"
 #include "gameplay/contracts/BoardSignals.hpp"
+#include "gameplay/hud/ScoreHud.hpp"
 #include "gameplay/scores/ClassicModeTimer.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
 #include "gameplay/scores/CustomTimer.hpp"
@@ -140,6 +154,116 @@ TEST(PlayTime, ACustomTimerCountsPlayingSecondsOnlyAndStopsWhenDisposed) {
     timer.Dispose();
     run.Engine().App().RunFor(3.0);
     EXPECT_EQ(timer.Second(), 5);
+}
+
+// Values put in the game's store before it starts, as a player (or another build) may have left them.
+void StoreBeforeLaunch(const std::filesystem::path& folder,
+                       const std::vector<std::pair<std::string_view, std::string>>& values) {
+    engine::PlayerPrefsSettings settings;
+    settings.folder = folder.string();
+    settings.format = VorelProduct().PrefsFormat;
+    engine::PlayerPrefs prefs(settings);
+    for (const auto& [key, text] : values) prefs.SetString(key, text);
+    ASSERT_TRUE(prefs.Save());
+}
+
+std::string Board(const std::string& score) {
+    // Two pieces of type 0 on each other: they merge as soon as the run goes on.
+    return R"({"GamePieceSaveData":[{"Item1":0,"Item2":{"X":-2.5,"Y":-5.4,"Z":0.0}},)"
+           R"({"Item1":0,"Item2":{"X":-2.5,"Y":-4.6,"Z":0.0}}],"Score":)" +
+           score + "}";
+}
+
+// The sanitizers of the test build abort on any int overflow, so each of these runs is the check that none
+// happens; the stored values past the limits are read as their defaults, with a warning naming the key.
+TEST(StoredNumbers, ScoresCountsAndTimesAtAndPastTheIntLimits) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        const char* what;
+        std::string best, plays, seconds, score;
+        int bestRead, playsAfterStart, secondsRead, scoreRestored, scoreAfterMerge;
+        std::vector<std::string_view> warned;
+    };
+    const Case cases[] = {
+        {"at the limits",
+         "2147483647",
+         "2147483647",
+         "2147483520.0",
+         "2147483646",
+         kMax,
+         kMax,
+         2147483520,
+         kMax - 1,
+         kMax,
+         {}},
+        {"past the limits",
+         "-5",
+         "2147483648",
+         "1e30",
+         "-7",
+         0,
+         1,
+         0,
+         0,
+         4,
+         {SaveKeys::kClassicHighScore, SaveKeys::kTotalGamePlayCount, SaveKeys::kClassicGameModeDuration,
+          "stored score"}},
+        {"not numbers",
+         "1.5",
+         R"("3")",
+         R"("NaN")",
+         "null",
+         0,
+         1,
+         0,
+         0,
+         4,
+         {SaveKeys::kClassicHighScore, SaveKeys::kTotalGamePlayCount, SaveKeys::kClassicGameModeDuration,
+          "stored score"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        StoreBeforeLaunch(folder.Path(), {{SaveKeys::kClassicHighScore, c.best},
+                                          {SaveKeys::kTotalGamePlayCount, c.plays},
+                                          {SaveKeys::kClassicGameModeDuration, c.seconds},
+                                          {GameManager::ClassicSaveKey, Board(c.score)}});
+        std::vector<std::string> warnings;
+        engine::Log::SetSink([&warnings](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+        });
+        HeadlessGame run(17, HeadlessGame::Until::Deployed, folder.Path());
+        ClassicScoreManager& classic = Classic(run);
+        EXPECT_EQ(classic.HighScore(), c.bestRead);
+        EXPECT_EQ(run.Resolve<IUserPrefs>().Get(SaveKeys::kTotalGamePlayCount, -1), c.playsAfterStart);
+        EXPECT_EQ(run.Resolve<ClassicModeTimer>().Second(), c.secondsRead);
+        EXPECT_EQ(classic.CurrentScore(), c.scoreRestored);
+        ASSERT_TRUE(run.RunUntil([&] { return classic.CurrentScore() != c.scoreRestored; }, 3));
+        EXPECT_EQ(classic.CurrentScore(), c.scoreAfterMerge);
+        classic.UpdateScore(kMax);
+        EXPECT_EQ(classic.CurrentScore(), kMax);
+        run.Flow().FailGame();
+        EXPECT_EQ(run.Resolve<IUserPrefs>().Get(SaveKeys::kClassicHighScore, -1), kMax);
+        engine::Log::SetSink(nullptr);
+        for (std::string_view key : c.warned) {
+            EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [&](const std::string& line) {
+                return line.find(key) != std::string::npos;
+            })) << key;
+        }
+    }
+}
+
+TEST(StoredNumbers, TheScorePanelShowsScoresAtBothIntLimits) {
+    TempFolder folder;
+    HeadlessGame run(18, HeadlessGame::Until::Deployed, folder.Path());
+    auto* hud = run.Engine().Scenes().FindObjectOfType<ScoreHud>();
+    ASSERT_NE(hud, nullptr);
+    run.RunFrames(1);
+    Classic(run).LoadScore(std::numeric_limits<int>::max());
+    EXPECT_EQ(hud->ScoreText->GetText(), "2,147,483,647");
+    // Never what a restore gives, but no int makes the panel overflow.
+    Classic(run).LoadScore(std::numeric_limits<int>::min());
+    EXPECT_EQ(hud->ScoreText->GetText(), "-2,147,483,648");
 }
 
 }  // namespace
