@@ -1,6 +1,7 @@
 // bench-deps: vorel_app gameplay_board gameplay_pieces engine_runtime box2d
 //
-// The real game, headless, against bare Box2D and against its goals. Printed, each figure with its goal:
+// The real game, headless (the tests' HeadlessGame), against bare Box2D and against its goals. Printed, each figure
+// with its goal:
 //   - pile ratios: the game's frame with 50, 100 and 200 pieces on the board (not alive, so they pile and touch
 //     without merging the count away) against a bare Box2D world made from the game's own bodies at that moment
 //     (positions, velocities, sleep, every enabled collider, mass, damping, gravity) in the game's box; once with
@@ -23,13 +24,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <memory>
-#include <stdexcept>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "app/VorelGame.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/components/CircleCollider2D.hpp"
@@ -41,6 +39,7 @@
 #include "gameplay/board/BoardTemplates.hpp"
 #include "gameplay/board/GameManager.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
+#include "support/HeadlessGame.hpp"
 
 namespace {
 
@@ -48,6 +47,7 @@ using Clock = std::chrono::steady_clock;
 using vorel::BoxLayout;
 using vorel::GameManager;
 using vorel::GamePiece;
+using vorel::testing::HeadlessGame;
 
 const Clock::time_point kMainStart = Clock::now();
 
@@ -71,37 +71,24 @@ engine::Vector2 PiecePosition(int i) {
             BoxLayout::kFloorTop + 0.45f + static_cast<float>(i / kColumns) * kSpacing};
 }
 
-// The game, started headless (or windowed) in a temporary folder, until its board is up.
+// The real game on the fixture the tests use (tests/support/HeadlessGame: headless, virtual clock, a temporary data
+// folder), started until a piece is held for the timed runs, or until the run is deployed (the first frame that shows
+// the board) for the launches; a windowed launch opens the same game with a window and the default audio. The board
+// is read once: the fixture's own Held() looks it up on every call, which the timed loops would pay for.
 struct Game {
-    std::filesystem::path folder;
-    std::unique_ptr<engine::Engine> engine;
+    HeadlessGame game;
     GameManager* board = nullptr;
 
-    explicit Game(std::uint64_t seed, bool headless = true, bool heldPiece = true) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vorel-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        folder = pattern;
-        engine::EngineOptions options;
-        options.Line.Headless = headless;
-        options.Line.DataDir = folder.string();
-        options.Line.Seed = seed;
-        if (headless) options.Audio = engine::AudioOutput::None;
-        engine = std::make_unique<engine::Engine>(std::move(options));
-        vorel::RegisterGame(*engine);
-        const bool up = engine->RunUntil(
-            [this, heldPiece] {
-                board = engine->Scenes().FindObjectOfType<GameManager>();
-                return board && board->IsActiveAndEnabled() && (!heldPiece || board->SpawnedGamePiece);
-            },
-            20);
-        if (!up) throw std::runtime_error("the board did not come up");
-    }
-    ~Game() {
-        engine.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+    explicit Game(std::uint64_t seed, HeadlessGame::Until until = HeadlessGame::Until::HeldPiece, bool windowed = false)
+        : game(seed, until, {}, windowed ? OpenWindow : std::function<void(engine::EngineOptions&)>{}),
+          board(&game.Board()) {}
+
+    static void OpenWindow(engine::EngineOptions& options) {
+        options.Line.Headless = false;
+        options.Audio.reset();
     }
 
+    engine::Engine& Engine() { return game.Engine(); }
     GamePiece* Held() const {
         GamePiece* p = board->SpawnedGamePiece.Get();
         return p && !p->IsReleased && !p->IsDying() ? p : nullptr;
@@ -126,7 +113,7 @@ struct Game {
             }
         }
         std::erase_if(board->GamePieces, [](const auto& p) { return !p || p->GetGameObject().IsDestroyed(); });
-        engine->RunFrames(1);
+        Engine().RunFrames(1);
         std::erase_if(board->GamePieces, [](const auto& p) { return !p; });
     }
     void SetSleeping(bool allowed) {
@@ -148,7 +135,7 @@ struct Bare {
     b2World world;
 
     explicit Bare(Game& game) : world(b2Vec2(0, 0)) {
-        const engine::Vector2 g = game.engine->Physics().World().Gravity();
+        const engine::Vector2 g = game.Engine().Physics().World().Gravity();
         world.SetGravity({g.x, g.y});
         b2BodyDef groundDef;
         b2Body* ground = world.CreateBody(&groundDef);
@@ -218,7 +205,7 @@ PileFigures TimePile(Game& game, Bare& bare) {
     std::vector<double> gameUs, bareUs;
     for (int round = 0; round < 21; ++round) {
         const auto a = Clock::now();
-        game.engine->RunFrames(30);
+        game.Engine().RunFrames(30);
         const auto b = Clock::now();
         for (int i = 0; i < 25; ++i) bare.world.Step(kStep, 8, 3);
         const auto c = Clock::now();
@@ -238,12 +225,12 @@ void PileRatios() {
         Game game(3);
         game.Spawn(count);
         game.SetSleeping(false);
-        game.engine->App().RunFor(4.0);
+        game.Engine().App().RunFor(4.0);
         game.RemoveStrays();
         Bare awakeCopy(game);
         const PileFigures awake = TimePile(game, awakeCopy);
         game.SetSleeping(true);
-        game.engine->RunUntil([&] { return game.AllAsleep(); }, 120);
+        game.Engine().RunUntil([&] { return game.AllAsleep(); }, 120);
         Bare asleepCopy(game);
         PileFigures asleep = TimePile(game, asleepCopy);
         asleep.asleep = game.AllAsleep();
@@ -274,11 +261,11 @@ void PlayedFrames() {
     Game game(11);
     game.Spawn(200);
     game.SetSleeping(false);
-    game.engine->App().RunFor(3.0);
+    game.Engine().App().RunFor(3.0);
     std::vector<double> ms;
     for (int frame = 0; frame < 1800; ++frame) {
         const auto a = Clock::now();
-        game.engine->RunFrames(1);
+        game.Engine().RunFrames(1);
         ms.push_back(Micros(Clock::now() - a) / 1000.0);
     }
     std::sort(ms.begin(), ms.end());
@@ -290,7 +277,7 @@ void PlayedFrames() {
 // ---- child processes --------------------------------------------------------------------------------------------
 
 int LaunchChild(bool windowed) {
-    Game game(5, !windowed, /*heldPiece=*/false);
+    Game game(5, HeadlessGame::Until::Deployed, windowed);
     std::printf("launch_ms %.2f\n", Micros(Clock::now() - kMainStart) / 1000.0);
     return 0;
 }
@@ -303,7 +290,7 @@ int ScriptedChild() {
     for (int i = 0; i < 100; ++i) {
         for (int waited = 0; !game.Held() && waited < 300; ++waited) {
             const auto a = Clock::now();
-            game.engine->RunFrames(1);
+            game.Engine().RunFrames(1);
             frameMs.push_back(Micros(Clock::now() - a) / 1000.0);
         }
         if (!game.Held()) break;
@@ -317,7 +304,7 @@ int ScriptedChild() {
     std::vector<double> writeMs;
     for (int i = 0; i < 7; ++i) {
         const auto a = Clock::now();
-        game.engine->Prefs().Save();
+        game.Engine().Prefs().Save();
         writeMs.push_back(Micros(Clock::now() - a) / 1000.0);
     }
     std::sort(frameMs.begin(), frameMs.end());

@@ -27,8 +27,10 @@ using TempFolder = testing_files::TempFolder;
 
 class HeadlessEngine {
 public:
+    // configure may set further options before the engine is made (a launch bench opens a window).
     explicit HeadlessEngine(std::uint64_t seed = 1, std::filesystem::path dataFolder = {},
-                            engine::ProductInfo product = {}) {
+                            engine::ProductInfo product = {},
+                            const std::function<void(engine::EngineOptions&)>& configure = {}) {
         if (dataFolder.empty()) {
             ownFolder_.emplace("vorel-engine");
             dataFolder = ownFolder_->Path();
@@ -40,6 +42,7 @@ public:
         options.Line.DataDir = folder_.string();
         options.Line.Seed = seed;
         options.Audio = engine::AudioOutput::None;
+        if (configure) configure(options);
         engine_ = std::make_unique<engine::Engine>(std::move(options));
     }
     ~HeadlessEngine() { Stop(); }

@@ -54,9 +54,11 @@ public:
     };
 
     // dataFolder: a folder of the caller's that outlives the game (a relaunch over the same
-    // stored values); empty makes a temporary one, removed with the game.
-    explicit HeadlessGame(std::uint64_t seed = 1, Until until = Until::HeldPiece, std::filesystem::path dataFolder = {})
-        : headless_(seed, std::move(dataFolder), VorelProduct()) {
+    // stored values); empty makes a temporary one, removed with the game. configure: as for
+    // HeadlessEngine.
+    explicit HeadlessGame(std::uint64_t seed = 1, Until until = Until::HeldPiece, std::filesystem::path dataFolder = {},
+                          const std::function<void(engine::EngineOptions&)>& configure = {})
+        : headless_(seed, std::move(dataFolder), VorelProduct(), configure) {
         RegisterGame(Engine());
         const bool started = RunUntil(
             [this, until] {
