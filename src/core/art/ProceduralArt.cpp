@@ -639,21 +639,24 @@ Texture ProceduralArt::Piece(const PieceTheme& theme, int index, int sizePx) {
     if (index < 0 || index >= theme.PieceCount() || sizePx <= 0) return {};
     const std::string key =
         "art/piece/" + std::string(theme.Key()) + "/" + std::to_string(index) + "/" + std::to_string(sizePx);
+    // Drawn when first shown, so the drawing holds copies (a theme is one instance for the process).
     return CachedCairoTexture(renderer_, key, sizePx, sizePx,
-                              [&](cairo_t* cr) { DrawPiece(cr, sizePx, theme.PieceColor(index), &theme, index); });
+                              [sizePx, color = theme.PieceColor(index), themePtr = &theme, index](cairo_t* cr) {
+                                  DrawPiece(cr, sizePx, color, themePtr, index);
+                              });
 }
 
 Texture ProceduralArt::ShadedCircle(Color color, int sizePx) {
     if (sizePx <= 0) return {};
     return CachedCairoTexture(renderer_, "art/ball/" + ColorKey(color) + "/" + std::to_string(sizePx), sizePx, sizePx,
-                              [&](cairo_t* cr) { DrawPiece(cr, sizePx, color, nullptr, 0); });
+                              [sizePx, color](cairo_t* cr) { DrawPiece(cr, sizePx, color, nullptr, 0); });
 }
 
 Texture ProceduralArt::Face(FaceExpression expression, int sizePx) {
     if (sizePx <= 0) return {};
     return CachedCairoTexture(renderer_,
                               "art/face/" + std::to_string(static_cast<int>(expression)) + "/" + std::to_string(sizePx),
-                              sizePx, sizePx, [&](cairo_t* cr) { DrawFace(cr, sizePx, expression); });
+                              sizePx, sizePx, [sizePx, expression](cairo_t* cr) { DrawFace(cr, sizePx, expression); });
 }
 
 bool ProceduralArt::IsTintableIcon(IconKind icon) {
@@ -677,7 +680,7 @@ Texture ProceduralArt::Icon(IconKind icon, int sizePx) {
     if (sizePx <= 0) return {};
     return CachedCairoTexture(renderer_,
                               "art/icon/" + std::to_string(static_cast<int>(icon)) + "/" + std::to_string(sizePx),
-                              sizePx, sizePx, [&](cairo_t* cr) { DrawIcon(cr, sizePx, icon); });
+                              sizePx, sizePx, [sizePx, icon](cairo_t* cr) { DrawIcon(cr, sizePx, icon); });
 }
 
 NineSlice ProceduralArt::Panel(const PanelStyle& style) {
@@ -689,7 +692,7 @@ NineSlice ProceduralArt::Panel(const PanelStyle& style) {
     std::string key = "art/panel/" + ColorKey(style.fill) + ColorKey(style.lip) + ColorKey(style.rim) + "/" +
                       std::to_string(r) + "/" + std::to_string(style.rimWidth) + "/" + std::to_string(style.lipHeight) +
                       (style.dropShadow ? "/s" : "");
-    Texture t = CachedCairoTexture(renderer_, key, size, size, [&](cairo_t* cr) {
+    Texture t = CachedCairoTexture(renderer_, key, size, size, [style, r, pad, body](cairo_t* cr) {
         const double x = pad, y = pad, w = body, h = body;
         if (style.dropShadow) {
             // Stacked faint rounded rects: a cheap blur.

@@ -125,18 +125,18 @@ Texture DrawCairoTexture(Renderer2D& renderer, int width, int height, const std:
 }
 
 Texture CachedCairoTexture(Renderer2D& renderer, const std::string& key, int width, int height,
-                           const std::function<void(cairo_t*)>& draw) {
+                           std::function<void(cairo_t*)> draw) {
+    if (width <= 0 || height <= 0) return {};
     return renderer.Textures().GetOrCreate(key, [&]() -> Texture {
-        auto& kept = KeptPictures();
-        if (auto found = kept.find(key); found != kept.end()) {
-            if (found->second.width == width && found->second.height == height) {
-                return Upload(renderer, width, height, found->second.Unpack());
+        return renderer.CreateTextureLater(width, height, [key, width, height, draw = std::move(draw)] {
+            auto& kept = KeptPictures();
+            if (auto found = kept.find(key); found != kept.end()) {
+                if (found->second.width == width && found->second.height == height) return found->second.Unpack();
             }
-        }
-        const std::vector<uint32_t> pixels = DrawPixels(width, height, draw);
-        if (pixels.empty()) return {};
-        kept.insert_or_assign(key, KeptPicture::Pack(width, height, pixels));
-        return Upload(renderer, width, height, pixels);
+            std::vector<uint32_t> pixels = DrawPixels(width, height, draw);
+            if (!pixels.empty()) kept.insert_or_assign(key, KeptPicture::Pack(width, height, pixels));
+            return pixels;
+        });
     });
 }
 

@@ -279,7 +279,7 @@ TEST(TextureCache, MakesEachKeyOnceAndRetriesFailures) {
     EXPECT_FALSE(r->Textures().Find("bad"));
 }
 
-TEST(TextureCache, ACairoPictureIsDrawnOncePerProcessAndUploadedToEachRenderer) {
+TEST(TextureCache, ACairoPictureIsDrawnWhenFirstShownAndOncePerProcess) {
     // A gradient beside clear pixels and a flat bar: pixels that repeat and pixels that do not.
     int drawn = 0;
     auto draw = [&drawn](cairo_t* cr) {
@@ -307,13 +307,17 @@ TEST(TextureCache, ACairoPictureIsDrawnOncePerProcessAndUploadedToEachRenderer) 
     ASSERT_TRUE(first && second);
     const Texture a = engine::CachedCairoTexture(*first, key, 32, 32, draw);
     EXPECT_EQ(engine::CachedCairoTexture(*first, key, 32, 32, draw), a) << "the renderer's own cache first";
+    ASSERT_TRUE(a.IsValid());
+    EXPECT_EQ(a.Width(), 32);
+    EXPECT_FALSE(a.IsMade()) << "nothing is drawn before the texture is";
+    EXPECT_EQ(drawn, 0);
     auto seenFirst = shown(*first, a);
+    EXPECT_TRUE(a.IsMade());
     first.reset();  // a later engine of the same process, with a renderer of its own
     const Texture b = engine::CachedCairoTexture(*second, key, 32, 32, draw);
-    EXPECT_EQ(drawn, 1);
-    ASSERT_TRUE(b.IsValid());
     EXPECT_EQ(second->Textures().Find(key), b);
     auto seenSecond = shown(*second, b);
+    EXPECT_EQ(drawn, 1) << "uploaded from the picture the first renderer had drawn";
     ASSERT_TRUE(seenFirst && seenSecond);
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {
@@ -324,8 +328,15 @@ TEST(TextureCache, ACairoPictureIsDrawnOncePerProcessAndUploadedToEachRenderer) 
     // A key asked at another size is drawn again at that size.
     second->Textures().Clear();
     const Texture larger = engine::CachedCairoTexture(*second, key, 40, 40, draw);
+    EXPECT_NE(larger.Raw(), nullptr);
     EXPECT_EQ(drawn, 2);
     EXPECT_EQ(larger.Width(), 40);
+
+    // One its renderer outlived is never made.
+    const Texture orphan = engine::CachedCairoTexture(*second, "test/orphan", 8, 8, draw);
+    second.reset();
+    EXPECT_EQ(orphan.Raw(), nullptr);
+    EXPECT_EQ(drawn, 2);
 }
 
 TEST(Texture, OutlivingItsRendererIsSafe) {
