@@ -1,4 +1,4 @@
-// bench-deps: vorel_app gameplay_board gameplay_pieces engine_runtime box2d
+// bench-deps: vorel_app gameplay_board gameplay_pieces engine_runtime ui_panels box2d
 //
 // The real game, headless (the tests' HeadlessGame), against bare Box2D and against its goals. Printed, each figure
 // with its goal:
@@ -10,7 +10,9 @@
 //     pieces that spilled out of the box are removed first, and the count left is printed;
 //   - the p50, p99 and longest frame of a 200-piece game, its pile kept awake;
 //   - launch to the first frame that shows the board (wall ms from main, in a process of its own), headless and
-//     windowed (under xvfb-run when there is no display);
+//     windowed (under xvfb-run when there is no display), and on to the first playable frame (a held piece waits
+//     for the player, the loading scene and the loading panel gone) in wall ms and in seconds of the game's clock
+//     (virtual headless: the waits of the loading screen, the framework's start-up and the loading panel);
 //   - scripted drops per second of wall time (launch excluded) and the peak RSS at the end of that run (its own
 //     process too, so nothing else is counted in it).
 
@@ -28,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Time.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/components/CircleCollider2D.hpp"
@@ -80,7 +83,7 @@ struct Game {
     GameManager* board = nullptr;
 
     explicit Game(std::uint64_t seed, HeadlessGame::Until until = HeadlessGame::Until::HeldPiece, bool windowed = false)
-        : game(seed, until, {}, windowed ? OpenWindow : std::function<void(engine::EngineOptions&)>{}),
+        : game(seed, until, {}, {}, windowed ? OpenWindow : std::function<void(engine::EngineOptions&)>{}),
           board(&game.Board()) {}
 
     static void OpenWindow(engine::EngineOptions& options) {
@@ -278,7 +281,11 @@ void PlayedFrames() {
 
 int LaunchChild(bool windowed) {
     Game game(5, HeadlessGame::Until::Deployed, windowed);
-    std::printf("launch_ms %.2f\n", Micros(Clock::now() - kMainStart) / 1000.0);
+    const double boardMs = Micros(Clock::now() - kMainStart) / 1000.0;
+    const bool playable = game.game.RunUntil([&] { return game.Held() && !game.game.IsLoadingScreenUp(); }, 20);
+    if (!playable) return 1;
+    std::printf("launch_ms %.2f playable_ms %.2f game_s %.3f\n", boardMs, Micros(Clock::now() - kMainStart) / 1000.0,
+                game.Engine().GetTime().UnscaledTime());
     return 0;
 }
 
@@ -342,20 +349,26 @@ void Launches() {
             }
             prefix = "xvfb-run -a ";
         }
-        std::vector<double> runs;
+        std::vector<double> runs, playable, gameSeconds;
         for (int i = 0; i < 5; ++i) {
-            double ms = 0;
+            double ms = 0, playableMs = 0, seconds = 0;
             if (std::sscanf(RunSelf(prefix, windowed ? "--launch windowed" : "--launch headless").c_str(),
-                            "launch_ms %lf", &ms) == 1)
+                            "launch_ms %lf playable_ms %lf game_s %lf", &ms, &playableMs, &seconds) == 3) {
                 runs.push_back(ms);
+                playable.push_back(playableMs);
+                gameSeconds.push_back(seconds);
+            }
         }
+        const char* kind = windowed ? "windowed" : "headless";
         if (runs.empty()) {
-            std::printf("launch to the first board frame, %s: failed\n", windowed ? "windowed" : "headless");
+            std::printf("launch to the first board frame, %s: failed\n", kind);
             continue;
         }
         std::printf("launch to the first board frame, %s%s: median %.1f ms of %zu, best %.1f ms (goal <= %d ms)\n",
-                    windowed ? "windowed" : "headless", prefix.empty() ? "" : " (xvfb-run)", Median(runs), runs.size(),
+                    kind, prefix.empty() ? "" : " (xvfb-run)", Median(runs), runs.size(),
                     *std::min_element(runs.begin(), runs.end()), windowed ? 200 : 60);
+        std::printf("  and to the first playable frame: median %.1f ms, %.3f s of %s\n", Median(playable),
+                    Median(gameSeconds), windowed ? "real time" : "virtual time");
     }
 }
 

@@ -17,7 +17,6 @@
 #include "engine/di/TypeName.hpp"
 #include "engine/physics/components/Physics2D.hpp"
 #include "engine/scene/SceneManager.hpp"
-#include "engine/sdk/AnalyticsRecorder.hpp"
 #include "features/daily/DailyModeTimer.hpp"
 #include "features/daily/DailyScoreManager.hpp"
 #include "features/experience/ExperienceService.hpp"
@@ -26,9 +25,10 @@
 #include "features/pvp/PvPScoreManager.hpp"
 #include "features/pvp/PvpService.hpp"
 #include "gameplay/analytics/AnalyticService.hpp"
+#include "gameplay/analytics/FrameworkAdPacing.hpp"
+#include "gameplay/analytics/FrameworkEventTracker.hpp"
 #include "gameplay/analytics/IAdPacing.hpp"
 #include "gameplay/analytics/IEventTracker.hpp"
-#include "gameplay/analytics/RecorderEventTracker.hpp"
 #include "gameplay/analytics/TrackWatermelon.hpp"
 #include "gameplay/board/GameArea.hpp"
 #include "gameplay/board/GameAreaBound.hpp"
@@ -106,15 +106,9 @@ void GameSceneInstaller::InstallBindings(engine::di::Container& c) {
     // This scope's own registry of tracks; it shares the main scope's stored switch.
     c.Install<MusicServiceInstaller>();
     Single<LevelService>(c);
-    // Where the analytics events go until the framework facade takes them: the engine's recorder,
-    // appending to the data folder's analytics.jsonl.
-    c.Bind<engine::AnalyticsRecorder>()
-        .FromMethod([](engine::di::Container& k) {
-            return std::make_shared<engine::AnalyticsRecorder>(k.Resolve<engine::Application>()->DataFolder());
-        })
-        .AsSingle();
-    c.Bind<IEventTracker>().To<RecorderEventTracker>().FromNew<engine::AnalyticsRecorder>().AsSingle();
-    c.Bind<IAdPacing>().To<AdPacingStandIn>().FromNew<>().AsSingle();
+    // Events and ad pacing go through the framework facade.
+    c.Bind<IEventTracker>().To<FrameworkEventTracker>().FromNew<>().AsSingle();
+    c.Bind<IAdPacing>().To<FrameworkAdPacing>().FromNew<>().AsSingle();
     Single<AnalyticService>(c)
         .FromNew<SignalBus, GameStateHandler, DataService, ScoreService, IPvpService, IAdPacing, IEventTracker>();
     // The scene's markers are bound by the scene builder: the three bounds by id, the fail line.

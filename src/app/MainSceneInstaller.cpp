@@ -6,7 +6,9 @@
 #include "core/appservices/ApplicationService.hpp"
 #include "core/appservices/CameraService.hpp"
 #include "core/appservices/DesktopApplicationPlatform.hpp"
+#include "core/appservices/ISceneInterstitial.hpp"
 #include "core/appservices/SceneService.hpp"
+#include "core/eventbus/EventBusInstaller.hpp"
 #include "core/haptics/HapticServiceInstaller.hpp"
 #include "core/injection/ContextService.hpp"
 #include "core/music/MusicComponent.hpp"
@@ -14,6 +16,7 @@
 #include "core/music/MusicServiceInstaller.hpp"
 #include "core/music/MusicType.hpp"
 #include "core/save/SaveService.hpp"
+#include "core/settings/VorelSettingsInstaller.hpp"
 #include "core/sound/SoundBank.hpp"
 #include "core/sound/SoundServiceInstaller.hpp"
 #include "core/sound/SoundSettingsData.hpp"
@@ -36,6 +39,8 @@
 #include "features/daily/DailyGameManager.hpp"
 #include "features/dailyreward/DailyRewardInstaller.hpp"
 #include "features/leaderboard/LeaderboardService.hpp"
+#include "framework/facade/VorelFramework.hpp"
+#include "framework/settings/VorelFrameworkSettings.hpp"
 #include "gameplay/contracts/AddDailyLifeSignal.hpp"
 #include "gameplay/contracts/BoardSignals.hpp"
 #include "gameplay/contracts/GameStateHandler.hpp"
@@ -44,30 +49,51 @@
 #include "gameplay/data/GameSOInstaller.hpp"
 #include "gameplay/player/DataService.hpp"
 #include "ui/panels/ChangeUIStateSignal.hpp"
+#include "ui/panels/PanelLoadingScreen.hpp"
 #include "ui/panels/PanelService.hpp"
+#include "ui/widgets/LoadingPanelTemplate.hpp"
 
 namespace vorel {
 
 using engine::di::SignalBus;
 
-MainSceneInstaller::MainSceneInstaller(engine::Engine& engine, std::string gameSceneName,
-                                       VorelFrameworkSettings settings, CurrencySettings currencySettings)
-    : engine_(engine),
-      gameSceneName_(std::move(gameSceneName)),
-      settings_(std::move(settings)),
-      currencySettings_(std::move(currencySettings)) {}
+namespace {
+
+// The reload interstitial through the framework's facade, on the working copy of its settings.
+class FacadeSceneInterstitial final : public ISceneInterstitial {
+public:
+    explicit FacadeSceneInterstitial(const VorelFrameworkSettings& settings) : settings_(settings) {}
+
+    bool HasAdOnGameSceneReload() const override { return settings_.HasAdOnGameSceneReload(); }
+    void ShowInterstitial(const std::string& placement, std::function<void()> completed) override {
+        VorelFramework::ShowInterstitial(
+            placement, [completed = std::move(completed)](bool) { completed(); }, {}, /*shouldCheckRating=*/true);
+    }
+
+private:
+    const VorelFrameworkSettings& settings_;
+};
+
+}  // namespace
+
+MainSceneInstaller::MainSceneInstaller(engine::Engine& engine, ComposedHook onComposed,
+                                       CurrencySettings currencySettings)
+    : engine_(engine), onComposed_(std::move(onComposed)), currencySettings_(std::move(currencySettings)) {}
 
 MainSceneInstaller::~MainSceneInstaller() {
     ReleaseContainer();
 }
 
 void MainSceneInstaller::InstallBindings(engine::di::Container& c) {
-    BindEngine(c);
-    // The framework's sound tuning (its record of the framework settings; defaults until remote values come).
-    c.Bind<SoundSettingsData>().FromInstance(std::make_shared<SoundSettingsData>());
+    // The services' settings objects, which their bindings below read.
+    c.Install<VorelSettingsInstaller>();
+    // The framework scope's working copy, with the remote values start-up applied.
+    const VorelFrameworkSettings& settings = *c.Resolve<VorelFrameworkSettings>();
+    // The sound tuning as the settings hold it when the scene is composed (after start-up).
+    c.Bind<SoundSettingsData>().FromInstance(std::make_shared<SoundSettingsData>(settings.SoundSettings()));
 
     // The game data is parsed here: the main scene's DataService takes it, and every game scene shares it.
-    GameSOInstaller gameData(settings_, gameData_, spriteDatabase_, particleDatabase_, powerUpDatabase_, pvpDatabase_);
+    GameSOInstaller gameData(settings, gameData_, spriteDatabase_, particleDatabase_, powerUpDatabase_, pvpDatabase_);
     c.Install(gameData);
 
     // Every main-scope signal may fire with nobody listening.
@@ -84,13 +110,23 @@ void MainSceneInstaller::InstallBindings(engine::di::Container& c) {
     c.Bind<DesktopApplicationPlatform, IApplicationPlatform>().FromInstance(
         std::make_shared<DesktopApplicationPlatform>(engine_));
     Single<ApplicationService>(c).FromMethod([](engine::di::Container& k) {
-        return std::make_shared<ApplicationService>(*k.Resolve<engine::Application>(),
-                                                    *k.Resolve<engine::tween::TweenManager>(),
-                                                    *k.Resolve<IApplicationPlatform>(), ApplicationService::Settings{});
+        const auto& framework = *k.Resolve<VorelFrameworkSettings>();
+        return std::make_shared<ApplicationService>(
+            *k.Resolve<engine::Application>(), *k.Resolve<engine::tween::TweenManager>(),
+            *k.Resolve<IApplicationPlatform>(),
+            ApplicationService::Settings{framework.enableUnloadUnusedAsset, framework.enableGarbageCollection});
     });
     Single<PanelService>(c).FromNew<SignalBus, engine::SceneManager>();
-    Single<SceneService>(c).FromMethod([gameScene = gameSceneName_](engine::di::Container& container) {
-        return std::make_shared<SceneService>(*container.Resolve<engine::SceneManager>(), gameScene);
+    // The scene service hides its loads behind the panel service's loading panel and asks the
+    // framework for the reload interstitial.
+    c.Bind<ILoadingScreen>().To<PanelLoadingScreen>().FromNew<PanelService>();
+    c.Bind<ISceneInterstitial>().To<FacadeSceneInterstitial>().FromMethod([](engine::di::Container& k) {
+        return std::make_shared<FacadeSceneInterstitial>(*k.Resolve<VorelFrameworkSettings>());
+    });
+    Single<SceneService>(c).FromMethod([](engine::di::Container& k) {
+        return std::make_shared<SceneService>(*k.Resolve<SceneService::Settings>(), *k.Resolve<engine::SceneManager>(),
+                                              *k.Resolve<ILoadingScreen>(), *k.Resolve<ISceneInterstitial>(),
+                                              *k.Resolve<IApplicationPlatform>());
     });
     Single<DataService>(c).FromNew<IUserPrefs, GameDataSO, ContextService>();
     Single<CameraService>(c).FromMethod([](engine::di::Container& k) {
@@ -100,7 +136,7 @@ void MainSceneInstaller::InstallBindings(engine::di::Container& c) {
         // The engine draws the UI after every camera: there is no UI camera.
         engine::Camera* uiCamera =
             k.HasBinding<engine::Camera>("UICamera") ? k.Resolve<engine::Camera>("UICamera").get() : nullptr;
-        return std::make_shared<CameraService>(CameraService::Settings{}, uiCamera, sceneCamera,
+        return std::make_shared<CameraService>(*k.Resolve<CameraService::Settings>(), uiCamera, sceneCamera,
                                                *k.Resolve<engine::Time>());
     });
     c.Install<MusicServiceInstaller>();
@@ -114,6 +150,7 @@ void MainSceneInstaller::InstallBindings(engine::di::Container& c) {
     c.Bind<SaveService, IUserPrefs>().FromNew<engine::PlayerPrefs>().AsSingle();
     c.Install<SoundServiceInstaller>();
     c.Install<HapticServiceInstaller>();
+    c.Install<EventBusInstaller>();
     c.Install<DailyRewardInstaller>();
 
     if (auto context = c.TryResolve<ContextService>()) context->AddContainer(c);
@@ -137,26 +174,12 @@ void MainSceneInstaller::InstallBindings(engine::di::Container& c) {
         sortOrder += 10;
         c.Bind<engine::ui::Canvas>().FromInstance(canvas).WithId(id);
     }
+    LoadingPanelTemplate::Register(engine_.Scenes(), *c.Resolve<PanelService>(), engine_.Renderer());
 
     // The effects, a pool per name; they register with the sound service as the scene wakes.
     engine::GameObject& sounds = GetScene().CreateGameObject("Sounds", &GetTransform());
     SoundBank::Shared().BuildSoundObjects(sounds, c);
     BuildMusicObjects(c);
-}
-
-// The engine's services, owned by the engine and outliving every scene: game objects receive them
-// through the container, never from the engine itself.
-void MainSceneInstaller::BindEngine(engine::di::Container& c) {
-    c.Bind<engine::Application>().FromInstance(engine_.App());
-    c.Bind<engine::Time>().FromInstance(engine_.GetTime());
-    c.Bind<engine::SceneManager>().FromInstance(engine_.Scenes());
-    c.Bind<engine::Physics2D>().FromInstance(engine_.Physics());
-    c.Bind<engine::tween::TweenManager>().FromInstance(engine_.Tweens());
-    c.Bind<engine::Renderer2D>().FromInstance(engine_.Renderer());
-    c.Bind<engine::TextRenderer>().FromInstance(engine_.Text());
-    c.Bind<engine::Input>().FromInstance(engine_.Input());
-    c.Bind<engine::PlayerPrefs>().FromInstance(engine_.Prefs());
-    c.Bind<engine::AudioDevice>().FromInstance(engine_.Audio());
 }
 
 void MainSceneInstaller::BuildMusicObjects(engine::di::Container& c) {
@@ -180,10 +203,14 @@ void MainSceneInstaller::BuildMusicObjects(engine::di::Container& c) {
     }
 }
 
+void MainSceneInstaller::OnComposed() {
+    if (onComposed_) onComposed_(*this);
+}
+
 void MainSceneInstaller::OnInitialized() {
-    // The main scene outlives every game scene, so the music plays on across reloads.
+    // The main scene outlives every game scene, so the music plays on across reloads. The scene
+    // service has started loading the game scene as it initialised.
     Container().Resolve<MusicService>()->Play(MusicType::Common::GamePlay);
-    Container().Resolve<SceneService>()->LoadGameScene(false);
 }
 
 ContextService* MainSceneInstaller::Context() const {

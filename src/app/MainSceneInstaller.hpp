@@ -2,14 +2,18 @@
 // MainSceneInstaller: composes the main scene, which stays loaded for the whole
 // run of the app: declares the main-scope signals, binds the main services in
 // their fixed order, runs the services' installers, pushes its container onto
-// ContextService, binds the currencies, the panel factory and the four canvases,
-// and once the services have initialised loads the game scene beside it.
+// ContextService, binds the currencies, the panel factory and the four canvases;
+// the scene service loads the game scene beside it as the services initialise.
+//
+// Its container is a child of the framework's, run by the scene's framework
+// injector: the engine's services and the framework settings' one working copy
+// come from there, read by reference, so remote values reach the game.
 
+#include <functional>
 #include <string>
 
 #include "app/StandIns.hpp"
 #include "core/injection/SceneContext.hpp"
-#include "framework/settings/VorelFrameworkSettings.hpp"
 #include "gameplay/data/GameDataSO.hpp"
 #include "gameplay/data/GameDatabases.hpp"
 
@@ -26,9 +30,11 @@ public:
     // The identifiers the main scene's canvases are bound under, back to front.
     static constexpr const char* kCanvasIds[] = {"MainSceneCanvas", "MenuCanvas", "PopupCanvas", "FeedbackCanvas"};
 
-    // The engine outlives the scene; its services are bound here for every game object to receive.
-    MainSceneInstaller(engine::Engine& engine, std::string gameSceneName, VorelFrameworkSettings settings,
-                       CurrencySettings currencySettings = {});
+    // What the composition does once the scope is composed (the templates that need its data).
+    using ComposedHook = std::function<void(MainSceneInstaller&)>;
+
+    // The engine outlives the scene.
+    MainSceneInstaller(engine::Engine& engine, ComposedHook onComposed = {}, CurrencySettings currencySettings = {});
     ~MainSceneInstaller() override;
 
     void InstallBindings(engine::di::Container& container) override;
@@ -36,17 +42,16 @@ public:
     GameDataSO& GameData() { return gameData_; }
 
 protected:
-    // The first load of the game scene.
+    void OnComposed() override;
+    // The music, once the services are up.
     void OnInitialized() override;
     ContextService* Context() const override;
 
 private:
-    void BindEngine(engine::di::Container& c);
     void BuildMusicObjects(engine::di::Container& c);
 
     engine::Engine& engine_;
-    std::string gameSceneName_;
-    VorelFrameworkSettings settings_;
+    ComposedHook onComposed_;
     CurrencySettings currencySettings_;
     GameDataSO gameData_;
     SpriteDatabase spriteDatabase_;

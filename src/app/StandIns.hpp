@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/analytics/IAdPacing.hpp"
-
 namespace vorel {
 
 // ---- Services not built yet: empty singletons that hold their place in the binding order ----
@@ -20,13 +18,6 @@ class LevelService final {};       // the level sets and the level in play
 class NoInternetService final {};  // the no-internet check while playing
 class GiftService final {};        // the level-up theme gifts
 class TutorialService final {};    // the tutorials' hands and their canvas
-
-// What the ad service counts for interstitial pacing; nothing paces them yet.
-class AdPacingStandIn final : public IAdPacing {
-public:
-    void OnGameStarted() override {}
-    void IncreaseInterstitialCounter() override {}
-};
 
 // ---- Signals of the level service: declared in the game scene; nothing fires them yet --------
 struct LevelStartedSignal {

@@ -3,8 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "app/FrameworkScenes.hpp"
 #include "app/GameSceneInstaller.hpp"
 #include "app/MainSceneInstaller.hpp"
+#include "core/appservices/ApplicationService.hpp"
+#include "core/appservices/MainCameraHandler.hpp"
 #include "core/injection/ContextService.hpp"
 #include "core/injection/Injectable.hpp"
 #include "engine/app/Time.hpp"
@@ -45,6 +48,7 @@ namespace {
 constexpr float kCameraSize = 10.0f;
 constexpr float kCameraY = 1.9f;
 constexpr float kAimLineWidth = 0.06f;
+constexpr engine::Color kBackdropTone = engine::Color::FromHex(0xFFE2B5);  // the backdrop's, under it
 
 // Where the scene injection finds the stack; set once the main scene is composed.
 struct ContextLink {
@@ -58,6 +62,15 @@ engine::GameObject& MakeObject(engine::Scene& scene, std::string name, engine::V
 }
 
 }  // namespace
+
+void BuildGameCamera(engine::Scene& scene, engine::di::Container& c) {
+    engine::GameObject& camera = MakeObject(scene, "Game Camera", {0, kCameraY, -10});
+    auto& view = camera.AddComponent<engine::Camera>();
+    view.SetOrthographicSize(kCameraSize);
+    view.SetBackgroundColor(kBackdropTone);
+    // It takes the main role from the main scene's camera while the game scene is open.
+    camera.AddComponent<MainCameraHandler>(c.Resolve<VorelFrameworkSettings>()->activeBottomBooster);
+}
 
 void BuildBoardObjects(engine::Scene& scene, engine::di::Container& c) {
     engine::Physics2D& physics = *c.Resolve<engine::Physics2D>();
@@ -87,9 +100,12 @@ void BuildBoardObjects(engine::Scene& scene, engine::di::Container& c) {
     GameHud::Build(scene, preview, renderer, *c.Resolve<engine::TextRenderer>());
 }
 
-void RegisterGame(engine::Engine& engine) {
+void RegisterGame(engine::Engine& engine, GameOptions options) {
+    // Once per app start, before the first scene.
+    ApplicationService::RunTimeInitialize(engine.Prefs());
     engine::SceneManager& scenes = engine.Scenes();
     BoardTemplates::ConfigureLayers(engine.Physics());
+    RegisterFrameworkTemplates(engine);
     auto link = std::make_shared<ContextLink>();
 
     scenes.SetInjectionHook([link](engine::Component& component) {
@@ -105,24 +121,32 @@ void RegisterGame(engine::Engine& engine) {
     });
 
     engine::Engine* owner = &engine;
-    scenes.RegisterScene("Scenes/" + std::string(kMainSceneName), [owner, link](engine::Scene& scene) {
+    const std::filesystem::path settingsFile = options.settingsFile;
+    // Build index 0: the app starts here, and a restart comes back here.
+    scenes.RegisterScene("Scenes/" + std::string(kLoadingSceneName), [owner, settingsFile](engine::Scene& scene) {
+        AddFrameworkInjector(scene, *owner, settingsFile);
+        BuildLoadingScreen(scene, *owner, kMainSceneName);
+    });
+
+    scenes.RegisterScene("Scenes/" + std::string(kMainSceneName), [owner, link, settingsFile](engine::Scene& scene) {
         engine::GameObject& camera = MakeObject(scene, "Main Camera", {0, kCameraY, -10});
         camera.SetTag(engine::Camera::kMainCameraTag);
         auto& view = camera.AddComponent<engine::Camera>();
         view.SetOrthographicSize(kCameraSize);
-        view.SetBackgroundColor(engine::Color::FromHex(0xFFE2B5));  // the backdrop's tone, under it
-
+        view.SetBackgroundColor(kBackdropTone);
+        // A start here builds the framework scope first; the injector then runs the main context
+        // as its child.
+        AddFrameworkInjector(scene, *owner, settingsFile);
         engine::GameObject& root = scene.CreateGameObject("MainSceneContext");
-        auto& installer = root.AddComponent<MainSceneInstaller>(*owner, std::string(kGameSceneName),
-                                                                VorelFrameworkSettings::LoadBuiltIn());
-        installer.Compose(nullptr);
-        BoardTemplates::RegisterFruitTheme(owner->Scenes(), installer.GameData(), owner->Renderer());
-        ComboText::RegisterTemplates(owner->Scenes(), owner->GetTime());
-        // After the themes: it fills the obstacle slots of every collection.
-        RegisterObstacleTemplates(owner->Scenes(), installer.GameData(), owner->Renderer());
-        BoardTemplates::RegisterEffects(owner->Scenes(), *installer.Container().Resolve<ParticleDatabase>());
-        RegisterEndOfRunPopups(owner->Scenes(), *installer.Container().Resolve<PanelService>(), owner->Renderer());
-        link->context = installer.Container().Resolve<ContextService>();
+        root.AddComponent<MainSceneInstaller>(*owner, [owner, link](MainSceneInstaller& installer) {
+            BoardTemplates::RegisterFruitTheme(owner->Scenes(), installer.GameData(), owner->Renderer());
+            ComboText::RegisterTemplates(owner->Scenes(), owner->GetTime());
+            // After the themes: it fills the obstacle slots of every collection.
+            RegisterObstacleTemplates(owner->Scenes(), installer.GameData(), owner->Renderer());
+            BoardTemplates::RegisterEffects(owner->Scenes(), *installer.Container().Resolve<ParticleDatabase>());
+            RegisterEndOfRunPopups(owner->Scenes(), *installer.Container().Resolve<PanelService>(), owner->Renderer());
+            link->context = installer.Container().Resolve<ContextService>();
+        });
     });
 
     scenes.RegisterScene("Scenes/" + std::string(kGameSceneName), [link](engine::Scene& scene) {
@@ -132,10 +156,11 @@ void RegisterGame(engine::Engine& engine) {
         engine::GameObject& root = scene.CreateGameObject("GameSceneContext");
         auto& installer = root.AddComponent<GameSceneInstaller>(*context, *main->Resolve<GameDataSO>());
         installer.Compose(main);
+        BuildGameCamera(scene, installer.Container());
         BuildBoardObjects(scene, installer.Container());
     });
 
-    scenes.LoadSceneAsync(kMainSceneName, engine::LoadSceneMode::Single);
+    scenes.LoadSceneAsync(options.firstScene, engine::LoadSceneMode::Single);
 }
 
 }  // namespace vorel

@@ -1,8 +1,11 @@
 #pragma once
-// RegisterGame: the game's composition root. Registers the scenes, names the
-// physics layers, plugs scene injection into the engine and starts the main
-// scene, which loads the game scene beside it and starts a run.
+// RegisterGame: the game's composition root. Registers the scenes (the loading
+// scene first: build index 0), names the physics layers, plugs scene injection
+// into the engine and starts the loading scene, which brings the framework up,
+// loads the main scene beside it and goes; the main scene loads the game scene
+// and starts a run.
 
+#include <filesystem>
 #include <string_view>
 
 namespace engine {
@@ -15,10 +18,21 @@ class Container;
 
 namespace vorel {
 
+inline constexpr std::string_view kLoadingSceneName = "LoadingScene";
 inline constexpr std::string_view kMainSceneName = "VorelMainScene";
 inline constexpr std::string_view kGameSceneName = "GameScene";
 
-void RegisterGame(engine::Engine& engine);
+struct GameOptions {
+    // The framework settings to run on in place of the built-in file (tuning runs, tests).
+    std::filesystem::path settingsFile;
+    // The scene the app starts at; a start at the main scene builds the framework scope there.
+    std::string_view firstScene = kLoadingSceneName;
+};
+
+void RegisterGame(engine::Engine& engine, GameOptions options = {});
+
+// The game scene's camera, which is the main camera while the scene is open.
+void BuildGameCamera(engine::Scene& scene, engine::di::Container& container);
 
 // The board's objects of the game scene: box, bounds, spawn point, fail line, input and preview;
 // the scene components the services need are bound into the game container.

@@ -1,8 +1,9 @@
 // The game's entry: parses the command line, makes the engine with the game's names,
-// registers the game and runs it from the main scene.
+// registers the game and runs it from the loading scene.
 
 #include <cstdio>
 #include <exception>
+#include <string>
 #include <utility>
 
 #include "app/VorelGame.hpp"
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
         engine::EngineOptions options;
         options.Line = parsed.Options;
         options.Product = vorel::VorelProduct();
+        options.Version = std::string(vorel::kVorelVersion);
+        options.Identifier = std::string(vorel::kVorelIdentifier);
         engine::Engine engine(std::move(options));
         vorel::RegisterGame(engine);
         return engine.Run();

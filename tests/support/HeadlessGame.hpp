@@ -3,7 +3,11 @@
 // starts a HeadlessEngine (virtual clock of 1/60 s a frame, a seed, a data folder:
 // a temporary one unless the caller keeps one for a relaunch), registers the game
 // and runs until the Classic run is deployed, so a caller begins inside a playing
-// run. Link vorel_app (it pulls in the rest).
+// run (by default with a held piece and the loading screens gone, so the run takes
+// the player's fingers). As a player does, it closes each full-screen ad of the
+// engine's ad network once its countdown has ended (so a rewarded video earns, and
+// the reload that waits for an interstitial goes on). Link vorel_app (it pulls in
+// the rest).
 //
 //   HeadlessGame game{/*seed*/ 7};
 //   auto& merges = game.Record<MatchHappenedSignal>();
@@ -28,6 +32,9 @@
 #include "core/common/VorelProduct.hpp"
 #include "core/injection/ContextService.hpp"
 #include "core/injection/SceneContext.hpp"
+#include "engine/app/Application.hpp"
+#include "engine/app/HookHandle.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/di/Container.hpp"
 #include "engine/di/SignalBus.hpp"
 #include "engine/di/Subscription.hpp"
@@ -35,10 +42,12 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "engine/sdk/AdNetwork.hpp"
 #include "gameplay/board/GameManager.hpp"
 #include "gameplay/flow/GameService.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
 #include "support/HeadlessEngine.hpp"
+#include "ui/panels/LoadingPanel.hpp"
 
 namespace vorel::testing {
 
@@ -46,23 +55,38 @@ class HeadlessGame {
 public:
     // Seconds of game time the start may take before the fixture gives up.
     static constexpr double kStartLimitSeconds = 10.0;
+    // Seconds a new board may take after a retry or a quit: the interstitial sat through, then
+    // the load behind the loading panel.
+    static constexpr double kReloadLimitSeconds = engine::AdNetwork::kInterstitialSeconds + 5.0;
 
     // How far the start runs before the constructor returns.
     enum class Until {
-        HeldPiece,  // the run is playing and the board has handed the player a held piece
+        HeldPiece,  // the run is playing, the board has handed the player a held piece, the loading screens are gone
         Deployed,   // the run is playing on a deployed board (a restore included); no held piece yet
     };
 
     // dataFolder: a folder of the caller's that outlives the game (a relaunch over the same
-    // stored values); empty makes a temporary one, removed with the game. configure: as for
-    // HeadlessEngine.
+    // stored values); empty makes a temporary one, removed with the game. options: the game's (a
+    // settings file to run on, the scene to start at). configure: as for HeadlessEngine, after the
+    // game's own engine options.
     explicit HeadlessGame(std::uint64_t seed = 1, Until until = Until::HeldPiece, std::filesystem::path dataFolder = {},
-                          const std::function<void(engine::EngineOptions&)>& configure = {})
-        : headless_(seed, std::move(dataFolder), VorelProduct(), configure) {
-        RegisterGame(Engine());
+                          GameOptions options = {}, const std::function<void(engine::EngineOptions&)>& configure = {})
+        : headless_(seed, std::move(dataFolder), VorelProduct(),
+                    [&configure](engine::EngineOptions& engineOptions) {
+                        engineOptions.Version = std::string(kVorelVersion);
+                        engineOptions.Identifier = std::string(kVorelIdentifier);
+                        if (configure) configure(engineOptions);
+                    }),
+          adCloser_(Engine().App().AddFrameHook(engine::FramePhase::Update, [this] { CloseEndedAd(); })) {
+        // The launch filters the engine log to errors, as a release does; tests read the game's
+        // warnings too, so the filter the test process had comes back.
+        const engine::LogLevel logLevel = engine::Log::GetLevel();
+        RegisterGame(Engine(), std::move(options));
+        engine::Log::SetLevel(logLevel);
         const bool started = RunUntil(
             [this, until] {
-                return IsBoardReady() && Flow().IsGamePlaying() && (until == Until::Deployed || Held() != nullptr);
+                return IsBoardReady() && Flow().IsGamePlaying() &&
+                       (until == Until::Deployed || (Held() != nullptr && !IsLoadingScreenUp()));
             },
             kStartLimitSeconds);
         if (!started) {
@@ -94,6 +118,12 @@ public:
     }
     GameManager& Board() { return Resolve<GameManager>(); }
     GameService& Flow() { return Resolve<GameService>(); }
+
+    // The loading scene's splash or a loading panel (which takes every finger) covers the screen.
+    bool IsLoadingScreenUp() {
+        engine::SceneManager& scenes = Engine().Scenes();
+        return scenes.GetSceneByName(kLoadingSceneName) || scenes.FindObjectOfType<LoadingPanel>(true);
+    }
 
     // The game scene is open and its board reports ready.
     bool IsBoardReady() {
@@ -154,6 +184,11 @@ public:
     }
 
 private:
+    void CloseEndedAd() {
+        engine::AdNetwork& ads = Engine().Ads();
+        if (ads.IsShowing() && ads.SecondsLeft() <= 0) ads.CloseAd();
+    }
+
     void MoveAndRelease(float x) {
         Board().TryMoveSpawnedGamePiece({x, 0, 0});  // the board keeps the piece's height
         Board().TryReleaseSpawnedGamePiece();
@@ -185,6 +220,7 @@ private:
     }
 
     HeadlessEngine headless_;
+    engine::HookHandle adCloser_;
     std::vector<std::unique_ptr<RecorderBase>> recorders_;
 };
 

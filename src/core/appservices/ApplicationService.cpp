@@ -39,9 +39,10 @@ ApplicationService::~ApplicationService() {
     }
 }
 
-void ApplicationService::RunTimeInitialize() {
+void ApplicationService::RunTimeInitialize(const engine::PlayerPrefs& prefs) {
     // The engine has no background-loading priority: its scene loads already run within the frame.
     engine::Log::SetLevel(engine::LogLevel::Error);
+    if (prefs.HasKey(kActiveLogTypeKey)) engine::Log::SetLevel(FilterFor(ActiveLogType(prefs)));
 }
 
 void ApplicationService::Initialize() {

@@ -55,8 +55,9 @@ public:
     ApplicationService(const ApplicationService&) = delete;
     ApplicationService& operator=(const ApplicationService&) = delete;
 
-    // Once per app start, before the first scene: the engine log keeps errors only.
-    static void RunTimeInitialize();
+    // Once per app start, before the first scene: the engine log keeps errors only, unless a log
+    // type was stored (SetActiveLogType), which then applies from launch on.
+    static void RunTimeInitialize(const engine::PlayerPrefs& prefs);
 
     // Frame rate, tweening capacity, screen sleep, then the low-memory handler.
     void Initialize() override;

@@ -30,6 +30,7 @@ void DesktopApplicationPlatform::KeepScreenOn() {
 }
 
 engine::Task<> DesktopApplicationPlatform::UnloadUnusedAssets() {
+    engine_.UnloadUnusedAssets();
     co_return;
 }
 

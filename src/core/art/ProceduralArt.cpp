@@ -729,4 +729,44 @@ NineSlice ProceduralArt::Panel(const PanelStyle& style) {
     return NineSlice{t, {b, b, b, b}, {p, p, p, p}};
 }
 
+Texture ProceduralArt::Ring(Color color, int sizePx, float band) {
+    if (sizePx <= 0 || band <= 0) return {};
+    const std::string key = "art/ring/" + ColorKey(color) + "/" + std::to_string(sizePx) + "/" +
+                            std::to_string(static_cast<int>(band * 1000));
+    return renderer_.Textures().GetOrCreate(key, [&] {
+        return DrawCairoTexture(renderer_, sizePx, sizePx, [&](cairo_t* cr) {
+            const double centre = sizePx / 2.0;
+            const double outer = centre - 1;
+            const double width = outer * std::min(band, 1.0f);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            CirclePath(cr, centre, centre, outer);
+            CirclePath(cr, centre, centre, outer - width);
+            SetSource(cr, color);
+            cairo_fill(cr);
+            // A light line just inside the outer edge: the band reads as raised.
+            cairo_arc(cr, centre, centre, outer - width * 0.22, 0, kTau);
+            cairo_set_line_width(cr, std::max(1.0, width * 0.12));
+            SetSource(cr, Lighten(color, 0.45f).WithAlpha(color.a * 0.7f));
+            cairo_stroke(cr);
+        });
+    });
+}
+
+Texture ProceduralArt::VerticalGradient(Color top, Color bottom, int heightPx) {
+    if (heightPx <= 0) return {};
+    const std::string key = "art/gradient/" + ColorKey(top) + ColorKey(bottom) + "/" + std::to_string(heightPx);
+    return renderer_.Textures().GetOrCreate(key, [&] {
+        constexpr int kWidth = 4;
+        return DrawCairoTexture(renderer_, kWidth, heightPx, [&](cairo_t* cr) {
+            cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, heightPx);
+            AddColorStop(p, 0, top);
+            AddColorStop(p, 1, bottom);
+            cairo_set_source(cr, p);
+            cairo_rectangle(cr, 0, 0, kWidth, heightPx);
+            cairo_fill(cr);
+            cairo_pattern_destroy(p);
+        });
+    });
+}
+
 }  // namespace vorel

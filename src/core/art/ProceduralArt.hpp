@@ -71,6 +71,11 @@ public:
     static bool IsTintableIcon(IconKind icon);
     // A panel or button with bevel and soft drop shadow, as a nine-slice.
     engine::NineSlice Panel(const PanelStyle& style);
+    // A ring of the colour on a sizePx square, its band `band` of the radius wide, with a soft
+    // light edge inside; the middle stays clear.
+    engine::Texture Ring(engine::Color color, int sizePx, float band);
+    // A strip 4 pixels wide from top to bottom colour, heightPx tall, for an image to stretch.
+    engine::Texture VerticalGradient(engine::Color top, engine::Color bottom, int heightPx);
 
 private:
     engine::Renderer2D& renderer_;

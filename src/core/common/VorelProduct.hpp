@@ -1,9 +1,15 @@
 #pragma once
-// VorelProduct: the names the game gives the engine at start.
+// VorelProduct: the names the game gives the engine at start, and its identity as a store
+// knows it (the version start-up compares with the latest one, the identifier of its store page).
+
+#include <string_view>
 
 #include "engine/app/ProductInfo.hpp"
 
 namespace vorel {
+
+inline constexpr std::string_view kVorelVersion = "1.0.0";
+inline constexpr std::string_view kVorelIdentifier = "com.vorelgames.merge";
 
 inline engine::ProductInfo VorelProduct() {
     engine::ProductInfo product;

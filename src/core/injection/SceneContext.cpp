@@ -9,12 +9,18 @@ SceneContext::~SceneContext() = default;
 void SceneContext::Compose(engine::di::Container* parent) {
     container_ = parent ? std::make_unique<engine::di::Container>(*parent) : std::make_unique<engine::di::Container>();
     container_->Install(*this);
+    OnComposed();
+}
+
+void SceneContext::Run(engine::di::Container* parent) {
+    if (!container_) Compose(parent);
+    if (container_->IsInitialized() || container_->IsDisposed()) return;
+    container_->Initialize();
+    OnInitialized();
 }
 
 void SceneContext::Start() {
-    if (!container_) return;
-    container_->Initialize();
-    OnInitialized();
+    if (autoRun_) Run(nullptr);
 }
 
 void SceneContext::Update() {

@@ -3,6 +3,10 @@
 // scene's builder calls Compose (the installer runs at once, so every object the
 // builder makes next is injected from this container); Start initialises the
 // services, Update and LateUpdate tick them, and the scene's end disposes them.
+//
+// The automatic run: while it is on (the default), Start runs the context by
+// itself, composing it without a parent when nobody did. An injector that runs
+// the context itself switches it off and calls Run, with the parent it chooses.
 
 #include <memory>
 
@@ -23,12 +27,20 @@ public:
     engine::di::Container& Container() const { return *container_; }
     bool IsComposed() const { return container_ != nullptr; }
 
+    bool AutoRun() const { return autoRun_; }
+    void SetAutoRun(bool autoRun) { autoRun_ = autoRun; }
+    // Composes (a child of parent) unless composed, then initialises the services unless they are.
+    void Run(engine::di::Container* parent);
+    bool HasRun() const { return container_ && container_->IsInitialized(); }
+
 protected:
     void Start() override;
     void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;
 
+    // Runs once the bindings are installed (the builder's or the injector's Compose).
+    virtual void OnComposed() {}
     // Runs after the services initialised.
     virtual void OnInitialized() {}
     // The stack this scene's container was pushed onto, if any (removed from at the scene's end).
@@ -38,6 +50,7 @@ protected:
 
 private:
     std::unique_ptr<engine::di::Container> container_;
+    bool autoRun_ = true;
 };
 
 }  // namespace vorel

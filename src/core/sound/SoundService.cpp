@@ -1,6 +1,7 @@
 #include "core/sound/SoundService.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "core/save/IUserPrefs.hpp"
@@ -86,8 +87,14 @@ void SoundService::TransitionToSnapshot(const MixerSnapshot& snapshot, float dur
 }
 
 void SoundServiceInstaller::InstallBindings(engine::di::Container& container) {
+    // The scope's sound settings (its VorelSettings), else the defaults.
     container.Bind<SoundService, ISoundService>()
-        .FromNew<IUserPrefs, engine::di::SignalBus, engine::AudioDevice>()
+        .FromMethod([](engine::di::Container& c) {
+            auto settings = c.TryResolve<SoundSettings>();
+            return std::make_shared<SoundService>(*c.Resolve<IUserPrefs>(), *c.Resolve<engine::di::SignalBus>(),
+                                                  *c.Resolve<engine::AudioDevice>(),
+                                                  settings ? *settings : SoundSettings{});
+        })
         .AsSingle();
     container.DeclareSignal<SoundStatusChangedSignal>().OptionalSubscriber();
 }

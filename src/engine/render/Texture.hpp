@@ -7,6 +7,7 @@
 // A renderer that never draws it (headless, without a screenshot) never pays
 // for it. Copies share what is made, so it is made once for all of them.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -50,6 +51,13 @@ public:
     // Whether its pixels exist (always, but for a deferred texture not used yet).
     bool IsMade() const { return handle_ != nullptr || (pending_ && !pending_->make); }
     bool operator==(const Texture& o) const { return handle_ == o.handle_ && pending_ == o.pending_; }
+    // How many Texture values share this one's handle (0 for an invalid one); a deferred one's copies share it
+    // whether or not it is made.
+    long ShareCount() const { return pending_ ? pending_.use_count() : handle_.use_count(); }
+    // Pixel bytes at four bytes a pixel; none for a deferred texture not made yet.
+    std::size_t Bytes() const {
+        return IsMade() ? static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4 : 0;
+    }
 
 private:
     struct Pending {

@@ -27,6 +27,11 @@ public:
     bool Remove(const std::string& key) { return textures_.erase(key) > 0; }
     void Clear() { textures_.clear(); }
     std::size_t Size() const { return textures_.size(); }
+    // Unloading unused assets: drops every texture that only the cache still holds (nothing drawn
+    // or kept elsewhere uses it), so the next ask makes it again. Returns how many went.
+    std::size_t DropUnused();
+    // Pixel bytes of the cached textures.
+    std::size_t Bytes() const;
 
 private:
     std::unordered_map<std::string, Texture> textures_;

@@ -284,4 +284,8 @@ void Engine::OnApplicationQuit() {
     if (presses_ && !presses_->End(app_->GetTime().FrameCount())) exitCode_ = 1;
 }
 
+std::size_t Engine::UnloadUnusedAssets() {
+    return renderer_->Textures().DropUnused();
+}
+
 }  // namespace engine

@@ -18,6 +18,7 @@
 // end of a frame once a change is a second old (or when the game flushes), and
 // waited for at pause and at quit (and by the destructor, last).
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -113,6 +114,10 @@ public:
     // (clamped to 1..240; 60 by default). Headless frames are virtual and not paced.
     void SetTargetFrameRate(int framesPerSecond);
     int TargetFrameRate() const { return targetFrameRate_; }
+
+    // Unloading unused assets: drops the cached textures that no live object uses (labels keep
+    // their own textures, which go with their objects). Returns how many textures went.
+    std::size_t UnloadUnusedAssets();
 
     // The frame whose PNG --screenshot writes (then the engine quits): --frames N, else the first.
     std::optional<std::int64_t> ScreenshotFrame() const { return shotFrame_; }

@@ -26,7 +26,7 @@ GameObject& Scene::AddObject(std::unique_ptr<Transform> transform, std::string n
     } else {
         target.roots_.push_back(&t);
     }
-    if (manager_->building_ > 0) manager_->built_.emplace_back(&t);
+    if (manager_->building_ > 0) manager_->NoteBuilt(t);
     return object;
 }
 

@@ -322,6 +322,18 @@ GameObject& SceneManager::Instantiate(std::string_view name, Vector3 position, f
     return InstantiateImpl(name, parent, &position, rotationZ);
 }
 
+GameObject& SceneManager::Instantiate(std::string_view name, Transform* parent, ComponentHook inject) {
+    auto outer = std::exchange(buildHook_, std::make_shared<const ComponentHook>(std::move(inject)));
+    try {
+        GameObject& root = InstantiateImpl(name, parent, nullptr, 0);
+        buildHook_ = std::move(outer);
+        return root;
+    } catch (...) {
+        buildHook_ = std::move(outer);
+        throw;
+    }
+}
+
 Scene* SceneManager::DefaultScene() const {
     return buildingScene_ ? buildingScene_ : active_;
 }
@@ -354,11 +366,14 @@ GameObject& SceneManager::InstantiateImpl(std::string_view name, Transform* pare
 void SceneManager::EndBuild() {
     if (--building_ > 0) return;  // a nested build: the outermost one finishes everything
     std::vector<Ref<Component>> built = std::exchange(built_, {});
+    auto hooks = std::exchange(builtHooks_, {});
     SortByExecutionOrder(built);
-    if (injectionHook_) {
-        for (auto& ref : built) {
-            if (Component* c = ref.Get()) injectionHook_(*c);
-        }
+    for (auto& ref : built) {
+        Component* c = ref.Get();
+        if (!c) continue;
+        auto own = hooks.find(c);
+        const ComponentHook& hook = own != hooks.end() ? *own->second : injectionHook_;
+        if (hook) hook(*c);
     }
     for (auto& ref : built) {
         if (Component* c = ref.Get()) Refresh(*c);
@@ -631,7 +646,12 @@ void SceneManager::Register(Component& component) {
     } else {
         InsertLive(component);
     }
-    if (building_ > 0) built_.emplace_back(&component);
+    if (building_ > 0) NoteBuilt(component);
+}
+
+void SceneManager::NoteBuilt(Component& component) {
+    built_.emplace_back(&component);
+    if (buildHook_) builtHooks_[&component] = buildHook_;
 }
 
 void SceneManager::InsertLive(Component& component) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -96,6 +97,10 @@ public:
     GameObject& Instantiate(std::string_view name, Transform* parent = nullptr);
     // The same with the root placed in the world before anything wakes.
     GameObject& Instantiate(std::string_view name, Vector3 position, float rotationZ, Transform* parent = nullptr);
+    // The same with inject run on the components of this tree in place of the injection hook, for
+    // a scope that fills what it makes from a container of its own (not the hook's). Components
+    // the tree's builder makes in nested instantiations take that build's hook.
+    GameObject& Instantiate(std::string_view name, Transform* parent, ComponentHook inject);
     // The hook for templates and scene loads (the DI container plugs in here).
     void SetInjectionHook(ComponentHook hook) { injectionHook_ = std::move(hook); }
 
@@ -208,6 +213,8 @@ private:
     void EndBuild();
     Scene* DefaultScene() const;
     GameObject& InstantiateImpl(std::string_view name, Transform* parent, const Vector3* position, float rotationZ);
+    // A component made while building: woken (and injected) at the outermost EndBuild.
+    void NoteBuilt(Component& component);
     void MoveTree(GameObject& root, Scene& to);
 
     const SceneEntry* FindEntry(std::string_view nameOrPath) const;
@@ -245,6 +252,9 @@ private:
     int building_ = 0;
     Scene* buildingScene_ = nullptr;
     std::vector<Ref<Component>> built_;
+    // The hook of the Instantiate being built, when it brought one, and the components made under it.
+    std::shared_ptr<const ComponentHook> buildHook_;
+    std::unordered_map<const Component*, std::shared_ptr<const ComponentHook>> builtHooks_;
     std::uint64_t nextSceneId_ = 1;
     int callbackDepth_ = 0;
     double time_ = 0;

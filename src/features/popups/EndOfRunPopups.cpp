@@ -87,6 +87,9 @@ B& MakeButton(engine::Renderer2D& renderer, const char* name, engine::Transform&
     button.SetTransition(engine::ui::Transition::Scale);
     B& behaviour = object.AddComponent<B>();
     behaviour.GetSettings().description = name;
+    // Each press is reported as "button_clicked" with the button's name.
+    behaviour.GetSettings().sendEvent = true;
+    behaviour.GetSettings().placement = name;
     // Centred a little above the middle: the lower edge is the button's lip.
     Label("Label", object.GetTransform(), {0, -size.y * 0.46f}, {size.x - 40, size.y * 0.7f}, fontSize,
           engine::Color::White(), 6)

@@ -1,7 +1,6 @@
 #pragma once
-// IEventTracker: where the game's analytics events go. The framework facade takes
-// this place once it exists; until then RecorderEventTracker hands them to the
-// engine's recorder.
+// IEventTracker: where the game's analytics events go (FrameworkEventTracker: through the
+// framework facade).
 
 #include <string_view>
 

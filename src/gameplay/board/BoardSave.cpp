@@ -96,6 +96,9 @@ bool GameManager::IsMergeRunning() const {
 void GameManager::WriteLevelContent() {
     const auto key = CurrentSaveKey();
     if (!key) return;
+    // A run left for a retry or the home screen keeps the save it had: the scene lives on behind the
+    // loading panel for a moment, and its spawn loop must not write back a board a retry deleted.
+    if (gameStateHandler_->CurrentGameState() == GameState::Quited) return;
     LevelContentSaveData record;
     for (const auto& p : GamePieces) {
         if (!p || p->IsDying() || IsHeldPiece(*p)) continue;

@@ -192,13 +192,13 @@ void GameService::RetryGame() {
     SetCurrentGameState(GameState::Quited);
     panelService_.HideAllMenu(false);
     saveService_.Delete(SaveKeys::kLevelContentSaveData);
-    sceneService_.LoadGameScene(true);
+    sceneService_.LoadGameScene(true).Forget();
 }
 
 void GameService::QuitGame() {
     SetCurrentGameState(GameState::Quited);
     panelService_.HideAllMenu(false);
-    sceneService_.LoadGameScene(true);
+    sceneService_.LoadGameScene(true).Forget();
 }
 
 LevelStartType GameService::GetLevelStartType(GameMode mode) const {

@@ -35,9 +35,11 @@ void BasePanel::DebugPanelData() const {
 }
 
 void BasePanel::InjectFrom(engine::di::Container& container) {
-    engine::di::Container* root = &container;
-    while (root->Parent()) root = root->Parent();
-    signalBus_ = &root->Bus();
+    // The outermost scope that sees the panels' signal: the main scene's, which outlives the game
+    // scene a panel may be made in (the framework scope above it does not know the signal).
+    engine::di::Container* scope = &container;
+    while (scope->Parent() && scope->Parent()->Bus().IsDeclared<ChangeUIStateSignal>()) scope = scope->Parent();
+    signalBus_ = &scope->Bus();
 }
 
 void BasePanel::Awake() {

@@ -1,2 +1,2 @@
 set(MODULE_DEPS engine_app engine_core engine_di engine_reactive engine_scene engine_task engine_tween engine_ui
-    core_injection ui_buttons json)
+    core_appservices core_injection ui_buttons json)

@@ -1,7 +1,10 @@
 #include "ui/widgets/DayOfMouthText.hpp"
 
+#include "engine/app/WallClock.hpp"
 #include "ui/widgets/DateText.hpp"
 #include "ui/widgets/TextController.hpp"
+
+VOREL_INJECTABLE_DEFINE(vorel::DayOfMouthText)
 
 namespace vorel {
 
@@ -15,7 +18,7 @@ TextController* DayOfMouthText::Text() {
 }
 
 void DayOfMouthText::OnEnable() {
-    if (auto* text = Text()) text->SetText(Format(CurrentUtcDate()));
+    if (auto* text = Text()) text->SetText(Format(CurrentUtcDate(clock_)));
 }
 
 }  // namespace vorel

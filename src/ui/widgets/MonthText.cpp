@@ -2,9 +2,12 @@
 
 #include <cctype>
 
+#include "engine/app/WallClock.hpp"
 #include "ui/widgets/DateText.hpp"
 #include "ui/widgets/MonthName.hpp"
 #include "ui/widgets/TextController.hpp"
+
+VOREL_INJECTABLE_DEFINE(vorel::MonthText)
 
 namespace vorel {
 
@@ -20,7 +23,7 @@ TextController* MonthText::Text() {
 }
 
 void MonthText::OnEnable() {
-    if (auto* text = Text()) text->SetText(Format(CurrentUtcDate()));
+    if (auto* text = Text()) text->SetText(Format(CurrentUtcDate(clock_)));
 }
 
 }  // namespace vorel

@@ -17,10 +17,12 @@
 #include "core/appservices/ApplicationService.hpp"
 #include "core/appservices/CameraService.hpp"
 #include "core/appservices/SceneService.hpp"
+#include "core/eventbus/EventBus.hpp"
 #include "core/haptics/HapticService.hpp"
 #include "core/injection/ContextService.hpp"
 #include "core/music/MusicService.hpp"
 #include "core/save/SaveService.hpp"
+#include "core/settings/VorelSettings.hpp"
 #include "core/sound/SoundService.hpp"
 #include "engine/di/TypeName.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -99,12 +101,18 @@ void ExpectComposed(engine::di::Container& c, const std::vector<Service>& expect
 
 TEST(Composition, TheMainSceneBindsAndInitialisesItsServicesInTheirOrderAndEachResolves) {
     HeadlessGame game;
-    ExpectComposed(
-        MainInstaller(game).Container(),
-        InOrder<ContextService, ApplicationService, PanelService, SceneService, DataService, CameraService,
-                MusicService, GameStateHandler, LuckySpinService, LeaderboardService, DailyGameManager, AdBreakService,
-                // then the services of the save, sound, haptic and daily-reward installers
-                SaveService, SoundService, HapticService, DailyRewardService>());
+    engine::di::Container& main = MainInstaller(game).Container();
+    ExpectComposed(main, InOrder<VorelSettings, ContextService, ApplicationService, PanelService, SceneService,
+                                 DataService, CameraService, MusicService, GameStateHandler, LuckySpinService,
+                                 LeaderboardService, DailyGameManager, AdBreakService,
+                                 // then the services of the save, sound, haptic, event-bus and daily-reward installers
+                                 SaveService, SoundService, HapticService, EventBus, DailyRewardService>());
+    // The services' settings objects are those of the scope's copy of the settings asset.
+    auto settings = main.Resolve<VorelSettings>();
+    EXPECT_EQ(main.Resolve<SceneService::Settings>().get(), &settings->sceneServiceSettings);
+    EXPECT_EQ(main.Resolve<CameraService::Settings>().get(), &settings->cameraServiceSettings);
+    EXPECT_EQ(main.Resolve<SceneService>()->ActiveScenes(),
+              (std::vector<std::string>{settings->SceneServiceSettings().GameScene.m_ScenePath}));
 }
 
 TEST(Composition, TheGameSceneBindsAndInitialisesItsServicesInTheirOrderAndEachResolves) {

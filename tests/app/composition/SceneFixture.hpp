@@ -34,12 +34,17 @@ inline GameSceneInstaller& GameInstaller(HeadlessGame& game) {
     return *installer;
 }
 
-// Asks the main scene for a new game scene and runs until its board is up; false on time-out.
+// Asks the main scene for a new game scene and runs until the load is over (its loading panel
+// gone) and the new board is up; false on time-out.
 inline bool ReloadGameScene(HeadlessGame& game) {
     engine::di::Container* before = &game.GameContainer();
-    game.Resolve<SceneService>().LoadGameScene(false);
+    engine::Task<> load = game.Resolve<SceneService>().LoadGameScene(false);
     return game.RunUntil(
-        [&] { return &game.GameContainer() != before && game.IsBoardReady() && game.Board().SpawnedGamePiece; }, 10.0);
+        [&] {
+            return load.IsDone() && &game.GameContainer() != before && game.IsBoardReady() &&
+                   game.Board().SpawnedGamePiece;
+        },
+        10.0);
 }
 
 // Every object of every open scene, active or not.

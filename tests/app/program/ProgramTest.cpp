@@ -46,10 +46,11 @@ class Program : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(fs::exists(kGame)) << kGame << " is built with the tests"; }
 
-    // Runs the game headless on the data folder for a few frames, with the launch's arguments.
+    // Runs the game headless on the data folder with the launch's arguments, for the two seconds
+    // a launch takes to bring its first run up behind the loading panel.
     Outcome Run(Launch launch) const {
         std::vector<std::string> args{kGame,      "--headless", "--seed",     "3",
-                                      "--frames", "20",         "--data-dir", data_.string()};
+                                      "--frames", "120",        "--data-dir", data_.string()};
         args.insert(args.end(), launch.args.begin(), launch.args.end());
         std::vector<char*> argv;
         for (auto& arg : args) argv.push_back(arg.data());

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,7 @@ public:
     void KeepScreenOn() override { screenKeptOn = true; }
     engine::Task<> UnloadUnusedAssets() override {
         ++unloads;
+        if (failUnload) throw std::runtime_error("unloading failed");
         co_return;
     }
     void CollectGarbageIncremental(std::uint64_t nanoSeconds) override { collections.push_back(nanoSeconds); }
@@ -37,6 +39,7 @@ public:
     int frameRate = 0;
     bool screenKeptOn = false;
     int unloads = 0;
+    bool failUnload = false;
     std::vector<std::uint64_t> collections;
     bool online = true;
 };

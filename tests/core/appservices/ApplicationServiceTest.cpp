@@ -52,10 +52,9 @@ TEST_F(ApplicationServiceTest, InitializeSetsFrameRateTweenCapacityAndScreenSlee
 }
 
 TEST_F(ApplicationServiceTest, LaunchFiltersTheEngineLogToErrorsAndTheStoredLogTypeWidensIt) {
-    ApplicationService::RunTimeInitialize();
-    EXPECT_EQ(engine::Log::GetLevel(), engine::LogLevel::Error);
-
     engine::PlayerPrefs& prefs = Engine().Prefs();
+    ApplicationService::RunTimeInitialize(prefs);
+    EXPECT_EQ(engine::Log::GetLevel(), engine::LogLevel::Error);
     EXPECT_EQ(ApplicationService::ActiveLogType(prefs), 3);
     struct Case {
         int logType;
@@ -70,6 +69,10 @@ TEST_F(ApplicationServiceTest, LaunchFiltersTheEngineLogToErrorsAndTheStoredLogT
         ApplicationService::SetActiveLogType(prefs, c.logType);
         EXPECT_EQ(engine::Log::GetLevel(), c.filter) << c.logType;
         EXPECT_EQ(prefs.GetInt("Vorel.ApplicationService..ActiveLogType", -1), c.logType);
+        // The stored type applies at the next launch.
+        engine::Log::SetLevel(engine::LogLevel::Info);
+        ApplicationService::RunTimeInitialize(prefs);
+        EXPECT_EQ(engine::Log::GetLevel(), c.filter) << c.logType;
     }
 }
 

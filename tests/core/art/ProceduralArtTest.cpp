@@ -88,5 +88,28 @@ TEST(ArtPieces, ThemeMarksOnTheBodyAreClippedToItAndTopMarksAreNot) {
     EXPECT_TRUE(Near(PixelAt(shot.get(), 146, 54), {0, 0, 0}, 0)) << PixelAt(shot.get(), 146, 54);
 }
 
+TEST(ArtLoading, TheRingKeepsItsMiddleClearAndTheGradientRunsTopToBottom) {
+    auto r = Headless(200, 200);
+    ASSERT_TRUE(r);
+    ProceduralArt art(*r);
+    const Color red = Color::FromHex(0xFF0000);
+    Texture ring = art.Ring(red, 100, 0.2f);
+    Texture gradient = art.VerticalGradient(Color::FromHex(0x0000FF), Color::FromHex(0x00FF00), 100);
+    ASSERT_TRUE(ring && gradient);
+    EXPECT_EQ(art.Ring(red, 100, 0.2f), ring) << "made once";
+    EXPECT_FALSE(art.Ring(red, 100, 0.1f) == ring);
+    ASSERT_TRUE(r->BeginFrame(Color::Black()));
+    r->DrawSprite(ring, {50, 100}, {100, 100});
+    r->DrawSprite(gradient, {150, 100}, {100, 200});
+    auto shot = r->ReadPixels();
+    r->EndFrame();
+    // Screen y up: the band near the ring's lower edge is red, the middle and the corner are clear.
+    EXPECT_TRUE(Near(PixelAt(shot.get(), 50, 57), {255, 0, 0}, 12)) << PixelAt(shot.get(), 50, 57);
+    EXPECT_TRUE(Near(PixelAt(shot.get(), 50, 100), {0, 0, 0}, 0)) << PixelAt(shot.get(), 50, 100);
+    EXPECT_TRUE(Near(PixelAt(shot.get(), 3, 53), {0, 0, 0}, 0)) << PixelAt(shot.get(), 3, 53);
+    EXPECT_TRUE(Near(PixelAt(shot.get(), 150, 198), {0, 0, 255}, 12)) << PixelAt(shot.get(), 150, 198);
+    EXPECT_TRUE(Near(PixelAt(shot.get(), 150, 1), {0, 255, 0}, 12)) << PixelAt(shot.get(), 150, 1);
+}
+
 }  // namespace
 }  // namespace vorel

@@ -339,6 +339,32 @@ TEST(TextureCache, ACairoPictureIsDrawnWhenFirstShownAndOncePerProcess) {
     EXPECT_EQ(drawn, 2);
 }
 
+TEST(TextureCache, UnloadingUnusedAssetsDropsOnlyWhatNothingElseHolds) {
+    auto r = Headless(32, 32);
+    ASSERT_TRUE(r);
+    engine::TextureCache& cache = r->Textures();
+    Texture held = cache.GetOrCreate("held", [&] { return White(*r); });
+    (void)cache.GetOrCreate("dropped", [&] { return White(*r); });
+    const std::size_t bytesOfBoth = cache.Bytes();
+    EXPECT_EQ(bytesOfBoth, 2 * held.Bytes());
+
+    EXPECT_EQ(cache.DropUnused(), 1u);
+    EXPECT_EQ(cache.Find("held"), held);
+    EXPECT_FALSE(cache.Find("dropped"));
+    EXPECT_EQ(cache.Bytes(), held.Bytes());
+
+    // Once its last user lets go, it goes with the next drop; a later ask makes it again.
+    held = Texture{};
+    EXPECT_EQ(cache.DropUnused(), 1u);
+    EXPECT_EQ(cache.Size(), 0u);
+    int made = 0;
+    (void)cache.GetOrCreate("held", [&] {
+        ++made;
+        return White(*r);
+    });
+    EXPECT_EQ(made, 1);
+}
+
 TEST(Texture, OutlivingItsRendererIsSafe) {
     Texture kept;
     {

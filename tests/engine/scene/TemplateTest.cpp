@@ -86,6 +86,22 @@ TEST_F(Templates, NestedTemplatesAreInjectedOnceAndWokenTogether) {
     EXPECT_EQ(scenetest::Only(log, "piece.Awake").size(), 2u);
 }
 
+TEST_F(Templates, AnInstantiationsOwnHookFillsItsTreeInPlaceOfTheSceneManagersInsideAnOuterBuild) {
+    // Inside a scene's build (nothing wakes before its end), one tree comes from a scope of its own.
+    world.RegisterScene("Scenes/Mixed", [this](Scene& s) {
+        s.CreateGameObject("Loose").AddComponent<Probe>("loose", log);
+        world.Instantiate("Piece", nullptr, [this](Component& c) {
+            if (auto* p = dynamic_cast<Probe*>(&c)) log.push_back("own." + p->Label());
+        });
+        world.Instantiate("Piece");
+    });
+    world.LoadSceneAsync("Mixed", engine::LoadSceneMode::Additive);
+    world.EndOfFrame();
+    EXPECT_EQ(scenetest::Only(log, "own."), (Journal{"own.piece", "own.face"}));
+    EXPECT_EQ(scenetest::Only(log, "inject."), (Journal{"inject.loose", "inject.piece", "inject.face"}));
+    EXPECT_EQ(scenetest::Only(log, "piece.Awake").size(), 2u);
+}
+
 TEST_F(Templates, TreeBuiltInactiveWakesWhenActivated) {
     world.RegisterTemplate("Hidden", [this](Scene& s, Transform* parent) -> GameObject& {
         GameObject& o = s.CreateGameObject("Hidden", parent);

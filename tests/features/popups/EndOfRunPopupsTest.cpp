@@ -129,6 +129,16 @@ TEST(FailPopupClassic, GivingUpDeletesTheBoardAndPlayAgainStartsAFreshRun) {
     EXPECT_EQ(game.Resolve<ScoreService>().GetCurrentClassicScore(), 0);
     EXPECT_TRUE(game.RunUntil([&] { return !winRef; }, 2)) << "the result popup goes with the old run";
     EXPECT_EQ(Panels(game).Get<FailPopupClassic>(), nullptr);
+
+    // Each press went out through the framework's analytics into the data folder's record.
+    std::ifstream in(game.DataFolder() / "analytics.jsonl");
+    std::vector<std::string> clicks;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("\"button_clicked\"") != std::string::npos) clicks.push_back(line);
+    }
+    EXPECT_EQ(clicks,
+              (std::vector<std::string>{R"({"name":"button_clicked","parameters":{"button_id":"GiveUpButton"}})",
+                                        R"({"name":"button_clicked","parameters":{"button_id":"PlayAgainButton"}})"}));
 }
 
 // Giving up ends the level as a failure: the recorded analytics hold its end with the run's score

@@ -61,7 +61,7 @@ inline bool PlayAgain(HeadlessGame& game, WinPopup& win) {
             return !oldBoard && game.IsBoardReady() && game.Flow().IsGamePlaying() &&
                    static_cast<bool>(game.Board().SpawnedGamePiece);
         },
-        5);
+        HeadlessGame::kReloadLimitSeconds);
 }
 
 }  // namespace vorel::testing

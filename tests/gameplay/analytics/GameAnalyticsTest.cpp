@@ -13,9 +13,9 @@
 #include "features/pvp/PvPScoreManager.hpp"
 #include "features/pvp/PvpService.hpp"
 #include "gameplay/analytics/AnalyticService.hpp"
+#include "gameplay/analytics/FrameworkEventTracker.hpp"
 #include "gameplay/analytics/IAdPacing.hpp"
 #include "gameplay/analytics/IEventTracker.hpp"
-#include "gameplay/analytics/RecorderEventTracker.hpp"
 #include "gameplay/analytics/TrackWatermelon.hpp"
 #include "gameplay/contracts/GameStateSignal.hpp"
 #include "gameplay/contracts/PieceCreatedByMergeSignal.hpp"
@@ -257,10 +257,10 @@ TEST(TrackWatermelon, IgnoresAPieceAlreadyGoneAndStopsListeningWhenDisposed) {
     EXPECT_TRUE(f.tracker.events.empty());
 }
 
+// The level events go through the framework facade to the recorder's file, after start-up's own.
 TEST(GameAnalytics, TheRunsStartAndAnEndReachTheRecorderFile) {
     testing::HeadlessGame game{5};
-    engine::AnalyticsRecorder recorder(game.DataFolder());
-    RecorderEventTracker events(recorder);
+    FrameworkEventTracker events;
     FakeAdPacing ads;
     AnalyticService service{game.GameContainer().Bus(),
                             game.Resolve<GameStateHandler>(),
@@ -273,7 +273,9 @@ TEST(GameAnalytics, TheRunsStartAndAnEndReachTheRecorderFile) {
 
     std::ifstream in(game.DataFolder() / "analytics.jsonl");
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("\"custom_level_") != std::string::npos) lines.push_back(line);
+    }
     ASSERT_EQ(lines.size(), 2u);
     // The run's own start, reported by the game flow through the scene's analytics service.
     EXPECT_EQ(lines[0],
@@ -291,7 +293,10 @@ TEST(GameAnalytics, ADirectStartAfterAReloadReportsItsLevelStart) {
     game.Resolve<DataService>().OpenDirectGameData() = {true, GameMode::Classic};
     engine::di::Container* before = &game.GameContainer();
     game.Flow().QuitGame();
-    ASSERT_TRUE(game.RunUntil([&] { return &game.GameContainer() != before && game.Flow().IsGamePlaying(); }, 5.0));
+    // Between the old scene's unload and the new one's load only the main scene is up.
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return &game.GameContainer() != before && game.IsBoardReady() && game.Flow().IsGamePlaying(); },
+        testing::HeadlessGame::kReloadLimitSeconds));
 
     std::ifstream in(game.DataFolder() / "analytics.jsonl");
     std::vector<std::string> starts;

@@ -300,7 +300,7 @@ std::uint64_t ScriptedRun(std::uint64_t seed) {
 // setting, a different spawn draw) shows here even when both runs agree. When the change is
 // meant: run `test_gameplay_board --gtest_filter=BoardDeterminism.*`, copy the hash it prints
 // into this constant, and say in the commit why the board moved.
-constexpr std::uint64_t kScriptedBoardHash = 0x6b6da3367e557e8eull;
+constexpr std::uint64_t kScriptedBoardHash = 0x16f8cece65364c89ull;
 
 TEST(BoardDeterminism, SameSeedAndDropsGiveTheSameBoard) {
     const std::uint64_t first = ScriptedRun(11);

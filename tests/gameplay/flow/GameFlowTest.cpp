@@ -111,7 +111,8 @@ TEST(GameFlow, RetryDeletesOnlyTheClassicBoardAndReloadsTheGameScene) {
     EXPECT_FALSE(prefs.Has(SaveKeys::kLevelContentSaveData));
     EXPECT_TRUE(prefs.Has(SaveKeys::kDailyLevelContentSaveData));
 
-    ASSERT_TRUE(game.RunUntil([&] { return game.IsBoardReady() && &game.GameContainer() != before; }, 5.0));
+    ASSERT_TRUE(game.RunUntil([&] { return game.IsBoardReady() && &game.GameContainer() != before; },
+                              HeadlessGame::kReloadLimitSeconds));
     // The fresh scene arrives at the home screen again, which starts a new Classic run.
     ASSERT_TRUE(game.RunUntil([&] { return game.Flow().IsGamePlaying(); }, 2.0));
     EXPECT_EQ(prefs.Get(SaveKeys::kTotalGamePlayCount, 0), 2);
@@ -125,7 +126,8 @@ TEST(GameFlow, QuitKeepsTheBoardSaveAndADirectStartSkipsTheHomeScreen) {
     game.Resolve<DataService>().OpenDirectGameData() = {true, GameMode::Classic};
 
     game.Flow().QuitGame();
-    ASSERT_TRUE(game.RunUntil([&] { return game.IsBoardReady() && &game.GameContainer() != before; }, 5.0));
+    ASSERT_TRUE(game.RunUntil([&] { return game.IsBoardReady() && &game.GameContainer() != before; },
+                              HeadlessGame::kReloadLimitSeconds));
     ASSERT_TRUE(game.RunUntil([&] { return game.Flow().IsGamePlaying(); }, 2.0));
 
     EXPECT_FALSE(game.Resolve<DataService>().OpenDirectGameData().OpenDirectGame);

@@ -48,7 +48,8 @@ void MergeTwoOfTypeZero(HeadlessGame& run) {
 }
 
 bool Restarted(HeadlessGame& run) {
-    return run.RunUntil([&] { return run.IsBoardReady() && run.Flow().IsGamePlaying(); }, 10);
+    return run.RunUntil([&] { return run.IsBoardReady() && run.Flow().IsGamePlaying(); },
+                        HeadlessGame::kReloadLimitSeconds);
 }
 
 TEST(ClassicScore, BestScoreIsStoredOnlyWhenARunIsLostWithAStrictlyBetterScore) {

@@ -15,6 +15,7 @@
 #include "core/sound/SoundBank.hpp"
 #include "core/sound/SoundComponent.hpp"
 #include "core/sound/SoundService.hpp"
+#include "core/sound/SoundSettingsData.hpp"
 #include "core/sound/SoundType.hpp"
 #include "gameplay/contracts/AudioSignal.hpp"
 #include "gameplay/data/GameDataSO.hpp"

@@ -6,6 +6,7 @@
 #include "UiTestWorld.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "framework/FakeFramework.hpp"
 #include "ui/buttons/ButtonAnalytics.hpp"
 #include "ui/buttons/DefaultButton.hpp"
 #include "ui/buttons/PanelCloseButton.hpp"
@@ -14,18 +15,9 @@ namespace {
 
 using vorel::HapticPresetType;
 
-struct TrackedEvent {
-    std::string name;
-    std::map<std::string, std::string> params;
-};
-
 class BaseButtonTest : public ::testing::Test {
 protected:
     BaseButtonTest() {
-        vorel::ButtonAnalytics::SetTracker(
-            [this](const std::string& name, const std::map<std::string, std::string>& params) {
-                tracked.push_back({name, params});
-            });
         auto& go = world.MakeUi("PlayButton");
         engineButton = &go.AddComponent<engine::ui::Button>();
         button = &go.AddComponent<vorel::DefaultButton>();
@@ -34,7 +26,6 @@ protected:
         button->OnPointerDownEvent().AddPersistentListener([this] { ++downs; });
         button->OnPointerUpEvent().AddPersistentListener([this] { ++ups; });
     }
-    ~BaseButtonTest() override { vorel::ButtonAnalytics::SetTracker({}); }
 
     void Click() { button->OnPointerClick(pointer); }
 
@@ -42,7 +33,9 @@ protected:
     engine::ui::Button* engineButton = nullptr;
     vorel::DefaultButton* button = nullptr;
     engine::ui::PointerEventData pointer;
-    std::vector<TrackedEvent> tracked;
+    // Clicks are tracked through the framework facade.
+    vorel::testing::FakeFramework framework;
+    std::vector<engine::AnalyticsEvent>& tracked = framework.analytics.events;
     int clicks = 0, downs = 0, ups = 0;
 };
 
@@ -100,8 +93,8 @@ TEST_F(BaseButtonTest, ClickSoundHapticLogAndAnalyticsFollowTheirSwitches) {
         }
         ASSERT_EQ(tracked.size(), c.expectEvent ? 1u : 0u);
         if (c.expectEvent) {
-            EXPECT_EQ(tracked[0].name, "button_clicked");
-            EXPECT_EQ(tracked[0].params, (std::map<std::string, std::string>{{"button_id", c.placement}}));
+            EXPECT_EQ(tracked[0].Name, "button_clicked");
+            EXPECT_EQ(tracked[0].Parameters, (engine::AnalyticsParameters{{"button_id", c.placement}}));
         }
         EXPECT_EQ(clicks, 1);
     }

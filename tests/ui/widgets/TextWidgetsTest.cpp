@@ -2,6 +2,9 @@
 
 #include <chrono>
 
+#include "engine/app/Time.hpp"
+#include "engine/app/WallClock.hpp"
+#include "engine/di/Container.hpp"
 #include "engine/di/SignalBus.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Text.hpp"
@@ -94,24 +97,25 @@ TEST(DateTexts, ShowTheDayAndTheUpperCaseMonth) {
     EXPECT_EQ(vorel::MonthName::GetMonthShortName(0), "");
     EXPECT_EQ(vorel::MonthName::GetMonthShortName(13), "");
 
-    // On activation each writes today's UTC date through its controller.
+    // On activation each writes today's UTC date from the engine's wall clock through its controller.
     uitest::UiWorld world;
+    engine::Time time;
+    engine::WallClock clock(time, /*headless*/ true, std::nullopt);
+    engine::di::Container container;
+    container.Bind<engine::WallClock>().FromInstance(clock);
     auto dayLabel = uitest::MakeLabel(world, "Day");
     dayLabel.root->SetActive(false);
     dayLabel.root->AddComponent<vorel::TextController>();
-    dayLabel.root->AddComponent<vorel::DayOfMouthText>();
+    container.Inject(dayLabel.root->AddComponent<vorel::DayOfMouthText>());
     auto monthLabel = uitest::MakeLabel(world, "Month");
     monthLabel.root->SetActive(false);
     monthLabel.root->AddComponent<vorel::TextController>();
-    monthLabel.root->AddComponent<vorel::MonthText>();
-    const year_month_day today{floor<days>(system_clock::now())};
+    container.Inject(monthLabel.root->AddComponent<vorel::MonthText>());
+    clock.Set(sys_days{year{2026} / 7 / 9} + hours{23});
     dayLabel.root->SetActive(true);
     monthLabel.root->SetActive(true);
-    const year_month_day after{floor<days>(system_clock::now())};
-    if (today == after) {  // not across midnight
-        EXPECT_EQ(dayLabel.label->GetText(), vorel::DayOfMouthText::Format(today));
-        EXPECT_EQ(monthLabel.label->GetText(), vorel::MonthText::Format(today));
-    }
+    EXPECT_EQ(dayLabel.label->GetText(), "9");
+    EXPECT_EQ(monthLabel.label->GetText(), "JUL");
 }
 
 TEST(HideTool, PressFadesOutAndReleaseFadesBackFromWhereItIs) {

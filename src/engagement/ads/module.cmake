@@ -1,0 +1,1 @@
+set(MODULE_DEPS engine_app engine_core engine_sdk engine_task core_common core_engagementcontracts framework_settings)

@@ -1,0 +1,2 @@
+set(MODULE_DEPS engine_app engine_core engine_json engine_prefs engine_scene engine_task core_appservices
+    core_backendcontracts core_common core_engagementcontracts core_save framework_deeplinks framework_settings json)

@@ -1,0 +1,3 @@
+set(MODULE_DEPS engine_app engine_core engine_di engine_os engine_prefs engine_runtime engine_scene engine_sdk engine_task
+    engine_ui core_backendcontracts core_common core_engagementcontracts core_injection core_save framework_deeplinks
+    framework_facade framework_popups framework_settings)
