@@ -71,55 +71,58 @@ TEST(DeferredClip, ASilentDeviceNeverMakesItAndTheVoiceKeepsItsClock) {
     EXPECT_FALSE(clip->IsReady());
 }
 
-TEST(DeferredClip, ALoopbackDeviceMakesItOffThreadAndStartsItWhereTheVoiceStands) {
-    SKIP_WITHOUT_LOOPBACK();
+// A voice on a loopback device that plays a deferred clip whose render waits at a gate. Members go in reverse: the
+// gate opens first, the clip (which waits for its worker) goes last but for the gate.
+struct GatedVoice {
     Gate gate;
-    auto clip = AudioClip::CreateDeferred("loop", kRate, kRate, [opened = gate.opened] {
+    std::shared_ptr<const AudioClip> clip = AudioClip::CreateDeferred("loop", kRate, kRate, [opened = gate.opened] {
         opened.wait();
         return TwoLevels();
     });
-    auto device = OpenLoopback();
-    AudioSource voice(*device, engine::AudioGroupId::Music);
-    const OpenAtExit openAtExit{gate};
-    voice.SetClip(clip);
-    voice.Play();  // asks for the clip: its render starts on a worker and waits at the gate
-    device->Update(0.6f);
-    EXPECT_FALSE(clip->IsReady());
-    EXPECT_TRUE(voice.IsPlaying());
-    EXPECT_LT(Peak(Settled(*device)), 1e-4f);  // silent while it is being made
-    EXPECT_EQ(device->SourcesInUse(), 0);
+    std::unique_ptr<engine::AudioDevice> device = OpenLoopback();
+    AudioSource voice{*device, engine::AudioGroupId::Music};
+    OpenAtExit openAtExit{gate};
 
-    gate.Open();
-    clip->Samples();  // waits for the worker
-    ASSERT_TRUE(clip->IsReady());
-    device->Update(0.0f);
+    // Asks for the clip: its render starts on a worker and waits at the gate.
+    GatedVoice() {
+        voice.SetClip(clip);
+        voice.Play();
+    }
+    void LetTheClipBeMade() {
+        gate.Open();
+        clip->Samples();  // waits for the worker
+        ASSERT_TRUE(clip->IsReady());
+    }
+};
+
+TEST(DeferredClip, ALoopbackDeviceMakesItOffThreadAndStartsItWhereTheVoiceStands) {
+    SKIP_WITHOUT_LOOPBACK();
+    GatedVoice g;
+    g.device->Update(0.6f);
+    EXPECT_FALSE(g.clip->IsReady());
+    EXPECT_TRUE(g.voice.IsPlaying());
+    EXPECT_LT(Peak(Settled(*g.device)), 1e-4f);  // silent while it is being made
+    EXPECT_EQ(g.device->SourcesInUse(), 0);
+
+    g.LetTheClipBeMade();
+    g.device->Update(0.0f);
     // 0.6 s in: the second half sounds, not the start of the clip.
-    EXPECT_NEAR(Mean(Settled(*device, 480)), 0.6f, 1e-3);
-    EXPECT_EQ(device->SourcesInUse(), 1);
+    EXPECT_NEAR(Mean(Settled(*g.device, 480)), 0.6f, 1e-3);
+    EXPECT_EQ(g.device->SourcesInUse(), 1);
 }
 
 TEST(DeferredClip, APausedVoiceWhoseClipIsMadeStartsWhenResumed) {
     SKIP_WITHOUT_LOOPBACK();
-    Gate gate;
-    auto clip = AudioClip::CreateDeferred("loop", kRate, kRate, [opened = gate.opened] {
-        opened.wait();
-        return TwoLevels();
-    });
-    auto device = OpenLoopback();
-    AudioSource voice(*device, engine::AudioGroupId::Music);
-    const OpenAtExit openAtExit{gate};
-    voice.SetClip(clip);
-    voice.Play();
-    device->Update(0.1f);
-    voice.Pause();
-    gate.Open();
-    clip->Samples();
-    device->Update(0.5f);
-    EXPECT_LT(Peak(Settled(*device)), 1e-4f);  // made, but paused
-    EXPECT_FLOAT_EQ(voice.Time(), 0.1f);
+    GatedVoice g;
+    g.device->Update(0.1f);
+    g.voice.Pause();
+    g.LetTheClipBeMade();
+    g.device->Update(0.5f);
+    EXPECT_LT(Peak(Settled(*g.device)), 1e-4f);  // made, but paused
+    EXPECT_FLOAT_EQ(g.voice.Time(), 0.1f);
 
-    voice.UnPause();
-    EXPECT_NEAR(Mean(Settled(*device, 480)), 0.2f, 1e-3);
+    g.voice.UnPause();
+    EXPECT_NEAR(Mean(Settled(*g.device, 480)), 0.2f, 1e-3);
 }
 
 TEST(DeferredClip, AFailedRenderIsSilenceOfTheClipsLengthAndIsReported) {
