@@ -10,9 +10,10 @@
 //     pieces that spilled out of the box are removed first, and the count left is printed;
 //   - the p50, p99 and longest frame of a 200-piece game, its pile kept awake;
 //   - launch to the first frame that shows the board (wall ms from main, in a process of its own), headless and
-//     windowed (under xvfb-run when there is no display), and on to the first playable frame (a held piece waits
-//     for the player, the loading scene and the loading panel gone) in wall ms and in seconds of the game's clock
-//     (virtual headless: the waits of the loading screen, the framework's start-up and the loading panel);
+//     windowed (under xvfb-run when there is no display), with the game's clock at that frame, and on to the first
+//     playable frame (a held piece waits for the player, the loading scene and the loading panel gone) in wall ms
+//     and in seconds of the game's clock (virtual headless: the waits of the loading screen, the framework's
+//     start-up and the loading panel);
 //   - scripted drops per second of wall time (launch excluded) and the peak RSS at the end of that run (its own
 //     process too, so nothing else is counted in it).
 
@@ -282,10 +283,11 @@ void PlayedFrames() {
 int LaunchChild(bool windowed) {
     Game game(5, HeadlessGame::Until::Deployed, windowed);
     const double boardMs = Micros(Clock::now() - kMainStart) / 1000.0;
+    const double boardSeconds = game.Engine().GetTime().UnscaledTime();
     const bool playable = game.game.RunUntil([&] { return game.Held() && !game.game.IsLoadingScreenUp(); }, 20);
     if (!playable) return 1;
-    std::printf("launch_ms %.2f playable_ms %.2f game_s %.3f\n", boardMs, Micros(Clock::now() - kMainStart) / 1000.0,
-                game.Engine().GetTime().UnscaledTime());
+    std::printf("launch_ms %.2f board_game_s %.3f playable_ms %.2f game_s %.3f\n", boardMs, boardSeconds,
+                Micros(Clock::now() - kMainStart) / 1000.0, game.Engine().GetTime().UnscaledTime());
     return 0;
 }
 
@@ -349,12 +351,14 @@ void Launches() {
             }
             prefix = "xvfb-run -a ";
         }
-        std::vector<double> runs, playable, gameSeconds;
+        std::vector<double> runs, boardSeconds, playable, gameSeconds;
         for (int i = 0; i < 5; ++i) {
-            double ms = 0, playableMs = 0, seconds = 0;
+            double ms = 0, atBoard = 0, playableMs = 0, seconds = 0;
             if (std::sscanf(RunSelf(prefix, windowed ? "--launch windowed" : "--launch headless").c_str(),
-                            "launch_ms %lf playable_ms %lf game_s %lf", &ms, &playableMs, &seconds) == 3) {
+                            "launch_ms %lf board_game_s %lf playable_ms %lf game_s %lf", &ms, &atBoard, &playableMs,
+                            &seconds) == 4) {
                 runs.push_back(ms);
+                boardSeconds.push_back(atBoard);
                 playable.push_back(playableMs);
                 gameSeconds.push_back(seconds);
             }
@@ -364,9 +368,14 @@ void Launches() {
             std::printf("launch to the first board frame, %s: failed\n", kind);
             continue;
         }
-        std::printf("launch to the first board frame, %s%s: median %.1f ms of %zu, best %.1f ms (goal <= %d ms)\n",
-                    kind, prefix.empty() ? "" : " (xvfb-run)", Median(runs), runs.size(),
-                    *std::min_element(runs.begin(), runs.end()), windowed ? 200 : 60);
+        // The game's clock at that frame: the loading scene's own waits, which a windowed launch sits through in
+        // real time.
+        std::printf(
+            "launch to the first board frame, %s%s: median %.1f ms of %zu, best %.1f ms (goal <= %d ms); %.3f s of "
+            "%s\n",
+            kind, prefix.empty() ? "" : " (xvfb-run)", Median(runs), runs.size(),
+            *std::min_element(runs.begin(), runs.end()), windowed ? 200 : 60, Median(boardSeconds),
+            windowed ? "real time" : "virtual time");
         std::printf("  and to the first playable frame: median %.1f ms, %.3f s of %s\n", Median(playable),
                     Median(gameSeconds), windowed ? "real time" : "virtual time");
     }
