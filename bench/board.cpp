@@ -134,13 +134,16 @@ struct Game {
     }
 };
 
-// Bare Box2D: the game's box and a copy of its pile's bodies as they are now.
+// Bare Box2D: the game's box and a copy of its pile's bodies as they are now. Box2D's own settings, or stepped as the
+// game steps it: the game runs continuous collision only in steps with a fast body (none in a settled pile), where a
+// bare world sweeps every step.
 struct Bare {
     b2World world;
 
-    explicit Bare(Game& game) : world(b2Vec2(0, 0)) {
+    explicit Bare(Game& game, bool likeTheGame = false) : world(b2Vec2(0, 0)) {
         const engine::Vector2 g = game.Engine().Physics().World().Gravity();
         world.SetGravity({g.x, g.y});
+        if (likeTheGame) world.SetContinuousPhysics(game.Engine().Physics().World().ContinuousLastStep());
         b2BodyDef groundDef;
         b2Body* ground = world.CreateBody(&groundDef);
         const float t = BoxLayout::kWallThickness;
@@ -199,27 +202,33 @@ struct Bare {
 
 struct PileFigures {
     int pieces = 0;
-    double gameUs = 0, bareUs = 0;  // per frame, per step
+    double gameUs = 0, bareUs = 0, likeUs = 0;  // per frame, per step, per step of the copy stepped like the game
     bool asleep = false;
     double Ratio() const { return (gameUs / kFrame) / (bareUs / kStep); }
+    double LikeRatio() const { return (gameUs / kFrame) / (likeUs / kStep); }
 };
 
-// Alternating rounds: half a second of game frames, then the same simulated time of bare steps.
-PileFigures TimePile(Game& game, Bare& bare) {
-    std::vector<double> gameUs, bareUs;
+// Alternating rounds: half a second of game frames, then the same simulated time of steps of each bare copy.
+PileFigures TimePile(Game& game) {
+    Bare bare(game), like(game, true);
+    std::vector<double> gameUs, bareUs, likeUs;
     for (int round = 0; round < 21; ++round) {
         const auto a = Clock::now();
         game.Engine().RunFrames(30);
         const auto b = Clock::now();
         for (int i = 0; i < 25; ++i) bare.world.Step(kStep, 8, 3);
         const auto c = Clock::now();
+        for (int i = 0; i < 25; ++i) like.world.Step(kStep, 8, 3);
+        const auto d = Clock::now();
         gameUs.push_back(Micros(b - a) / 30);
         bareUs.push_back(Micros(c - b) / 25);
+        likeUs.push_back(Micros(d - c) / 25);
     }
     PileFigures f;
     f.pieces = static_cast<int>(game.Pile().size());
     f.gameUs = Median(gameUs);
     f.bareUs = Median(bareUs);
+    f.likeUs = Median(likeUs);
     return f;
 }
 
@@ -231,21 +240,19 @@ void PileRatios() {
         game.SetSleeping(false);
         game.Engine().App().RunFor(4.0);
         game.RemoveStrays();
-        Bare awakeCopy(game);
-        const PileFigures awake = TimePile(game, awakeCopy);
+        const PileFigures awake = TimePile(game);
         game.SetSleeping(true);
         game.Engine().RunUntil([&] { return game.AllAsleep(); }, 120);
-        Bare asleepCopy(game);
-        PileFigures asleep = TimePile(game, asleepCopy);
+        PileFigures asleep = TimePile(game);
         asleep.asleep = game.AllAsleep();
         std::printf(
             "  %3d pieces (%3d on the board) awake : game %8.1f us/frame, bare %8.1f us/step, ratio %5.2fx"
-            "  (goal <= 1.3x)\n",
-            count, awake.pieces, awake.gameUs, awake.bareUs, awake.Ratio());
+            "  (goal <= 1.3x); %5.2fx against Box2D stepped as the game steps it\n",
+            count, awake.pieces, awake.gameUs, awake.bareUs, awake.Ratio(), awake.LikeRatio());
         std::printf(
             "  %3d pieces (%3d on the board) asleep: game %8.1f us/frame, bare %8.1f us/step, ratio %5.2fx"
-            "  (goal <= 2x)%s\n",
-            count, asleep.pieces, asleep.gameUs, asleep.bareUs, asleep.Ratio(),
+            "  (goal <= 2x); %5.2fx against Box2D stepped as the game steps it%s\n",
+            count, asleep.pieces, asleep.gameUs, asleep.bareUs, asleep.Ratio(), asleep.LikeRatio(),
             asleep.asleep ? "" : "  [the pile did not fall asleep]");
     }
 }
