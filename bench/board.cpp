@@ -8,8 +8,11 @@
 //     sleeping kept off (an awake pile) and once after every piece fell asleep (an idle board). The two worlds
 //     are timed in alternating rounds in this process, per simulated second (a frame is 1/60 s, a step 0.02 s);
 //     pieces that spilled out of the box are removed first, and the count left is printed;
+//   - faces: the game's frame with 50, 100 and 200 pieces wearing their faces (eight face objects each, one shown,
+//     the idle timers running) beside the same pile with every face taken off, pile awake, in alternating games;
 //   - the p50, p99 and longest frame of a 200-piece game, its pile kept awake;
-//   - launch to the first frame that shows the board (wall ms from main, in a process of its own), headless and
+//   - launch to the first frame that shows the board (the home menu over the ready board, the loading screens gone;
+//     wall ms from main, in a process of its own), headless and
 //     windowed (under xvfb-run when there is no display), with the game's clock at that frame, and on to the first
 //     playable frame (a held piece waits for the player, the loading scene and the loading panel gone) in wall ms
 //     and in seconds of the game's clock (virtual headless: the waits of the loading screen, the framework's
@@ -42,6 +45,7 @@
 #include "engine/scene/SceneManager.hpp"
 #include "gameplay/board/BoardTemplates.hpp"
 #include "gameplay/board/GameManager.hpp"
+#include "gameplay/pieces/FaceController.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
 #include "support/HeadlessGame.hpp"
 
@@ -76,15 +80,16 @@ engine::Vector2 PiecePosition(int i) {
 }
 
 // The real game on the fixture the tests use (tests/support/HeadlessGame: headless, virtual clock, a temporary data
-// folder), started until a piece is held for the timed runs, or until the run is deployed (the first frame that shows
-// the board) for the launches; a windowed launch opens the same game with a window and the default audio. The board
-// is read once: the fixture's own Held() looks it up on every call, which the timed loops would pay for.
+// folder), started until a piece is held for the timed runs (its Classic run started as the home menu's Play starts
+// it), or until the home menu is up over the ready board, the loading screens gone (the first frame that shows the
+// board), for the launches; a windowed launch opens the same game with a window and the default audio. The board is
+// read once: the fixture's own Held() looks it up on every call, which the timed loops would pay for.
 struct Game {
     HeadlessGame game;
     GameManager* board = nullptr;
 
     explicit Game(std::uint64_t seed, HeadlessGame::Until until = HeadlessGame::Until::HeldPiece, bool windowed = false)
-        : game(seed, until, {}, {}, windowed ? OpenWindow : std::function<void(engine::EngineOptions&)>{}),
+        : game(seed, until, {}, {}, {}, windowed ? OpenWindow : std::function<void(engine::EngineOptions&)>{}),
           board(&game.Board()) {}
 
     static void OpenWindow(engine::EngineOptions& options) {
@@ -257,6 +262,43 @@ void PileRatios() {
     }
 }
 
+// The game's frame over a settled, awake pile of count pieces, with or without their faces.
+double PileFrameUs(int count, bool faces) {
+    Game game(3);
+    game.Spawn(count);
+    if (!faces) {
+        for (GamePiece* p : game.Pile()) {
+            if (auto* face = p->GetComponentInChildren<vorel::FaceController>(true))
+                engine::Destroy(face->GetGameObject());
+        }
+    }
+    game.SetSleeping(false);
+    game.Engine().App().RunFor(2.0);
+    game.RemoveStrays();
+    std::vector<double> us;
+    for (int round = 0; round < 21; ++round) {
+        const auto a = Clock::now();
+        game.Engine().RunFrames(30);
+        us.push_back(Micros(Clock::now() - a) / 30);
+    }
+    return Median(us);
+}
+
+void FacesCost() {
+    std::printf("faces: the game's frame with every piece wearing its faces against the same pile without them\n");
+    for (int count : {50, 100, 200}) {
+        std::vector<double> with, without;
+        for (int rep = 0; rep < 3; ++rep) {
+            with.push_back(PileFrameUs(count, true));
+            without.push_back(PileFrameUs(count, false));
+        }
+        const double w = Median(with), wo = Median(without);
+        std::printf(
+            "  %3d pieces: with faces %8.1f us/frame, without %8.1f us/frame, faces add %+5.1f%%  (goal < 5%%)\n",
+            count, w, wo, (w / wo - 1) * 100);
+    }
+}
+
 // A drop whenever a piece is held, at a new place each time.
 void DropIfHeld(Game& game, int& drops) {
     static const float xs[] = {-3.0f, 2.5f, 0.0f, -1.2f, 1.8f, -2.2f, 3.1f, 0.6f};
@@ -288,10 +330,12 @@ void PlayedFrames() {
 // ---- child processes --------------------------------------------------------------------------------------------
 
 int LaunchChild(bool windowed) {
-    Game game(5, HeadlessGame::Until::Deployed, windowed);
+    Game game(5, HeadlessGame::Until::HomeMenu, windowed);
     const double boardMs = Micros(Clock::now() - kMainStart) / 1000.0;
     const double boardSeconds = game.Engine().GetTime().UnscaledTime();
-    const bool playable = game.game.RunUntil([&] { return game.Held() && !game.game.IsLoadingScreenUp(); }, 20);
+    // The home menu's Play, then a held piece with every loading screen gone.
+    const bool playable = game.game.PlayFromHomeMenu(20) &&
+                          game.game.RunUntil([&] { return game.Held() && !game.game.IsLoadingScreenUp(); }, 20);
     if (!playable) return 1;
     std::printf("launch_ms %.2f board_game_s %.3f playable_ms %.2f game_s %.3f\n", boardMs, boardSeconds,
                 Micros(Clock::now() - kMainStart) / 1000.0, game.Engine().GetTime().UnscaledTime());
@@ -417,6 +461,7 @@ int main(int argc, char** argv) {
     if (mode == "--launch") return LaunchChild(argc > 2 && std::string(argv[2]) == "windowed");
     if (mode == "--scripted") return ScriptedChild();
     PileRatios();
+    FacesCost();
     PlayedFrames();
     Launches();
     Scripted();

@@ -22,12 +22,14 @@ namespace {
 
 using vorel::testing::HeadlessGame;
 
-// One reload to a playable board with the loading panel gone; the game seconds it took.
+// One reload to a playable board with the loading panel gone (through the home menu's Play, as a
+// player goes); the game seconds it took.
 double Reload(HeadlessGame& game) {
     const double start = game.Engine().GetTime().CurrentTime();
     const engine::Ref<vorel::GameManager> before(&game.Board());
     engine::Task<> load = game.Resolve<vorel::SceneService>().LoadGameScene(false);
-    if (!game.RunUntil([&] { return load.IsDone() && !before && game.Held() && !game.IsLoadingScreenUp(); }, 20)) {
+    if (!game.RunUntil([&] { return load.IsDone() && !before; }, 20) || !game.PlayFromHomeMenu(20) ||
+        !game.RunUntil([&] { return !game.IsLoadingScreenUp(); }, 20)) {
         throw std::runtime_error("a reload never finished");
     }
     return game.Engine().GetTime().CurrentTime() - start;

@@ -1,11 +1,15 @@
 #include "app/GameSceneInstaller.hpp"
 
+#include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "app/BindSingle.hpp"
 #include "app/StandIns.hpp"
 #include "core/appservices/SceneService.hpp"
 #include "core/injection/ContextService.hpp"
+#include "core/injection/Injectable.hpp"
 #include "core/music/MusicService.hpp"
 #include "core/music/MusicServiceInstaller.hpp"
 #include "core/save/IUserPrefs.hpp"
@@ -16,7 +20,11 @@
 #include "engine/di/Container.hpp"
 #include "engine/di/TypeName.hpp"
 #include "engine/physics/components/Physics2D.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Ref.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/UiFactory.hpp"
 #include "features/daily/DailyModeTimer.hpp"
 #include "features/daily/DailyScoreManager.hpp"
 #include "features/experience/ExperienceService.hpp"
@@ -24,6 +32,7 @@
 #include "features/powerup/PowerUpService.hpp"
 #include "features/pvp/PvPScoreManager.hpp"
 #include "features/pvp/PvpService.hpp"
+#include "framework/settings/VorelFrameworkSettings.hpp"
 #include "gameplay/analytics/AnalyticService.hpp"
 #include "gameplay/analytics/FrameworkAdPacing.hpp"
 #include "gameplay/analytics/FrameworkEventTracker.hpp"
@@ -56,6 +65,9 @@
 #include "gameplay/flow/GameService.hpp"
 #include "gameplay/input/FailLine.hpp"
 #include "gameplay/input/RaycastGun.hpp"
+#include "gameplay/levels/BaseLevelPanel.hpp"
+#include "gameplay/levels/LevelService.hpp"
+#include "gameplay/levels/LevelSignals.hpp"
 #include "gameplay/player/DataService.hpp"
 #include "gameplay/scores/ClassicModeTimer.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
@@ -65,6 +77,7 @@
 #include "gameplay/sound/SoundManager.hpp"
 #include "ui/panels/IPopupPause.hpp"
 #include "ui/panels/PanelService.hpp"
+#include "ui/tutorials/TutorialService.hpp"
 
 namespace vorel {
 
@@ -105,7 +118,10 @@ void GameSceneInstaller::InstallBindings(engine::di::Container& c) {
         .AsSingle();
     // This scope's own registry of tracks; it shares the main scope's stored switch.
     c.Install<MusicServiceInstaller>();
-    Single<LevelService>(c);
+    // The levels take this scene's services from this container.
+    Single<LevelService>(c)
+        .FromNew<LevelService::Settings, VorelFrameworkSettings, IUserPrefs, SignalBus, SceneService, DataService,
+                 GameService, engine::di::Container>();
     // Events and ad pacing go through the framework facade.
     c.Bind<IEventTracker>().To<FrameworkEventTracker>().FromNew<>().AsSingle();
     c.Bind<IAdPacing>().To<FrameworkAdPacing>().FromNew<>().AsSingle();
@@ -151,8 +167,7 @@ void GameSceneInstaller::InstallBindings(engine::di::Container& c) {
         .NonLazy();
 
     // Level panels are made from a template through this container, so they are injected.
-    c.BindFactory<BaseLevelPanel, std::string>().FromMethod(
-        [](std::string) { return std::make_shared<BaseLevelPanel>(); });
+    c.BindFactory<BaseLevelPanel, std::string>().FromMethod(TemplateMethod<BaseLevelPanel>(c));
     // Score texts come from a pool that starts empty and grows on demand; its items are objects of
     // this scene, so they go with it.
     c.BindFactory<PoolableFeedbackScoreText>().FromPool(
@@ -162,9 +177,38 @@ void GameSceneInstaller::InstallBindings(engine::di::Container& c) {
     // Level objects make their own objects in this scope: every container serves itself, so the
     // binding the levels ask for is already there.
 
-    Single<TutorialService>(c);
-    c.BindFactory<BaseHandTutorial, std::string>().FromMethod(
-        [](std::string) { return std::make_shared<BaseHandTutorial>(); });
+    // Tutorials point at the board and its score: over both, under every panel.
+    engine::ui::Canvas& tutorialCanvas =
+        engine::ui::CreateCanvas(GetScene(), std::string(kTutorialCanvasId), kTutorialCanvasSortOrder);
+    Single<TutorialService>(c).FromMethod(
+        [canvas = engine::Ref<engine::ui::Canvas>(tutorialCanvas)](engine::di::Container& k) {
+            return std::make_shared<TutorialService>(canvas.Get(), *k.Resolve<TutorialService::Settings>(),
+                                                     *k.Resolve<BaseHandTutorial::Factory>());
+        });
+    c.BindFactory<BaseHandTutorial, std::string>().FromMethod(TemplateMethod<BaseHandTutorial>(c));
+}
+
+template <class T>
+std::function<std::shared_ptr<T>(std::string)> GameSceneInstaller::TemplateMethod(engine::di::Container& c) {
+    // Made in this scene, each component filled from this container before the tree wakes; the
+    // scene owns the object, so the factory's pointer owns nothing.
+    engine::Ref<engine::GameObject> home(GetGameObject());
+    engine::di::Container* container = &c;
+    return [home, container](std::string templateName) -> std::shared_ptr<T> {
+        engine::GameObject* anchor = home.Get();
+        if (!anchor) throw std::logic_error("GameSceneInstaller: a factory outlived its scene");
+        engine::GameObject& made = anchor->GetSceneManager().Instantiate(
+            templateName, &anchor->GetTransform(), [container](engine::Component& component) {
+                if (auto* injectable = dynamic_cast<IInjectable*>(&component)) injectable->InjectFrom(*container);
+            });
+        T* root = made.GetComponent<T>();
+        if (!root) {
+            engine::Destroy(made);
+            throw std::logic_error("GameSceneInstaller: template " + templateName + " has no " +
+                                   engine::di::TypeName<T>() + " at its root");
+        }
+        return std::shared_ptr<T>(root, [](T*) {});
+    };
 }
 
 }  // namespace vorel

@@ -11,11 +11,13 @@
 #include "core/eventbus/EventBusInstaller.hpp"
 #include "core/haptics/HapticServiceInstaller.hpp"
 #include "core/injection/ContextService.hpp"
+#include "core/luckyspin/LuckySpinService.hpp"
 #include "core/music/MusicComponent.hpp"
 #include "core/music/MusicService.hpp"
 #include "core/music/MusicServiceInstaller.hpp"
 #include "core/music/MusicType.hpp"
 #include "core/save/SaveService.hpp"
+#include "core/settings/TutorialServiceSettings.hpp"
 #include "core/settings/VorelSettingsInstaller.hpp"
 #include "core/sound/SoundBank.hpp"
 #include "core/sound/SoundServiceInstaller.hpp"
@@ -47,10 +49,12 @@
 #include "gameplay/contracts/LeaderboardSignals.hpp"
 #include "gameplay/contracts/LevelProgressSignal.hpp"
 #include "gameplay/data/GameSOInstaller.hpp"
+#include "gameplay/levels/ShippedLevels.hpp"
 #include "gameplay/player/DataService.hpp"
 #include "ui/panels/ChangeUIStateSignal.hpp"
 #include "ui/panels/PanelLoadingScreen.hpp"
 #include "ui/panels/PanelService.hpp"
+#include "ui/tutorials/HandTutorialTemplates.hpp"
 #include "ui/widgets/LoadingPanelTemplate.hpp"
 
 namespace vorel {
@@ -77,8 +81,13 @@ private:
 }  // namespace
 
 MainSceneInstaller::MainSceneInstaller(engine::Engine& engine, ComposedHook onComposed,
-                                       CurrencySettings currencySettings)
-    : engine_(engine), onComposed_(std::move(onComposed)), currencySettings_(std::move(currencySettings)) {}
+                                       CurrencySettings currencySettings,
+                                       std::shared_ptr<LevelService::Settings> levelSettings)
+    : engine_(engine),
+      onComposed_(std::move(onComposed)),
+      currencySettings_(std::move(currencySettings)),
+      levelSettings_(levelSettings ? std::move(levelSettings)
+                                   : std::make_shared<LevelService::Settings>(ShippedLevels::Settings())) {}
 
 MainSceneInstaller::~MainSceneInstaller() {
     ReleaseContainer();
@@ -87,6 +96,13 @@ MainSceneInstaller::~MainSceneInstaller() {
 void MainSceneInstaller::InstallBindings(engine::di::Container& c) {
     // The services' settings objects, which their bindings below read.
     c.Install<VorelSettingsInstaller>();
+    // The asset's module stands below the tutorials': their templates enter the scope's copy here.
+    if (auto tutorials = c.TryResolve<TutorialServiceSettings>(); tutorials && tutorials->HandTutorialPrefabs.empty()) {
+        tutorials->HandTutorialPrefabs = HandTutorialTemplates::Prefabs();
+    }
+    // The level service's settings, beside the asset's: they hold gameplay's level content, which the
+    // asset's module stands below.
+    c.Bind<LevelService::Settings>().FromInstance(levelSettings_);
     // The framework scope's working copy, with the remote values start-up applied.
     const VorelFrameworkSettings& settings = *c.Resolve<VorelFrameworkSettings>();
     // The sound tuning as the settings hold it when the scene is composed (after start-up).

@@ -10,12 +10,14 @@
 // come from there, read by reference, so remote values reach the game.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/StandIns.hpp"
 #include "core/injection/SceneContext.hpp"
 #include "gameplay/data/GameDataSO.hpp"
 #include "gameplay/data/GameDatabases.hpp"
+#include "gameplay/levels/LevelService.hpp"
 
 namespace engine {
 class Engine;
@@ -33,8 +35,9 @@ public:
     // What the composition does once the scope is composed (the templates that need its data).
     using ComposedHook = std::function<void(MainSceneInstaller&)>;
 
-    // The engine outlives the scene.
-    MainSceneInstaller(engine::Engine& engine, ComposedHook onComposed = {}, CurrencySettings currencySettings = {});
+    // The engine outlives the scene. levelSettings: the level content to play (the shipped one when null).
+    MainSceneInstaller(engine::Engine& engine, ComposedHook onComposed = {}, CurrencySettings currencySettings = {},
+                       std::shared_ptr<LevelService::Settings> levelSettings = {});
     ~MainSceneInstaller() override;
 
     void InstallBindings(engine::di::Container& container) override;
@@ -53,6 +56,7 @@ private:
     engine::Engine& engine_;
     ComposedHook onComposed_;
     CurrencySettings currencySettings_;
+    std::shared_ptr<LevelService::Settings> levelSettings_;
     GameDataSO gameData_;
     SpriteDatabase spriteDatabase_;
     ParticleDatabase particleDatabase_;

@@ -11,33 +11,16 @@ namespace vorel {
 
 // ---- Services not built yet: empty singletons that hold their place in the binding order ----
 // Main scene.
-class LuckySpinService final {};  // the lucky-spin wheel's state
-class AdBreakService final {};    // the ad-break loop of interstitials while playing
+class AdBreakService final {};  // the ad-break loop of interstitials while playing
 // Game scene.
-class LevelService final {};       // the level sets and the level in play
 class NoInternetService final {};  // the no-internet check while playing
 class GiftService final {};        // the level-up theme gifts
-class TutorialService final {};    // the tutorials' hands and their canvas
 
-// ---- Signals of the level service: declared in the game scene; nothing fires them yet --------
-struct LevelStartedSignal {
-    int LevelIndex = 0;
-};
-struct LevelCompletedSignal {
-    int LevelIndex = 0;
-};
+// ---- Signals without a sender yet ------------------------------------------------------------
 // Declared for the daily challenge's completion; nothing fires or hears it yet.
 struct DailyChallengeCompleted {};
 
 // ---- What the game scene's factories make; their modules bring the real ones ------------------
-class BaseLevelPanel {
-public:
-    virtual ~BaseLevelPanel() = default;
-};
-class BaseHandTutorial {
-public:
-    virtual ~BaseHandTutorial() = default;
-};
 // One theme of the theme shop, made from the installer's template.
 class ThemePiece final {
 public:

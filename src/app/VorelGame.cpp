@@ -22,7 +22,9 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/Transform.hpp"
+#include "features/menus/MenuTemplates.hpp"
 #include "features/popups/EndOfRunPopups.hpp"
+#include "features/standardpopups/StandardPopups.hpp"
 #include "framework/settings/VorelFrameworkSettings.hpp"
 #include "gameplay/board/BoardTemplates.hpp"
 #include "gameplay/board/GameAreaBound.hpp"
@@ -34,9 +36,12 @@
 #include "gameplay/input/FailLine.hpp"
 #include "gameplay/input/GenericInputBehaviour.hpp"
 #include "gameplay/input/NextGamePieceUI.hpp"
+#include "gameplay/levels/LevelPanelTemplates.hpp"
+#include "gameplay/levels/ShippedLevels.hpp"
 #include "gameplay/obstacles/ObstacleTemplates.hpp"
 #include "gameplay/pieces/IGamePieceBoard.hpp"
 #include "ui/panels/PanelService.hpp"
+#include "ui/tutorials/HandTutorialTemplates.hpp"
 
 namespace vorel {
 
@@ -128,7 +133,9 @@ void RegisterGame(engine::Engine& engine, GameOptions options) {
         BuildLoadingScreen(scene, *owner, kMainSceneName);
     });
 
-    scenes.RegisterScene("Scenes/" + std::string(kMainSceneName), [owner, link, settingsFile](engine::Scene& scene) {
+    const std::shared_ptr<LevelService::Settings> levelSettings = options.levelSettings;
+    scenes.RegisterScene("Scenes/" + std::string(kMainSceneName), [owner, link, settingsFile,
+                                                                   levelSettings](engine::Scene& scene) {
         engine::GameObject& camera = MakeObject(scene, "Main Camera", {0, kCameraY, -10});
         camera.SetTag(engine::Camera::kMainCameraTag);
         auto& view = camera.AddComponent<engine::Camera>();
@@ -138,15 +145,26 @@ void RegisterGame(engine::Engine& engine, GameOptions options) {
         // as its child.
         AddFrameworkInjector(scene, *owner, settingsFile);
         engine::GameObject& root = scene.CreateGameObject("MainSceneContext");
-        root.AddComponent<MainSceneInstaller>(*owner, [owner, link](MainSceneInstaller& installer) {
-            BoardTemplates::RegisterFruitTheme(owner->Scenes(), installer.GameData(), owner->Renderer());
-            ComboText::RegisterTemplates(owner->Scenes(), owner->GetTime());
-            // After the themes: it fills the obstacle slots of every collection.
-            RegisterObstacleTemplates(owner->Scenes(), installer.GameData(), owner->Renderer());
-            BoardTemplates::RegisterEffects(owner->Scenes(), *installer.Container().Resolve<ParticleDatabase>());
-            RegisterEndOfRunPopups(owner->Scenes(), *installer.Container().Resolve<PanelService>(), owner->Renderer());
-            link->context = installer.Container().Resolve<ContextService>();
-        });
+        root.AddComponent<MainSceneInstaller>(
+            *owner,
+            [owner, link](MainSceneInstaller& installer) {
+                BoardTemplates::RegisterFruitTheme(owner->Scenes(), installer.GameData(), owner->Renderer());
+                ComboText::RegisterTemplates(owner->Scenes(), owner->GetTime());
+                // After the themes: it fills the obstacle slots of every collection.
+                RegisterObstacleTemplates(owner->Scenes(), installer.GameData(), owner->Renderer());
+                BoardTemplates::RegisterEffects(owner->Scenes(), *installer.Container().Resolve<ParticleDatabase>());
+                RegisterEndOfRunPopups(owner->Scenes(), *installer.Container().Resolve<PanelService>(),
+                                       owner->Renderer());
+                RegisterStandardPopups(owner->Scenes(), *installer.Container().Resolve<PanelService>(),
+                                       owner->Renderer());
+                RegisterMenus(owner->Scenes(), *installer.Container().Resolve<PanelService>(), owner->Renderer(),
+                              *installer.Container().Resolve<SpriteDatabase>());
+                ShippedLevels::RegisterTemplates(owner->Scenes());
+                LevelPanelTemplates::Register(owner->Scenes(), owner->Renderer());
+                HandTutorialTemplates::Register(owner->Scenes(), owner->Renderer());
+                link->context = installer.Container().Resolve<ContextService>();
+            },
+            CurrencySettings{}, levelSettings);
     });
 
     scenes.RegisterScene("Scenes/" + std::string(kGameSceneName), [link](engine::Scene& scene) {
@@ -158,6 +176,12 @@ void RegisterGame(engine::Engine& engine, GameOptions options) {
         installer.Compose(main);
         BuildGameCamera(scene, installer.Container());
         BuildBoardObjects(scene, installer.Container());
+        // Where template levels are made.
+        engine::GameObject& levels = scene.CreateGameObject(LevelBase::kLevelContainerId);
+        installer.Container()
+            .Bind<engine::Transform>()
+            .FromInstance(levels.GetTransform())
+            .WithId(LevelBase::kLevelContainerId);
     });
 
     scenes.LoadSceneAsync(options.firstScene, engine::LoadSceneMode::Single);

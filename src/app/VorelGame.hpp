@@ -6,7 +6,11 @@
 // and starts a run.
 
 #include <filesystem>
+#include <memory>
 #include <string_view>
+#include <utility>
+
+#include "gameplay/levels/LevelService.hpp"
 
 namespace engine {
 class Engine;
@@ -23,10 +27,16 @@ inline constexpr std::string_view kMainSceneName = "VorelMainScene";
 inline constexpr std::string_view kGameSceneName = "GameScene";
 
 struct GameOptions {
+    GameOptions(std::filesystem::path settingsFile = {}, std::string_view firstScene = kLoadingSceneName,
+                std::shared_ptr<LevelService::Settings> levelSettings = {})
+        : settingsFile(std::move(settingsFile)), firstScene(firstScene), levelSettings(std::move(levelSettings)) {}
+
     // The framework settings to run on in place of the built-in file (tuning runs, tests).
     std::filesystem::path settingsFile;
     // The scene the app starts at; a start at the main scene builds the framework scope there.
     std::string_view firstScene = kLoadingSceneName;
+    // The level content to play in place of the shipped one (tests bring their own sets).
+    std::shared_ptr<LevelService::Settings> levelSettings;
 };
 
 void RegisterGame(engine::Engine& engine, GameOptions options = {});

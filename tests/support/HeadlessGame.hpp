@@ -2,12 +2,13 @@
 // HeadlessGame: the real game, composed headless, for tests and benchmarks. It
 // starts a HeadlessEngine (virtual clock of 1/60 s a frame, a seed, a data folder:
 // a temporary one unless the caller keeps one for a relaunch), registers the game
-// and runs until the Classic run is deployed, so a caller begins inside a playing
-// run (by default with a held piece and the loading screens gone, so the run takes
-// the player's fingers). As a player does, it closes each full-screen ad of the
-// engine's ad network once its countdown has ended (so a rewarded video earns, and
-// the reload that waits for an interstitial goes on). Link vorel_app (it pulls in
-// the rest).
+// and runs until the home menu is up, then starts a Classic run as its Play
+// button does and runs until the run is deployed, so a caller begins inside a
+// playing run (by default with a held piece and the loading screens gone, so the
+// run takes the player's fingers); Until::HomeMenu stops at the home menu. As a
+// player does, it closes each full-screen ad of the engine's ad network once its
+// countdown has ended (so a rewarded video earns, and the reload that waits for
+// an interstitial goes on). Link vorel_app (it pulls in the rest).
 //
 //   HeadlessGame game{/*seed*/ 7};
 //   auto& merges = game.Record<MatchHappenedSignal>();
@@ -38,16 +39,22 @@
 #include "engine/di/Container.hpp"
 #include "engine/di/SignalBus.hpp"
 #include "engine/di/Subscription.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/sdk/AdNetwork.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "features/menus/HomeMenu.hpp"
 #include "gameplay/board/GameManager.hpp"
 #include "gameplay/flow/GameService.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
 #include "support/HeadlessEngine.hpp"
 #include "ui/panels/LoadingPanel.hpp"
+#include "ui/panels/PanelService.hpp"
 
 namespace vorel::testing {
 
@@ -63,14 +70,17 @@ public:
     enum class Until {
         HeldPiece,  // the run is playing, the board has handed the player a held piece, the loading screens are gone
         Deployed,   // the run is playing on a deployed board (a restore included); no held piece yet
+        HomeMenu,   // the home menu is visible, the board ready behind it, the loading panel gone; no run started
     };
 
     // dataFolder: a folder of the caller's that outlives the game (a relaunch over the same
     // stored values); empty makes a temporary one, removed with the game. options: the game's (a
-    // settings file to run on, the scene to start at). configure: as for HeadlessEngine, after the
-    // game's own engine options.
+    // settings file to run on, the scene to start at, the level content). setUp runs once the game
+    // is registered, before its first frame: a test's own templates and scenes go there. configure:
+    // as for HeadlessEngine, after the game's own engine options.
     explicit HeadlessGame(std::uint64_t seed = 1, Until until = Until::HeldPiece, std::filesystem::path dataFolder = {},
-                          GameOptions options = {}, const std::function<void(engine::EngineOptions&)>& configure = {})
+                          GameOptions options = {}, const std::function<void(engine::Engine&)>& setUp = {},
+                          const std::function<void(engine::EngineOptions&)>& configure = {})
         : headless_(seed, std::move(dataFolder), VorelProduct(),
                     [&configure](engine::EngineOptions& engineOptions) {
                         engineOptions.Version = std::string(kVorelVersion);
@@ -83,6 +93,15 @@ public:
         const engine::LogLevel logLevel = engine::Log::GetLevel();
         RegisterGame(Engine(), std::move(options));
         engine::Log::SetLevel(logLevel);
+        if (setUp) setUp(Engine());
+        const bool home = RunUntil(
+            [this, until] {
+                return IsBoardReady() && IsHomeMenuUp() && (until != Until::HomeMenu || !IsLoadingScreenUp());
+            },
+            kStartLimitSeconds);
+        if (!home) throw std::runtime_error("HeadlessGame: the home menu did not come");
+        if (until == Until::HomeMenu) return;
+        StartClassic();
         const bool started = RunUntil(
             [this, until] {
                 return IsBoardReady() && Flow().IsGamePlaying() &&
@@ -118,6 +137,55 @@ public:
     }
     GameManager& Board() { return Resolve<GameManager>(); }
     GameService& Flow() { return Resolve<GameService>(); }
+
+    // What the home menu's Play button does: a Classic run (not awaited).
+    void StartClassic() { Flow().StartGame(GameMode::Classic).Forget(); }
+    // After a reload to the home screen: waits for the home menu, starts a Classic run as its Play
+    // button does and runs until the run has handed out a held piece; false on time-out.
+    bool PlayFromHomeMenu(double limitSeconds = kStartLimitSeconds) {
+        if (!RunUntil([this] { return IsBoardReady() && IsHomeMenuUp(); }, limitSeconds)) return false;
+        StartClassic();
+        return RunUntil([this] { return IsBoardReady() && Flow().IsGamePlaying() && Held() != nullptr; }, limitSeconds);
+    }
+
+    // The panel service of the main scene.
+    PanelService& Panels() { return Resolve<PanelService>(); }
+    // The home menu is there and visible.
+    bool IsHomeMenuUp() {
+        ContextService* context = ContextOrNull();
+        engine::di::Container* top = context ? context->GetContainer() : nullptr;
+        auto panels = top ? top->TryResolve<PanelService>() : nullptr;
+        return panels && panels->IsVisible<HomeMenu>();
+    }
+
+    // Taps the active, interactable button whose object is named `name` and which is the top-most
+    // target at its centre, as a finger does: down on one frame, up on the next. False when no
+    // such button is there now.
+    bool Tap(std::string_view name) {
+        for (engine::ui::Button* button : Engine().Scenes().FindObjectsOfType<engine::ui::Button>()) {
+            if (!button->IsActiveAndEnabled() || !button->IsInteractable()) continue;
+            engine::GameObject& object = button->GetGameObject();
+            const auto* rect = object.GetComponent<engine::ui::RectTransform>();
+            if (object.Name() != name || !rect) continue;
+            const auto corners = rect->GetWorldCorners();
+            const engine::Vector2 centre = (corners[0] + corners[2]) * 0.5f;
+            if (Engine().Events().ClickTargetAt(centre) != &object) continue;
+            Engine().Input().InjectFingerDown(kTapFinger, centre);
+            RunFrames(1);
+            Engine().Input().InjectFingerUp(kTapFinger, centre);
+            RunFrames(1);
+            return true;
+        }
+        return false;
+    }
+    // Waits up to limitSeconds for the button to be tappable, then taps it; false when it never was.
+    bool TapWhenReady(std::string_view name, double limitSeconds = 5.0) {
+        for (double waited = 0; waited <= limitSeconds; waited += kFrameSeconds) {
+            if (Tap(name)) return true;
+            RunFrames(1);
+        }
+        return false;
+    }
 
     // The loading scene's splash or a loading panel (which takes every finger) covers the screen.
     bool IsLoadingScreenUp() {
@@ -184,6 +252,10 @@ public:
     }
 
 private:
+    // A finger of its own, apart from the mouse (-1), touches (0 and up) and the press script (-2).
+    static constexpr int kTapFinger = -3;
+    static constexpr double kFrameSeconds = 1.0 / 60.0;  // the virtual clock's frame
+
     void CloseEndedAd() {
         engine::AdNetwork& ads = Engine().Ads();
         if (ads.IsShowing() && ads.SecondsLeft() <= 0) ads.CloseAd();

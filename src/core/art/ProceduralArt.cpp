@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "core/art/EmojiFaces.hpp"
 #include "core/art/Palette.hpp"
 #include "engine/render/CairoTexture.hpp"
 
@@ -140,8 +141,10 @@ void DrawFace(cairo_t* cr, int size, FaceExpression expression) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     const double ex = 0.13, ey = 0.48, my = 0.6;
-    // Cheeks.
-    if (expression != FaceExpression::Angry) {
+    // Cheeks, on the calm faces.
+    const bool flushed = expression == FaceExpression::Idle || expression == FaceExpression::Blink ||
+                         expression == FaceExpression::Happy;
+    if (flushed) {
         for (int s = -1; s <= 1; s += 2) {
             EllipsePath(cr, 0.5 + s * 0.22, 0.58, 0.055, 0.035);
             SetSource(cr, Color::FromHex(0xFF6F8A).WithAlpha(0.45f));
@@ -204,6 +207,83 @@ void DrawFace(cairo_t* cr, int size, FaceExpression expression) {
             cairo_stroke(cr);
             cairo_arc(cr, 0.5, my + 0.07, 0.06, 1.2 * M_PI, 1.8 * M_PI);
             cairo_set_line_width(cr, 0.028);
+            cairo_stroke(cr);
+            break;
+        case FaceExpression::Boring:
+            // Heavy lids over the upper half of each eye, a flat mouth.
+            for (int s = -1; s <= 1; s += 2) {
+                Eye(cr, 0.5 + s * ex, ey + 0.01, 0.9);
+                cairo_save(cr);
+                cairo_rectangle(cr, 0.5 + s * ex - 0.07, ey - 0.08, 0.14, 0.085);
+                cairo_clip(cr);
+                EllipsePath(cr, 0.5 + s * ex, ey + 0.01, 0.062, 0.072);
+                SetSource(cr, kInk.WithAlpha(0.45f));
+                cairo_fill(cr);
+                cairo_restore(cr);
+                cairo_move_to(cr, 0.5 + s * ex - 0.06, ey + 0.005);
+                cairo_line_to(cr, 0.5 + s * ex + 0.06, ey + 0.005);
+            }
+            SetSource(cr, kInk);
+            cairo_set_line_width(cr, 0.02);
+            cairo_stroke(cr);
+            cairo_move_to(cr, 0.5 - 0.05, my + 0.01);
+            cairo_line_to(cr, 0.5 + 0.05, my + 0.01);
+            cairo_set_line_width(cr, 0.026);
+            cairo_stroke(cr);
+            break;
+        case FaceExpression::Scary:
+            // Wide eyes with small pupils, a wobbling mouth and a drop of sweat.
+            for (int s = -1; s <= 1; s += 2) {
+                EllipsePath(cr, 0.5 + s * ex, ey, 0.068, 0.08);
+                SetSource(cr, Color::White());
+                cairo_fill_preserve(cr);
+                SetSource(cr, kInk.WithAlpha(0.6f));
+                cairo_set_line_width(cr, 0.01);
+                cairo_stroke(cr);
+                CirclePath(cr, 0.5 + s * ex, ey + 0.01, 0.022);
+                SetSource(cr, kInk);
+                cairo_fill(cr);
+            }
+            cairo_move_to(cr, 0.5 - 0.08, my + 0.04);
+            for (int k = 0; k < 4; ++k) {
+                const double x = 0.5 - 0.08 + 0.04 * (k + 1);
+                cairo_curve_to(cr, x - 0.03, my + (k % 2 ? 0.075 : 0.005), x - 0.01, my + (k % 2 ? 0.075 : 0.005), x,
+                               my + 0.04);
+            }
+            SetSource(cr, kInk);
+            cairo_set_line_width(cr, 0.022);
+            cairo_stroke(cr);
+            cairo_move_to(cr, 0.5 + ex + 0.1, ey - 0.11);
+            cairo_curve_to(cr, 0.5 + ex + 0.07, ey - 0.05, 0.5 + ex + 0.13, ey - 0.05, 0.5 + ex + 0.1, ey - 0.11);
+            EllipsePath(cr, 0.5 + ex + 0.1, ey - 0.055, 0.026, 0.03);
+            SetSource(cr, Color::FromHex(0x8FD3FF));
+            cairo_fill(cr);
+            break;
+        case FaceExpression::Sad:
+            // Brows raised in the middle, a frown and a tear.
+            for (int s = -1; s <= 1; s += 2) {
+                Eye(cr, 0.5 + s * ex, ey + 0.015, 0.85);
+                cairo_move_to(cr, 0.5 + s * (ex - 0.05), ey - 0.1);
+                cairo_line_to(cr, 0.5 + s * (ex + 0.065), ey - 0.065);
+            }
+            SetSource(cr, kInk);
+            cairo_set_line_width(cr, 0.026);
+            cairo_stroke(cr);
+            cairo_arc(cr, 0.5, my + 0.08, 0.06, 1.2 * M_PI, 1.8 * M_PI);
+            cairo_stroke(cr);
+            EllipsePath(cr, 0.5 - ex - 0.03, ey + 0.1, 0.022, 0.034);
+            SetSource(cr, Color::FromHex(0x8FD3FF));
+            cairo_fill(cr);
+            break;
+        case FaceExpression::Shock:
+            // Big round eyes and an open round mouth.
+            Eye(cr, 0.5 - ex, ey - 0.005, 1.2);
+            Eye(cr, 0.5 + ex, ey - 0.005, 1.2);
+            EllipsePath(cr, 0.5, my + 0.045, 0.04, 0.05);
+            SetSource(cr, Color::FromHex(0x7A1F24));
+            cairo_fill_preserve(cr);
+            SetSource(cr, kInk);
+            cairo_set_line_width(cr, 0.018);
             cairo_stroke(cr);
             break;
     }
@@ -659,6 +739,34 @@ Texture ProceduralArt::Face(FaceExpression expression, int sizePx) {
                               sizePx, sizePx, [sizePx, expression](cairo_t* cr) { DrawFace(cr, sizePx, expression); });
 }
 
+Texture ProceduralArt::Emoji(EmojiType type, int sizePx) {
+    const int index = static_cast<int>(type);
+    if (sizePx <= 0 || index < 0 || index >= kEmojiTypeCount) return {};
+    return CachedCairoTexture(renderer_, "art/emoji/" + std::to_string(index) + "/" + std::to_string(sizePx), sizePx,
+                              sizePx, [sizePx, type](cairo_t* cr) {
+                                  DrawPiece(cr, sizePx, palette::kGold, nullptr, 0);
+                                  emoji_paint::PaintFace(cr, type);
+                              });
+}
+
+Texture ProceduralArt::Disc(int sizePx) {
+    if (sizePx <= 0) return {};
+    return CachedCairoTexture(renderer_, "art/disc/" + std::to_string(sizePx), sizePx, sizePx, [sizePx](cairo_t* cr) {
+        const double r = sizePx / 2.0;
+        CirclePath(cr, r, r, r);
+        SetSource(cr, Color::White());
+        cairo_fill(cr);
+        // A faint shade towards the rim gives a tinted slice some depth.
+        cairo_pattern_t* p = cairo_pattern_create_radial(r, r, r * 0.55, r, r, r);
+        AddColorStop(p, 0, Color(0, 0, 0, 0));
+        AddColorStop(p, 1, Color(0, 0, 0, 0.14f));
+        cairo_set_source(cr, p);
+        CirclePath(cr, r, r, r);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+    });
+}
+
 bool ProceduralArt::IsTintableIcon(IconKind icon) {
     switch (icon) {
         case IconKind::Star:
@@ -733,39 +841,35 @@ Texture ProceduralArt::Ring(Color color, int sizePx, float band) {
     if (sizePx <= 0 || band <= 0) return {};
     const std::string key = "art/ring/" + ColorKey(color) + "/" + std::to_string(sizePx) + "/" +
                             std::to_string(static_cast<int>(band * 1000));
-    return renderer_.Textures().GetOrCreate(key, [&] {
-        return DrawCairoTexture(renderer_, sizePx, sizePx, [&](cairo_t* cr) {
-            const double centre = sizePx / 2.0;
-            const double outer = centre - 1;
-            const double width = outer * std::min(band, 1.0f);
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-            CirclePath(cr, centre, centre, outer);
-            CirclePath(cr, centre, centre, outer - width);
-            SetSource(cr, color);
-            cairo_fill(cr);
-            // A light line just inside the outer edge: the band reads as raised.
-            cairo_arc(cr, centre, centre, outer - width * 0.22, 0, kTau);
-            cairo_set_line_width(cr, std::max(1.0, width * 0.12));
-            SetSource(cr, Lighten(color, 0.45f).WithAlpha(color.a * 0.7f));
-            cairo_stroke(cr);
-        });
+    return CachedCairoTexture(renderer_, key, sizePx, sizePx, [sizePx, band, color](cairo_t* cr) {
+        const double centre = sizePx / 2.0;
+        const double outer = centre - 1;
+        const double width = outer * std::min(band, 1.0f);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        CirclePath(cr, centre, centre, outer);
+        CirclePath(cr, centre, centre, outer - width);
+        SetSource(cr, color);
+        cairo_fill(cr);
+        // A light line just inside the outer edge: the band reads as raised.
+        cairo_arc(cr, centre, centre, outer - width * 0.22, 0, kTau);
+        cairo_set_line_width(cr, std::max(1.0, width * 0.12));
+        SetSource(cr, Lighten(color, 0.45f).WithAlpha(color.a * 0.7f));
+        cairo_stroke(cr);
     });
 }
 
 Texture ProceduralArt::VerticalGradient(Color top, Color bottom, int heightPx) {
     if (heightPx <= 0) return {};
     const std::string key = "art/gradient/" + ColorKey(top) + ColorKey(bottom) + "/" + std::to_string(heightPx);
-    return renderer_.Textures().GetOrCreate(key, [&] {
-        constexpr int kWidth = 4;
-        return DrawCairoTexture(renderer_, kWidth, heightPx, [&](cairo_t* cr) {
-            cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, heightPx);
-            AddColorStop(p, 0, top);
-            AddColorStop(p, 1, bottom);
-            cairo_set_source(cr, p);
-            cairo_rectangle(cr, 0, 0, kWidth, heightPx);
-            cairo_fill(cr);
-            cairo_pattern_destroy(p);
-        });
+    constexpr int kWidth = 4;
+    return CachedCairoTexture(renderer_, key, kWidth, heightPx, [top, bottom, heightPx](cairo_t* cr) {
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, heightPx);
+        AddColorStop(p, 0, top);
+        AddColorStop(p, 1, bottom);
+        cairo_set_source(cr, p);
+        cairo_rectangle(cr, 0, 0, kWidth, heightPx);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
     });
 }
 

@@ -2,6 +2,7 @@
 // The game's art, drawn with cairo at start and cached in the renderer's
 // texture cache: shaded pieces with their theme's marks, faces, panels and icons.
 
+#include "core/art/EmojiType.hpp"
 #include "core/art/PieceTheme.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/render/Renderer2D.hpp"
@@ -35,7 +36,7 @@ enum class IconKind {
 };
 inline constexpr int kIconKindCount = 22;
 
-enum class FaceExpression { Idle = 0, Blink = 1, Happy = 2, Angry = 3 };
+enum class FaceExpression { Idle = 0, Blink = 1, Happy = 2, Angry = 3, Boring = 4, Scary = 5, Sad = 6, Shock = 7 };
 
 // Look of a nine-slice panel or button.
 struct PanelStyle {
@@ -65,6 +66,9 @@ public:
     engine::Texture ShadedCircle(engine::Color color, int sizePx);
     // Eyes and mouth, drawn over a piece of the same size and centre.
     engine::Texture Face(FaceExpression expression, int sizePx);
+    // An emoji: a golden piece pulling the type's face, on a sizePx square; invalid for a type
+    // that is not one of the nine.
+    engine::Texture Emoji(EmojiType type, int sizePx);
     // Glyph icons (play, pause, ...) are white, for tinting; item icons
     // (star, coin, trophy, crown, lock, bomb, crate, clock, heart) carry their colours.
     engine::Texture Icon(IconKind icon, int sizePx);
@@ -74,6 +78,8 @@ public:
     // A ring of the colour on a sizePx square, its band `band` of the radius wide, with a soft
     // light edge inside; the middle stays clear.
     engine::Texture Ring(engine::Color color, int sizePx, float band);
+    // A white disc filling a sizePx square, for an image to tint (a wheel's slices).
+    engine::Texture Disc(int sizePx);
     // A strip 4 pixels wide from top to bottom colour, heightPx tall, for an image to stretch.
     engine::Texture VerticalGradient(engine::Color top, engine::Color bottom, int heightPx);
 

@@ -5,26 +5,16 @@
 
 #include "core/helpers/IEnumerableExtensions.hpp"
 #include "core/music/MusicService.hpp"
+#include "core/music/VoiceFade.hpp"
 #include "engine/app/Random.hpp"
-#include "engine/tween/Tween.hpp"
 
 VOREL_INJECTABLE_DEFINE(vorel::MusicComponent)
 
 namespace vorel {
 
-namespace {
-
 // Music fades count real time: the player's switch must act also while a popup holds
-// the game's time scale at 0. The component is the target, so its fades end with it.
-engine::tween::TweenHandle StartFade(MusicComponent& owner, std::function<float()> get, std::function<void(float)> set,
-                                     float target, float duration, std::function<void()> onComplete) {
-    auto handle = engine::tween::To(std::move(get), std::move(set), target, duration);
-    handle.SetTarget(owner).SetUpdate(true);
-    if (onComplete) handle.OnComplete(std::move(onComplete));
-    return handle;
-}
-
-}  // namespace
+// the game's time scale at 0.
+constexpr bool kUnscaledFades = true;
 
 std::string_view MusicComponent::Trim(std::string_view name) {
     constexpr std::string_view kBlanks = " \t\n\r\f\v";
@@ -154,9 +144,8 @@ void MusicComponent::KillFades() {
 
 void MusicComponent::FadeVolume(float volume, float duration, std::function<void()> onComplete) {
     KillFades();
-    fade_ = StartFade(
-        *this, [this] { return AudioSource().Volume(); }, [this](float v) { AudioSource().SetVolume(v); }, volume,
-        duration, std::move(onComplete));
+    fade_ =
+        FadeVoice(*this, AudioSource(), VoiceProperty::Volume, volume, duration, kUnscaledFades, std::move(onComplete));
 }
 
 MusicComponent& MusicComponent::FadeToVolume(float volume, float duration, FadeCallback onComplete) {
@@ -171,9 +160,7 @@ MusicComponent& MusicComponent::FadeToPitch(float pitch, float duration, FadeCal
     KillFades();
     std::function<void()> done;
     if (onComplete) done = [this, onComplete = std::move(onComplete)] { onComplete(*this); };
-    fade_ = StartFade(
-        *this, [this] { return AudioSource().Pitch(); }, [this](float p) { AudioSource().SetPitch(p); }, pitch,
-        duration, std::move(done));
+    fade_ = FadeVoice(*this, AudioSource(), VoiceProperty::Pitch, pitch, duration, kUnscaledFades, std::move(done));
     return *this;
 }
 

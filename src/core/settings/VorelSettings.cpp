@@ -12,6 +12,14 @@ VorelSettings VorelSettings::Resource() {
     scenes.PermanentScenes = {scenes.VorelMainScene};
     scenes.GameScene.m_ScenePath = "Scenes/GameScene";
     // No meta scene yet: loading it loads nothing (and clears slot 1).
+
+    // The wheel, clockwise from the top. It grants nothing yet: the names are what it shows.
+    LuckySpinSetting& wheel = settings.luckySpinServiceSettings.spinSetting;
+    wheel.piecePrefab = "Popups/LuckySpinPiece";
+    for (const char* reward :
+         {"50 COINS", "BOMB", "100 COINS", "SHAKE", "250 COINS", "UPGRADE", "500 COINS", "RAINBOW"}) {
+        wheel.listData.push_back({reward});
+    }
     return settings;
 }
 

@@ -36,6 +36,8 @@ void VorelSettingsInstaller::InstallBindings(engine::di::Container& container) {
     BindUnlessServed(container, settings, &VorelSettings::soundServiceSettings);
     BindUnlessServed(container, settings, &VorelSettings::musicServiceSettings);
     BindUnlessServed(container, settings, &VorelSettings::cameraServiceSettings);
+    BindUnlessServed(container, settings, &VorelSettings::luckySpinServiceSettings);
+    BindUnlessServed(container, settings, &VorelSettings::tutorialServiceSettings);
 }
 
 }  // namespace vorel

@@ -72,6 +72,24 @@ SoundComponent& SoundComponent::SetClip(std::shared_ptr<const engine::AudioClip>
     return *this;
 }
 
+SoundComponent& SoundComponent::FadeToVolume(float volume, float duration, FadeCallback onComplete) {
+    return Fade(VoiceProperty::Volume, volume, duration, std::move(onComplete));
+}
+
+SoundComponent& SoundComponent::FadeToPitch(float pitch, float duration, FadeCallback onComplete) {
+    return Fade(VoiceProperty::Pitch, pitch, duration, std::move(onComplete));
+}
+
+SoundComponent& SoundComponent::Fade(VoiceProperty property, float target, float duration, FadeCallback onComplete) {
+    fade_.Kill();
+    if (!audioSource_) return *this;
+    std::function<void()> done;
+    if (onComplete) done = [this, onComplete = std::move(onComplete)] { onComplete(*this); };
+    // Effects belong to the game: their fades stand still while its time does.
+    fade_ = FadeVoice(*this, *audioSource_, property, target, duration, /*unscaled=*/false, std::move(done));
+    return *this;
+}
+
 SoundComponent& SoundComponent::SetVolume(float volume) {
     if (audioSource_) audioSource_->SetVolume(volume);
     return *this;

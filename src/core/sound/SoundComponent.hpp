@@ -3,15 +3,18 @@
 // service's mixer group. It registers with the service while enabled; setters return
 // the component so calls can be chained.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/injection/Injectable.hpp"
+#include "core/music/VoiceFade.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/tween/TweenHandle.hpp"
 
 namespace vorel {
 
@@ -60,6 +63,12 @@ public:
     // With more than one clip: a uniform pick among the clips other than the current one.
     SoundComponent& SetRandomClip();
 
+    using FadeCallback = std::function<void(SoundComponent&)>;
+    // Stop the running fade, tween the voice's volume (or pitch) to the target over duration of game
+    // time, then call onComplete when given. Nothing before set-up.
+    SoundComponent& FadeToVolume(float volume, float duration, FadeCallback onComplete = {});
+    SoundComponent& FadeToPitch(float pitch, float duration, FadeCallback onComplete = {});
+
     // White space trimmed at both ends.
     static std::string_view Trim(std::string_view name);
 
@@ -69,10 +78,13 @@ protected:
     void OnDisable() override;
 
 private:
+    SoundComponent& Fade(VoiceProperty property, float target, float duration, FadeCallback onComplete);
+
     Data data_;
     std::string trimmedName_;
     std::shared_ptr<SoundService> service_;
     std::unique_ptr<engine::AudioSource> audioSource_;
+    engine::tween::TweenHandle fade_;  // one at a time: a new one stops it
 };
 
 }  // namespace vorel

@@ -7,11 +7,14 @@
 namespace engine::ui {
 
 // A texture, with borders (texture pixels) for sliced drawing and an outset
-// (a shadow outside the body) as the render module's NineSlice has them.
+// (a shadow outside the body) as the render module's NineSlice has them, and
+// the picture's pivot: the point that stands still when it is scaled or
+// turned, as a fraction of its size from the lower left (its centre unless set).
 struct Sprite {
     Texture texture;
     Borders border;
     Borders outset;
+    Vector2 pivot{0.5f, 0.5f};
 
     Sprite() = default;
     Sprite(Texture t) : texture(std::move(t)) {}  // NOLINT: a texture reads as a sprite

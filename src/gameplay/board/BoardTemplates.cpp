@@ -63,22 +63,43 @@ engine::GameObject& BuildPiece(engine::Renderer2D& renderer, engine::Scene& scen
     sprite.size = {side, side};
     auto& sr = object.AddComponent<engine::SpriteRenderer>(std::move(sprite));
     sr.SetSortingOrder(10 + index);
-    // The face: a child turning with the body, drawn just after it (same order, made later).
+    // The face: a child turning with the body, its faces drawn in a unit square scaled to the piece's art.
     auto& faceObject = scene.CreateGameObject("Face", &object.GetTransform());
-    auto& faceSprite = faceObject.AddComponent<engine::SpriteRenderer>();
-    faceSprite.SetSortingOrder(10 + index);
+    faceObject.GetTransform().SetLocalScale({side, side, 1});
     auto& face = faceObject.AddComponent<FaceController>();
-    const int px = static_cast<int>(side * kArtPixelsPerUnit);
-    auto faceOf = [&](FacialExpression type, FaceExpression expression) {
-        engine::Sprite s;
-        s.texture = art.Face(expression, px);
-        s.size = {side, side};
-        face.Catalog.Faces.push_back({type, std::move(s)});
-    };
-    faceOf(FacialExpression::Normal, FaceExpression::Idle);
-    faceOf(FacialExpression::Normal2, FaceExpression::Blink);
-    faceOf(FacialExpression::Happy, FaceExpression::Happy);
-    faceOf(FacialExpression::Angry, FaceExpression::Angry);
+    face.FaceCatalog = &BoardTemplates::FruitFaceCatalog();
+    face.ParentGamePiece = &piece;
+    return object;
+}
+
+// The fruit faces' art: every piece wears the same faces, scaled to it.
+constexpr int kFaceArtPixels = 256;
+
+struct FruitFace {
+    FacialExpression type;
+    FaceExpression art;
+};
+constexpr FruitFace kFruitFaces[] = {
+    {FacialExpression::Normal, FaceExpression::Idle}, {FacialExpression::Happy, FaceExpression::Happy},
+    {FacialExpression::Angry, FaceExpression::Angry}, {FacialExpression::Boring, FaceExpression::Boring},
+    {FacialExpression::Scary, FaceExpression::Scary}, {FacialExpression::Sad, FaceExpression::Sad},
+    {FacialExpression::Shock, FaceExpression::Shock}, {FacialExpression::Normal2, FaceExpression::Blink},
+};
+
+std::string FruitFaceTemplateName(FacialExpression type) {
+    return "Faces/Fruit/" + std::string(FacialExpressionName(type));
+}
+
+// One face: a single tinted sprite, inactive until its controller shows it.
+engine::GameObject& BuildFace(engine::Renderer2D& renderer, engine::Scene& scene, engine::Transform* parent,
+                              FruitFace face) {
+    auto& object = scene.CreateGameObject(std::string(FacialExpressionName(face.type)), parent);
+    object.SetActive(false);
+    engine::Sprite sprite;
+    sprite.texture = ProceduralArt(renderer).Face(face.art, kFaceArtPixels);
+    sprite.size = {1, 1};
+    object.AddComponent<engine::SpriteRenderer>(std::move(sprite));
+    object.AddComponent<FaceElement>();
     return object;
 }
 
@@ -147,6 +168,15 @@ engine::GameObject& StaticBox(engine::Scene& scene, const char* name, engine::Ve
 
 }  // namespace
 
+const FaceCatalog& BoardTemplates::FruitFaceCatalog() {
+    static const FaceCatalog catalog = [] {
+        std::vector<FaceData> faces;
+        for (const FruitFace& face : kFruitFaces) faces.push_back({face.type, FruitFaceTemplateName(face.type)});
+        return FaceCatalog(std::move(faces));
+    }();
+    return catalog;
+}
+
 void BoardTemplates::ConfigureLayers(engine::Physics2D& physics) {
     physics.SetLayerName(kGamePieceLayer, "GamePiece");
     physics.SetLayerName(kSoftBodyJointLayer, "SoftBodyJoint");
@@ -162,6 +192,14 @@ void BoardTemplates::RegisterFruitTheme(engine::SceneManager& scenes, GameDataSO
                                         engine::Renderer2D& renderer) {
     // The renderer is the engine's: it outlives every template.
     engine::Renderer2D* r = &renderer;
+    for (const FruitFace& face : kFruitFaces) {
+        const std::string name = FruitFaceTemplateName(face.type);
+        if (scenes.HasTemplate(name)) continue;
+        scenes.RegisterTemplate(
+            name, [r = &renderer, face](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
+                return BuildFace(*r, scene, parent, face);
+            });
+    }
     GamePieceCollectionDataSO collection;
     collection.CollectionType = GamePieceCollectionType::Fruit;
     for (int i = 0; i < static_cast<int>(kFruitRadii.size()); ++i) {

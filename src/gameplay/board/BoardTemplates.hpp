@@ -18,6 +18,7 @@ class Transform;
 
 namespace vorel {
 
+class FaceCatalog;
 class GameDataSO;
 class GameAreaBound;
 struct ParticleDatabase;
@@ -64,6 +65,8 @@ struct BoardTemplates {
     // and lists them as the Fruit collection of gameData (replacing an earlier one).
     static void RegisterFruitTheme(engine::SceneManager& scenes, GameDataSO& gameData, engine::Renderer2D& renderer);
     static std::string FruitTemplateName(int index);
+    // The faces every fruit piece wears ("Faces/Fruit/Normal", ...), registered with the fruit templates.
+    static const FaceCatalog& FruitFaceCatalog();
     static constexpr std::string_view kMergeEffectName = "Effects/MergeBurst";
     static constexpr std::string_view kPopEffectName = "Effects/PopBurst";
     // Registers the merge and pop bursts once per scene manager and names them in particles.

@@ -48,4 +48,8 @@ const PieceTheme* SpriteDatabase::GetPieceTheme(GamePieceCollectionType type) {
     }
 }
 
+engine::Color SpriteDatabase::GetFreezeMaterial() {
+    return engine::Color::FromHex(0x9FD8FF);
+}
+
 }  // namespace vorel

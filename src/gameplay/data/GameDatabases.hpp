@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/art/ProceduralArt.hpp"
+#include "engine/ui/Sprite.hpp"
 #include "gameplay/contracts/GameEnums.hpp"
 
 namespace vorel {
@@ -18,6 +19,11 @@ struct SpriteDatabase {
     static GamePieceCollectionType GetThemeSpriteByIndex(int index);
     // How a collection's pieces are drawn; null for a collection that has no art yet.
     static const PieceTheme* GetPieceTheme(GamePieceCollectionType type);
+
+    // The game's logo picture, drawn when the menus are registered.
+    engine::ui::Sprite fruitIcon;
+    // The look of a frozen (chained) piece: its picture multiplied by this icy tint.
+    static engine::Color GetFreezeMaterial();
 };
 
 // The particle templates.

@@ -17,6 +17,7 @@
 #include "gameplay/data/GameDataSO.hpp"
 #include "gameplay/player/DataService.hpp"
 #include "gameplay/scores/ClassicModeTimer.hpp"
+#include "ui/menus/PausePopup.hpp"
 #include "ui/panels/PanelService.hpp"
 
 namespace vorel {
@@ -25,6 +26,7 @@ namespace {
 
 // The panels of each step, shown by class name: their classes belong to the panel and feature
 // modules above this one, and the composition root registers those that exist.
+constexpr std::string_view kHomeMenu = "HomeMenu";
 constexpr std::string_view kPausePopup = "PausePopup";
 constexpr std::string_view kGamePlayMenu = "GamePlayMenu";
 constexpr std::string_view kWinPopup = "WinPopup";
@@ -97,16 +99,10 @@ engine::Task<> GameService::InitGameRoutine(engine::CancellationToken ct) {
     if (firstTimePlayer && gameData_.PvpSettings().Data().SetInitialSceneAsPvp && !gameData_.IsGameInitializedBefore) {
         StartGame(GameMode::Pvp).Forget();
     } else {
-        StartClassicInPlaceOfHomeMenu();
+        // The home menu sets Ready as it begins to show.
+        panelService_.Show(kHomeMenu);
     }
     gameData_.IsGameInitializedBefore = true;
-}
-
-void GameService::StartClassicInPlaceOfHomeMenu() {
-    // The home menu sets Ready as it begins to show; without it the player would wait on a
-    // screen that never comes, so a Classic run starts at once instead.
-    SetCurrentGameState(GameState::Ready);
-    StartGame(GameMode::Classic).Forget();
 }
 
 engine::Task<> GameService::StartGame(GameMode mode) {
@@ -184,11 +180,20 @@ void GameService::FailGame() {
 
 void GameService::SkipGame() {
     SetCurrentGameState(GameState::Skipped);
-    // The level set moves on to its next level once the level service exists.
-    engine::Log::Debug("GameService: level skipped");
+    // The level service's number lives in the store; the level service stands above this module.
+    saveService_.Set(SaveKeys::kCurrentLevelNumber, saveService_.Get(SaveKeys::kCurrentLevelNumber, 0) + 1);
+}
+
+void GameService::ClosePausePopup() {
+    // The popup holds the time scale at 0 while it is up; its disappearance gives the scale back at
+    // once. A reload under it would freeze the loading panel's wait and the next board.
+    if (PausePopup* pause = panelService_.Get<PausePopup>(); pause && pause->State() != UIState::IsDisappearing) {
+        pause->Disappear().Forget();
+    }
 }
 
 void GameService::RetryGame() {
+    ClosePausePopup();
     SetCurrentGameState(GameState::Quited);
     panelService_.HideAllMenu(false);
     saveService_.Delete(SaveKeys::kLevelContentSaveData);
@@ -196,6 +201,7 @@ void GameService::RetryGame() {
 }
 
 void GameService::QuitGame() {
+    ClosePausePopup();
     SetCurrentGameState(GameState::Quited);
     panelService_.HideAllMenu(false);
     sceneService_.LoadGameScene(true).Forget();

@@ -70,7 +70,7 @@ public:
     // Ends the routines this service started; the game scene is going away.
     void Dispose() override;
 
-    // At the end of the frame: counts the arrival, then a first-run PvP game or the home screen.
+    // At the end of the frame: counts the arrival, then a first-run PvP game or the home menu.
     engine::Task<> InitGame();
     // Sets the mode, reports the start (RunStartedSignal), sets Playing (Classic), shows the
     // game-play menu, waits for the board to report ready and deploys it.
@@ -79,17 +79,14 @@ public:
     void ResumeGame();
     void WinGame();
     void FailGame() override;
+    // Sets Skipped and moves the stored level number on by one.
     void SkipGame();
     // Quits and deletes the Classic board save, so the reloaded scene starts afresh.
     void RetryGame();
-    // Sets Quited, hides the menus and reloads the game scene.
+    // Closes a pause popup (its time scale back), sets Quited, hides the menus and reloads the game scene.
     void QuitGame();
     // Throws std::out_of_range naming "mode" for a value outside the three modes.
     LevelStartType GetLevelStartType(GameMode mode) const;
-
-    // What the home screen does until the menus exist: start a Classic run at once. The one
-    // place that stands in for showing the home menu.
-    void StartClassicInPlaceOfHomeMenu();
 
     // ---- The board (IGameFlow) and the popups (IPopupPause) ----
     void ReportBoardReady(IGameBoard& board) override;
@@ -99,6 +96,7 @@ public:
     void ResumeAfterPopup() override;
 
 private:
+    void ClosePausePopup();
     engine::Task<> StartGameRoutine(GameMode mode, engine::CancellationToken ct);
     engine::Task<> InitGameRoutine(engine::CancellationToken ct);
 

@@ -12,15 +12,9 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Transform.hpp"
-#include "engine/ui/Canvas.hpp"
-#include "engine/ui/Image.hpp"
-#include "engine/ui/RectTransform.hpp"
-#include "engine/ui/Text.hpp"
-#include "engine/ui/UiFactory.hpp"
 #include "gameplay/contracts/TypeIndexConstants.hpp"
 #include "gameplay/hud/Backdrop.hpp"
 #include "gameplay/hud/NextPieceFrame.hpp"
-#include "gameplay/hud/ScoreHud.hpp"
 #include "gameplay/input/NextGamePieceUI.hpp"
 
 namespace vorel {
@@ -31,15 +25,6 @@ constexpr int kBackdropOrder = -100;
 constexpr int kFrameOrder = 50;
 constexpr int kPreviewOrder = 51;
 constexpr float kArtPixelsPerUnit = 96.0f;
-
-engine::GameObject& Place(const char* name, engine::Transform& parent, engine::Vector2 fromTop, engine::Vector2 size) {
-    return engine::ui::CreateFromTop(name, parent, fromTop, size);
-}
-
-engine::ui::Text& Label(const char* name, engine::Transform& parent, engine::Vector2 fromTop, engine::Vector2 size,
-                        int fontSize, engine::Color color, float outline) {
-    return engine::ui::CreateLabel(name, parent, fromTop, size, fontSize, color, outline, palette::kTextBrown);
-}
 
 engine::Sprite PieceSprite(engine::Texture texture, float side) {
     engine::Sprite s;
@@ -74,25 +59,6 @@ void SetPreviewPicture(engine::Renderer2D& renderer, NextGamePieceUI& preview, i
                                                                      : IconKind::Crate;
     body->SetSprite(PieceSprite(art.Icon(icon, px), GameHud::kPreviewBodyDiameter));
     if (face) face->SetEnabled(false);
-}
-
-void BuildScorePanel(engine::Scene& scene, engine::Renderer2D& renderer) {
-    engine::ui::Canvas& canvas = engine::ui::CreateCanvas(scene, "GameHudCanvas", GameHud::kCanvasSortOrder);
-    engine::Transform& root = canvas.GetTransform();
-    engine::GameObject& panel = Place("ScorePanel", root, {0, -150}, {1000, 250});
-    auto& hud = panel.AddComponent<ScoreHud>();
-    auto& image = panel.AddComponent<engine::ui::Image>();
-    ProceduralArt art(renderer);
-    image.SetSprite(art.Panel(PanelStyle::CreamPanel()));
-    image.SetType(engine::ui::ImageType::Sliced);
-    image.SetRaycastTarget(false);
-    auto& trophy = Place("Trophy", panel.GetTransform(), {390, -80}, {84, 84}).AddComponent<engine::ui::Image>();
-    trophy.SetSprite(art.Icon(IconKind::Trophy, 84));
-    trophy.SetPreserveAspect(true);
-    trophy.SetRaycastTarget(false);
-    Label("ScoreTitle", panel.GetTransform(), {0, -52}, {400, 60}, 44, palette::kTextBrown, 0).SetText("SCORE");
-    hud.ScoreText = Label("Score", panel.GetTransform(), {0, -150}, {600, 130}, 104, engine::Color::White(), 8);
-    hud.BestText = Label("Best", panel.GetTransform(), {390, -170}, {220, 60}, 40, palette::kTextBrown, 0);
 }
 
 }  // namespace
@@ -132,8 +98,6 @@ void GameHud::Build(engine::Scene& scene, NextGamePieceUI& preview, engine::Rend
     face.AddComponent<engine::SpriteRenderer>().SetSortingOrder(kPreviewOrder);
     engine::Renderer2D* art = &renderer;
     preview.SetPicture = [art](NextGamePieceUI& widget, int typeIndex) { SetPreviewPicture(*art, widget, typeIndex); };
-
-    BuildScorePanel(scene, renderer);
 }
 
 }  // namespace vorel

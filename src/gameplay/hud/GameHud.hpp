@@ -1,6 +1,6 @@
 #pragma once
-// GameHud: what a Classic run shows around the box: the backdrop, the score
-// panel (a canvas at the top) and the round frame of the next-piece preview.
+// GameHud: what a Classic run shows around the box: the backdrop and the round
+// frame of the next-piece preview (the scores are the game-play menu's).
 
 #include "engine/core/Math.hpp"
 
@@ -21,14 +21,13 @@ struct GameHud {
     static constexpr float kPreviewFrameRadius = 1.05f;
     // Every next piece is shown at this body diameter, whatever its size on the board.
     static constexpr float kPreviewBodyDiameter = 1.35f;
-    static constexpr int kCanvasSortOrder = -10;  // under every panel canvas
 
     // How far under the fail line the warning starts to look for a pile.
     static constexpr float kWarningBelowFailLine = 1.2f;
 
     // The fail line's warning: a red glowing bar across the box (its FailLine fades it in and out).
     static void AddFailWarning(engine::GameObject& failLine, float width, engine::Renderer2D& renderer);
-    // Builds the backdrop, the preview frame and the score canvas in scene, and
+    // Builds the backdrop and the preview frame in scene, and
     // gives preview its picture setter (the fruit's art with its face). The art is
     // drawn with renderer and the labels with text, the engine's, which outlive the scene.
     static void Build(engine::Scene& scene, NextGamePieceUI& preview, engine::Renderer2D& renderer,

@@ -4,20 +4,18 @@
 
 #include "engine/app/Random.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/di/SignalBus.hpp"
+#include "engine/render/components/Renderer.hpp"
+#include "engine/render/components/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "engine/scene/Transform.hpp"
 #include "engine/task/Waits.hpp"
-#include "gameplay/contracts/PieceCreatedByMergeSignal.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
-
-VOREL_INJECTABLE_DEFINE(vorel::FaceController)
 
 namespace vorel {
 
-namespace {
-
-const char* ExpressionName(FacialExpression e) {
-    switch (e) {
+std::string_view FacialExpressionName(FacialExpression expression) {
+    switch (expression) {
         case FacialExpression::Normal:
             return "Normal";
         case FacialExpression::Happy:
@@ -35,104 +33,141 @@ const char* ExpressionName(FacialExpression e) {
         case FacialExpression::Normal2:
             return "Normal2";
     }
-    return "?";
+    return "Unknown";
 }
 
-}  // namespace
-
-const FaceData* FaceCatalog::Get(FacialExpression type) const {
-    for (const FaceData& f : Faces) {
-        if (f.Type == type) return &f;
+std::string_view FaceCatalog::GetPrefab(FacialExpression type) const {
+    for (const FaceData& face : faces_) {
+        if (face.Type == type) return face.Prefab;
     }
-    return nullptr;
+    return {};
 }
 
-void FaceController::Construct(engine::di::SignalBus& signalBus) {
-    signalBus_ = &signalBus;
+engine::SpriteRenderer* FaceElement::Sprite() {
+    if (!cashedSprite_) cashedSprite_ = GetComponent<engine::SpriteRenderer>();
+    return cashedSprite_.Get();
 }
+
+// ---- Creation and destruction -----------------------------------------------------------------------------------
 
 void FaceController::Awake() {
-    if (Catalog.Faces.empty()) return;
+    if (!HasCatalog()) return;
     IsAlive = true;
-    piece_ = GetComponentInParent<GamePiece>();
-    if (GamePiece* piece = piece_.Get()) {
+    if (!ParentGamePiece) ParentGamePiece = GetComponentInParent<GamePiece>();
+    for (const FaceData& face : FaceCatalog->Faces()) {
+        const auto slot = static_cast<std::size_t>(face.Type);
+        if (slot >= faces_.size() || face.Prefab.empty()) continue;
+        engine::GameObject& object = SpawnFacePrefab(face.Prefab);
+        Tint(object);
+        faces_[slot] = &object;
+    }
+    ClearFaces();
+    if (GamePiece* piece = ParentGamePiece.Get()) {
         onFastCollision_ = piece->FastCollisionAction.AddListener([this] { OnFastCollisionAction(); });
         onFastHit_ = piece->FastHitAnotherGamePieceAction.AddListener([this] { OnFastHitAnotherGamePieceAction(); });
         onFreeze_ = piece->FreezeAction.AddListener([this] { HideFaces(); });
         onUnfreeze_ = piece->UnfreezeAction.AddListener([this] { ShowFaces(); });
+        // A piece made frozen shows its face only once it thaws.
         if (piece->IsFrozen()) IsAlive = false;
     }
-    if (signalBus_ && signalBus_->IsDeclared<PieceCreatedByMergeSignal>()) {
-        onPieceCreated_ = signalBus_->Subscribe<PieceCreatedByMergeSignal>(
-            [this](const PieceCreatedByMergeSignal& s) { OnPieceCreated(s); });
-    }
-    if (IsAlive) {
-        ChangeFace(FacialExpression::Normal);
-    } else {
-        HideFaces();
-    }
+    ChangeFace(FacialExpression::Normal);
 }
 
 void FaceController::OnDestroy() {
+    if (!HasCatalog()) return;
     IsAlive = false;
     if (ctx_) ctx_->Cancel();
     if (idleFaceCtx_) idleFaceCtx_->Cancel();
-    onPieceCreated_.End();
     onFastCollision_.Reset();
     onFastHit_.Reset();
     onFreeze_.Reset();
     onUnfreeze_.Reset();
 }
 
+engine::GameObject& FaceController::SpawnFacePrefab(std::string_view prefab) {
+    engine::GameObject& face = GetSceneManager().Instantiate(prefab, &GetTransform());
+    // A face draws just over its piece: its parts keep their order among themselves, above the piece's sprite.
+    const GamePiece* piece = ParentGamePiece.Get();
+    const auto* pieceSprite = piece ? piece->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (pieceSprite) {
+        for (auto* part : face.GetComponentsInChildren<engine::Renderer>(true))
+            part->SetSortingOrder(part->SortingOrder() + pieceSprite->SortingOrder());
+    }
+    return face;
+}
+
+// ---- Colour -----------------------------------------------------------------------------------------------------
+
+void FaceController::Tint(engine::GameObject& face) const {
+    GamePiece* piece = ParentGamePiece.Get();
+    if (!piece) return;
+    // Faces are never see-through, whatever alpha the template gave the colour.
+    piece->SetFaceColor(piece->FaceColor().WithAlpha(1.0f));
+    for (auto* element : face.GetComponentsInChildren<FaceElement>(true)) {
+        if (auto* sprite = element->Sprite()) sprite->SetColor(piece->FaceColor());
+    }
+}
+
+void FaceController::SetFaceColor() {
+    engine::Transform& t = GetTransform();
+    for (int i = 0; i < t.ChildCount(); ++i) Tint(t.GetChild(i).GetGameObject());
+}
+
+// ---- Showing one face -------------------------------------------------------------------------------------------
+
+engine::GameObject* FaceController::FaceObject(FacialExpression expression) const {
+    const auto slot = static_cast<std::size_t>(expression);
+    return slot < faces_.size() ? faces_[slot].Get() : nullptr;
+}
+
+void FaceController::ClearFaces() {
+    engine::Transform& t = GetTransform();
+    for (int i = 0; i < t.ChildCount(); ++i) t.GetChild(i).GetGameObject().SetActive(false);
+}
+
+void FaceController::ActivateFace(FacialExpression expression) {
+    if (engine::GameObject* face = FaceObject(expression)) face->SetActive(true);
+}
+
 void FaceController::ChangeFace(FacialExpression expression) {
-    const FaceData* face = Catalog.Get(expression);
-    if (!face) {
-        engine::Log::Warning(std::string("Missing facial expression: '") + ExpressionName(expression) + "'");
+    if (!HasCatalog()) return;
+    if (!FaceObject(expression)) {
+        engine::Log::Warning("Missing facial expression: '" + std::string(FacialExpressionName(expression)) + "'");
         return;
     }
     if (!IsAlive) return;
     CurrentFacialExpression = expression;
-    if (auto* sprite = GetComponent<engine::SpriteRenderer>()) {
-        sprite->SetSprite(face->Sprite);
-        sprite->SetEnabled(true);
-    }
-    // Idle ticks only between the neutral faces: a timed expression keeps its whole
-    // time and hands back to Normal itself.
-    if (expression == FacialExpression::Normal || expression == FacialExpression::Normal2) {
-        ResetIdleFace();
-    } else if (idleFaceCtx_) {
-        idleFaceCtx_->Cancel();
-    }
+    ClearFaces();
+    ActivateFace(expression);
+    ResetIdleFace();
 }
 
 void FaceController::ResetIdleFace() {
     if (idleFaceCtx_) idleFaceCtx_->Cancel();
     idleFaceCtx_.emplace(engine::CancellationTokenSource::CreateLinked({DestroyToken()}));
-    IdleFaceAsync(idleFaceCtx_->Token()).Forget();
+    IdleFace(idleFaceCtx_->Token()).Forget();
 }
 
-engine::Task<> FaceController::IdleFaceAsync(engine::CancellationToken token) {
-    // A blink is short; an open-eyed spell lasts a random while.
-    const bool blinking = CurrentFacialExpression == FacialExpression::Normal2;
-    const double wait =
-        blinking ? kBlinkDuration : engine::Random::Global().Range(IdleDurationMinMax.x, IdleDurationMinMax.y);
+engine::Task<> FaceController::IdleFace(engine::CancellationToken token) {
+    const double wait = engine::Random::Global().Range(IdleDurationMinMax.x, IdleDurationMinMax.y);
     co_await engine::Delay(wait, engine::Clock::Scaled, token);
     ChangeFace(CurrentFacialExpression == FacialExpression::Normal ? FacialExpression::Normal2
                                                                    : FacialExpression::Normal);
 }
 
-void FaceController::StartTimed(FacialExpression expression, float seconds) {
-    if (Catalog.Faces.empty()) return;
+// ---- Timed expressions ------------------------------------------------------------------------------------------
+
+void FaceController::StartTimed(FacialExpression expression, double seconds) {
+    if (!HasCatalog()) return;
     if (ctx_) ctx_->Cancel();
     ctx_.emplace(engine::CancellationTokenSource::CreateLinked({DestroyToken()}));
-    UpdateFaceAsync(expression, seconds, ctx_->Token()).Forget();
+    UpdateFace(expression, seconds, ctx_->Token()).Forget();
 }
 
-engine::Task<> FaceController::UpdateFaceAsync(FacialExpression expression, float seconds,
-                                               engine::CancellationToken token) {
+engine::Task<> FaceController::UpdateFace(FacialExpression expression, double delay, engine::CancellationToken token) {
     ChangeFace(expression);
     // A newer expression cancels this wait and takes over; no return to Normal then.
-    co_await engine::Delay(seconds, engine::Clock::Scaled, token);
+    co_await engine::Delay(delay, engine::Clock::Scaled, token);
     ChangeFace(FacialExpression::Normal);
 }
 
@@ -148,13 +183,11 @@ void FaceController::OnReleaseAction() {
     StartTimed(FacialExpression::Happy, kReleaseDuration);
 }
 
-void FaceController::OnPieceCreated(const PieceCreatedByMergeSignal& signal) {
-    if (signal.CreatedPiece && signal.CreatedPiece.Get() == piece_.Get()) OnReleaseAction();
-}
+// ---- Frozen -----------------------------------------------------------------------------------------------------
 
 void FaceController::HideFaces() {
     IsAlive = false;
-    if (auto* sprite = GetComponent<engine::SpriteRenderer>()) sprite->SetEnabled(false);
+    ClearFaces();
 }
 
 void FaceController::ShowFaces() {

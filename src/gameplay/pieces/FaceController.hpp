@@ -1,30 +1,32 @@
 #pragma once
-// FaceController: the face drawn on a piece. Shows one expression at a time on
-// the sprite beside it: Normal, with a short blink (Normal2) now and then;
-// Happy for a moment when a merge made this piece; Angry for a moment when
-// another piece hits it fast. Hidden while the piece is frozen.
+// Piece faces. A FaceCatalog names one face template per expression; the
+// FaceController on a child of the piece makes one face object of each, tinted
+// with the piece's FaceColor, and shows exactly one: Normal and Normal2 in turn
+// at random intervals, Angry for a moment when another piece hits it fast, none
+// while the piece is frozen. The face objects it does not show are inactive, so
+// they cost nothing per frame.
 
+#include <array>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
-#include "core/injection/Injectable.hpp"
 #include "engine/app/HookHandle.hpp"
 #include "engine/core/Math.hpp"
-#include "engine/di/Subscription.hpp"
-#include "engine/render/components/SpriteRenderer.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
 #include "engine/task/CancellationToken.hpp"
 #include "engine/task/Task.hpp"
 
-namespace engine::di {
-class SignalBus;
-}
+namespace engine {
+class GameObject;
+class SpriteRenderer;
+}  // namespace engine
 
 namespace vorel {
 
 class GamePiece;
-struct PieceCreatedByMergeSignal;
 
 enum class FacialExpression {
     Normal = 0,
@@ -36,64 +38,86 @@ enum class FacialExpression {
     Shock = 6,
     Normal2 = 7
 };
+inline constexpr int kFacialExpressionCount = 8;
+std::string_view FacialExpressionName(FacialExpression expression);
 
-// One expression's picture.
+// One expression and the template of its face object.
 struct FaceData {
     FacialExpression Type = FacialExpression::Normal;
-    engine::Sprite Sprite;
+    std::string Prefab;
 };
 
-// The expressions a piece template can show.
-struct FaceCatalog {
-    std::vector<FaceData> Faces;
-    // The first entry of that type; null when the catalogue lacks it.
-    const FaceData* Get(FacialExpression type) const;
-};
-
-class FaceController final : public engine::Component, public Injectable<FaceController> {
+// The faces a theme's pieces wear (an expression at most once).
+class FaceCatalog {
 public:
+    FaceCatalog() = default;
+    explicit FaceCatalog(std::vector<FaceData> faces) : faces_(std::move(faces)) {}
+    const std::vector<FaceData>& Faces() const { return faces_; }
+    // The template of the first entry of that type; empty when the catalogue lacks it.
+    std::string_view GetPrefab(FacialExpression type) const;
+
+private:
+    std::vector<FaceData> faces_;
+};
+
+// On each sprite part of a face template: the part the controller tints.
+class FaceElement final : public engine::Component {
+public:
+    // The sprite renderer on the same object, looked up on first use.
+    engine::SpriteRenderer* Sprite();
+
+private:
+    engine::Ref<engine::SpriteRenderer> cashedSprite_;
+};
+
+class FaceController final : public engine::Component {
+public:
+    // Set on the template. Without a catalogue (or with an empty one) the controller does nothing at all.
+    const vorel::FaceCatalog* FaceCatalog = nullptr;
+    // Set on the template; the piece above is taken when it is not.
+    engine::Ref<GamePiece> ParentGamePiece;
+    engine::Vector2 IdleDurationMinMax{0.5f, 3.0f};
+
     static constexpr float kGenericDuration = 1.0f;
     static constexpr float kAngryDuration = 0.5f;
     static constexpr float kReleaseDuration = 1.0f;
-    // How long the eyes stay shut in a blink.
-    static constexpr float kBlinkDuration = 0.15f;
 
-    void Construct(engine::di::SignalBus& signalBus);
-
-    // Set on the template; empty: no face, no timers.
-    FaceCatalog Catalog;
-    engine::Vector2 IdleDurationMinMax{0.5f, 3.0f};
+    // Faces may change; false while the piece is frozen and after destruction.
     bool IsAlive = false;
     FacialExpression CurrentFacialExpression = FacialExpression::Normal;
 
     void ChangeFace(FacialExpression expression);
+    engine::Task<> UpdateFace(FacialExpression expression, double delay, engine::CancellationToken token);
+    engine::Task<> IdleFace(engine::CancellationToken token);
+    void ResetIdleFace();
+    void ClearFaces();
+    void ActivateFace(FacialExpression expression);
+    engine::GameObject& SpawnFacePrefab(std::string_view prefab);
+    void SetFaceColor();
     void ShowFaces();
     void HideFaces();
     void OnFastCollisionAction();
     void OnFastHitAnotherGamePieceAction();
+    // Subscribed to nothing: no hook of the piece makes it happy.
     void OnReleaseAction();
 
+    // The face object made for an expression; null when the catalogue has none.
+    engine::GameObject* FaceObject(FacialExpression expression) const;
+
 protected:
-    // A template's tree is whole (catalogue set, injected) when it wakes, before the merge that made it
-    // fires its signal.
+    // The template's tree is whole (catalogue and piece set) when it wakes.
     void Awake() override;
     void OnDestroy() override;
 
 private:
-    void ResetIdleFace();
-    void StartTimed(FacialExpression expression, float seconds);
-    engine::Task<> IdleFaceAsync(engine::CancellationToken token);
-    engine::Task<> UpdateFaceAsync(FacialExpression expression, float seconds, engine::CancellationToken token);
-    void OnPieceCreated(const PieceCreatedByMergeSignal& signal);
+    bool HasCatalog() const { return FaceCatalog && !FaceCatalog->Faces().empty(); }
+    void StartTimed(FacialExpression expression, double seconds);
+    void Tint(engine::GameObject& face) const;
 
-    engine::di::SignalBus* signalBus_ = nullptr;
-    engine::Ref<GamePiece> piece_;
+    std::array<engine::Ref<engine::GameObject>, kFacialExpressionCount> faces_;
     std::optional<engine::CancellationTokenSource> ctx_;
     std::optional<engine::CancellationTokenSource> idleFaceCtx_;
-    engine::di::Subscription onPieceCreated_;
     engine::HookHandle onFastCollision_, onFastHit_, onFreeze_, onUnfreeze_;
 };
 
 }  // namespace vorel
-
-VOREL_INJECTABLE_EXTERN(vorel::FaceController)

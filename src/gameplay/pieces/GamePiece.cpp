@@ -10,14 +10,17 @@
 #include "engine/physics/components/CircleCollider2D.hpp"
 #include "engine/physics/components/Collider2D.hpp"
 #include "engine/physics/components/Rigidbody2D.hpp"
+#include "engine/render/components/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/task/Waits.hpp"
 #include "engine/task/WhenAll.hpp"
 #include "gameplay/contracts/AudioSignal.hpp"
 #include "gameplay/data/GameDataSO.hpp"
+#include "gameplay/data/GameDatabases.hpp"
 #include "gameplay/pieces/JointConfigSetter.hpp"
 #include "gameplay/pieces/SoftObject.hpp"
+#include "gameplay/pieces/SoftSprite.hpp"
 #include "gameplay/pieces/SpecialGamePiece.hpp"
 
 VOREL_INJECTABLE_DEFINE(vorel::GamePiece)
@@ -69,6 +72,7 @@ void GamePiece::OnDestroy() {
 
 void GamePiece::Init(int typeIndex) {
     TypeIndex = typeIndex;
+    if (const auto* picture = GetComponent<engine::SpriteRenderer>()) initialMaterial_ = picture->GetColor();
     if (auto* body = rigidbody_.Get()) initialFreezeRotation_ = body->FreezeRotation();
     GetTransform().SetLocalScale(Uniform(TargetScale()));
 }
@@ -226,11 +230,19 @@ void GamePiece::ToggleAllColliders(bool value) {
 void GamePiece::Freeze() {
     FreezeAction.Invoke();
     frozen_ = true;
+    SetLook(SpriteDatabase::GetFreezeMaterial());
 }
 
 void GamePiece::Unfreeze() {
     UnfreezeAction.Invoke();
     frozen_ = false;
+    SetLook(initialMaterial_);
+}
+
+void GamePiece::SetLook(engine::Color tint) {
+    // Whichever draws the piece: its flat picture, or the mesh its soft body bends.
+    if (auto* picture = GetComponent<engine::SpriteRenderer>()) picture->SetColor(tint);
+    if (auto* mesh = GetComponent<SoftSprite>()) mesh->SetColor(tint);
 }
 
 void GamePiece::AddSoftBody() {

@@ -115,6 +115,9 @@ public:
     const std::string& GamePieceName() const { return template_.gamePieceName; }
     GamePieceCollectionType GamePieceType() const { return template_.GamePieceType; }
     engine::Color PieceColor() const { return template_.pieceColor; }
+    // The colour of the face drawn on it.
+    engine::Color FaceColor() const { return template_.FaceColor; }
+    void SetFaceColor(engine::Color color) { template_.FaceColor = color; }
     void SetPieceName();
 
     engine::Rigidbody2D* Body() const { return rigidbody_.Get(); }
@@ -130,6 +133,7 @@ protected:
 private:
     void HandleTrigger(engine::Collider2D& other);
     void SetRefreshable(bool refreshable);
+    void SetLook(engine::Color tint);
     bool StateAllowsContacts() const;
     float TargetScale() const;
     float AnimationDuration(bool expand) const;
@@ -153,6 +157,7 @@ private:
     bool dying_ = false;
     bool frozen_ = false;
     bool initialFreezeRotation_ = false;
+    engine::Color initialMaterial_ = engine::Color::White();  // the picture's own look, taken at Init
     std::vector<engine::Ref<engine::Transform>> triggeredTransforms_;
 };
 

@@ -1,14 +1,17 @@
 #include "gameplay/pieces/SoftObject.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/physics/components/CircleCollider2D.hpp"
 #include "engine/physics/components/Rigidbody2D.hpp"
 #include "engine/physics/components/SpringJoint2D.hpp"
+#include "engine/render/components/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Transform.hpp"
+#include "gameplay/pieces/SoftSprite.hpp"
 
 namespace vorel {
 
@@ -46,11 +49,15 @@ namespace {
 constexpr int kOutlineEdges = 32;
 // Ring bodies share this negative group so they never touch one another.
 constexpr std::int16_t kRingGroup = -7;
+// The pieces' mesh: quads along a side, enough for the rim to bend smoothly between the ring's bodies.
+constexpr int kPieceMeshDensity = 8;
 
 }  // namespace
 
 void SoftObject::Start() {
     if (!initialized_) GenerateJoints();
+    SetUpSprite();
+    ComputeWeights();
 }
 
 void SoftObject::GenerateJoints() {
@@ -119,33 +126,81 @@ void SoftObject::GenerateJoints() {
     OnInitializeCompleted.Invoke();
 }
 
-void SoftObject::FixedUpdate() {
-    UpdateDeformation();
+void SoftObject::OnEnable() {
+    if (!initialized_) return;
+    if (auto* picture = picture_.Get()) picture->SetEnabled(false);
+    if (auto* sprite = sprite_.Get()) sprite->SetEnabled(true);
 }
 
-void SoftObject::UpdateDeformation() {
-    // The sprite follows the ring: its centre moves with the ring's mean shift,
-    // and it stretches along each axis as the ring's spread does.
-    engine::Vector2 shift;
-    float spreadX = 0, spreadY = 0, startX = 0, startY = 0;
-    int count = 0;
+void SoftObject::OnDisable() {
+    // Off (rigid mode, or gone): the flat picture is the piece's again.
+    if (auto* sprite = sprite_.Get()) sprite->SetEnabled(false);
+    if (auto* picture = picture_.Get()) picture->SetEnabled(true);
+}
+
+void SoftObject::SetUpSprite() {
+    picture_ = GetComponent<engine::SpriteRenderer>();
+    sprite_ = GetComponent<SoftSprite>();
+    if (!sprite_) {
+        engine::SpriteRenderer* picture = picture_.Get();
+        if (!picture) return;
+        auto& sprite = GetGameObject().AddComponent<SoftSprite>();
+        sprite.Sprite = picture->GetSprite();
+        sprite.SortingOrder = picture->SortingOrder();
+        sprite.Density = kPieceMeshDensity;
+        sprite.Color = picture->GetColor();
+        sprite.UpdateMesh();
+        sprite_ = &sprite;
+    }
+    if (auto* picture = picture_.Get()) picture->SetEnabled(false);
+}
+
+float SoftObject::Weight(float d, float r) {
+    // Inside the collider the joint carries the vertex whole; in the ring out to 2r the weight
+    // grows from 0 to r with the distance; beyond it the joint does not reach the vertex.
+    if (d < r) return 1.0f;
+    if (d <= 2 * r) return d - r;
+    return 0.0f;
+}
+
+void SoftObject::ComputeWeights() {
+    const SoftSprite* sprite = sprite_.Get();
+    const std::size_t count = sprite ? sprite->StartVertices().size() : 0;
+    weightSums_.assign(count, 0.0f);
+    bent_.assign(count, {});
+    for (auto& joint : Joints) {
+        joint.Weights.assign(count, 0.0f);
+        const engine::Vector2 at{joint.StartLocalPosition.x, joint.StartLocalPosition.y};
+        for (std::size_t k = 0; k < count; ++k) {
+            const float w = Weight(engine::Vector2::Distance(sprite->StartVertices()[k], at), CollidersRadius);
+            joint.Weights[k] = w;
+            weightSums_[k] += w;
+        }
+    }
+}
+
+void SoftObject::FixedUpdate() {
+    UpdateMesh();
+}
+
+void SoftObject::UpdateMesh() {
+    SoftSprite* sprite = sprite_.Get();
+    if (!sprite || weightSums_.size() != sprite->StartVertices().size()) return;
+    const auto& start = sprite->StartVertices();
+    for (std::size_t k = 0; k < start.size(); ++k) bent_[k] = {};
     for (const auto& joint : Joints) {
         const auto* t = joint.Transform.Get();
-        if (!t) continue;
+        if (!t || joint.Weights.size() != start.size()) continue;
         const engine::Vector3 local = GetTransform().InverseTransformPoint(t->Position());
-        shift += engine::Vector2{local.x - joint.StartLocalPosition.x, local.y - joint.StartLocalPosition.y};
-        spreadX += std::abs(local.x);
-        spreadY += std::abs(local.y);
-        startX += std::abs(joint.StartLocalPosition.x);
-        startY += std::abs(joint.StartLocalPosition.y);
-        ++count;
+        const engine::Vector2 shift{local.x - joint.StartLocalPosition.x, local.y - joint.StartLocalPosition.y};
+        for (std::size_t k = 0; k < start.size(); ++k) {
+            if (joint.Weights[k] != 0.0f) bent_[k] += shift * joint.Weights[k];
+        }
     }
-    if (count == 0) {
-        deformation_ = {};
-        return;
-    }
-    deformation_.centerOffset = shift / static_cast<float>(count);
-    deformation_.scale = {startX > 0 ? spreadX / startX : 1.0f, startY > 0 ? spreadY / startY : 1.0f};
+    // A vertex no joint reaches stays where it was made.
+    for (std::size_t k = 0; k < start.size(); ++k)
+        bent_[k] = weightSums_[k] > 0 ? start[k] + bent_[k] / weightSums_[k] : start[k];
+    sprite->SetVertices(bent_);
 }
 
 }  // namespace vorel

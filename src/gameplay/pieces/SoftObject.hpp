@@ -1,8 +1,9 @@
 #pragma once
 // SoftObject: the soft body of a piece: a ring of small bodies laid around the
 // piece's outline, each held to the piece's body by a spring joint. The ring's
-// shape gives the sprite its wobble (Deformation). LinesContainer walks the
-// outline by arc length.
+// shape gives the sprite its wobble. LinesContainer walks the
+// outline by arc length. While it is on, the piece's picture is a mesh that
+// the ring's bodies bend (SoftSprite).
 
 #include <optional>
 #include <vector>
@@ -17,10 +18,13 @@ namespace engine {
 class CircleCollider2D;
 class Rigidbody2D;
 class SpringJoint2D;
+class SpriteRenderer;
 class GameObject;
 }  // namespace engine
 
 namespace vorel {
+
+class SoftSprite;
 
 // One edge of an outline, with the arc length up to its end.
 struct Line {
@@ -53,12 +57,8 @@ struct SoftObjectJoint {
     engine::Ref<engine::Rigidbody2D> Body;
     engine::Ref<engine::Transform> Transform;
     engine::Vector3 StartLocalPosition;
-};
-
-// How a soft piece's picture is bent this step: the ring's centre shift and its stretch.
-struct SoftDeformation {
-    engine::Vector2 centerOffset;  // in the piece's local space
-    engine::Vector2 scale{1, 1};   // along the piece's local axes
+    // Its weight on each vertex of the sprite's mesh.
+    std::vector<float> Weights;
 };
 
 class SoftObject final : public engine::Component {
@@ -81,18 +81,28 @@ public:
 
     // Makes the ring now (done at Start otherwise); again when it was made.
     void GenerateJoints();
-    SoftDeformation Deformation() const { return deformation_; }
+    // The sprite the ring bends: made at Start from the piece's picture, which it then replaces.
+    SoftSprite* Sprite() const { return sprite_.Get(); }
+    // A joint's weight on a vertex d away from it, for colliders of radius r.
+    static float Weight(float d, float r);
 
 protected:
     // Joints are made at Start, not Awake, so a piece switched to rigid mode
     // right after it was made never builds (and pays for) its ring.
     void Start() override;
     void FixedUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
-    void UpdateDeformation();
+    void SetUpSprite();
+    void ComputeWeights();
+    void UpdateMesh();
     bool initialized_ = false;
-    SoftDeformation deformation_;
+    engine::Ref<SoftSprite> sprite_;
+    engine::Ref<engine::SpriteRenderer> picture_;  // the flat picture the mesh stands in for
+    std::vector<float> weightSums_;
+    std::vector<engine::Vector2> bent_;
 };
 
 }  // namespace vorel

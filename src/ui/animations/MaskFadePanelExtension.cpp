@@ -47,6 +47,7 @@ void MaskFadePanelExtension::Appear(std::optional<float>, std::optional<float>) 
     InsertFade(sequence, 0, settings_.backgroundImage.Get(), 1, 0.2f);
     InsertFade(sequence, 0.3f, settings_.coloredLoadingImage.Get(), 1, 0.25f);
     sequence.InsertCallback(kAppearEnd, [] {});  // the timeline's length, with or without its images
+    sequence.SetUpdate(true);                    // UI animation: it runs at any time scale
     sequence.SetTarget(*this).OnComplete([this] { SetState(UIState::IsVisible); });
 }
 
@@ -60,6 +61,7 @@ void MaskFadePanelExtension::Disappear(std::optional<float>, std::optional<float
     InsertFade(sequence, 0.3f, settings_.coloredLoadingImage.Get(), 0, 0.25f);
     InsertFade(sequence, 0.7f, settings_.backgroundImage.Get(), 0, 0.2f);
     sequence.InsertCallback(kDisappearEnd, [] {});
+    sequence.SetUpdate(true);
     sequence.SetTarget(*this).OnComplete([this] { SetState(UIState::IsInvisible); });
 }
 

@@ -81,7 +81,9 @@ private:
         } else {
             sequence.AppendInterval(duration);  // nothing to animate: keep the timing
         }
-        // OnComplete, not a callback step: a stopped sequence must not report its end state.
+        // OnComplete, not a callback step: a stopped sequence must not report its end state. On the
+        // unscaled clock: a panel over a paused game (time scale 0) must still come and go.
+        sequence.SetUpdate(true);
         sequence.SetTarget(*this).OnComplete([this, after] { SetState(after); });
     }
 

@@ -59,21 +59,25 @@ void CustomToggleButtonBehaviour::SetOff(float duration, float delay) {
     AnimateTo(false, duration, delay);
 }
 
+// Every tween here counts unscaled time: the switches sit in the pause popup, over a game held at time scale 0.
 void CustomToggleButtonBehaviour::AnimateTo(bool on, float duration, float delay) {
     toggleState_ = on;
     auto& s = settings_;
     if (auto* background = s.background.Get()) {
-        engine::ui::DOColor(*background, on ? s.onBackgroundColor : s.offBackgroundColor, duration).SetDelay(delay);
+        engine::ui::DOColor(*background, on ? s.onBackgroundColor : s.offBackgroundColor, duration)
+            .SetDelay(delay)
+            .SetUpdate(true);
     }
     auto* mark = (on ? s.ballOnPosition : s.ballOffPosition).Get();
     if (auto* ball = s.ball.Get(); ball && mark) {
         engine::tween::DOLocalMove(*ball, mark->LocalPosition(), duration)
             .SetEase(engine::tween::Ease::OutCubic)
-            .SetDelay(delay);
+            .SetDelay(delay)
+            .SetUpdate(true);
     }
     const float fade = kTextFadeShare * duration;
-    if (auto* text = s.onText.Get()) engine::ui::DOFade(*text, on ? 1.0f : 0.0f, fade).SetDelay(delay);
-    if (auto* text = s.offText.Get()) engine::ui::DOFade(*text, on ? 0.0f : 1.0f, fade).SetDelay(delay);
+    if (auto* text = s.onText.Get()) engine::ui::DOFade(*text, on ? 1.0f : 0.0f, fade).SetDelay(delay).SetUpdate(true);
+    if (auto* text = s.offText.Get()) engine::ui::DOFade(*text, on ? 0.0f : 1.0f, fade).SetDelay(delay).SetUpdate(true);
 }
 
 }  // namespace vorel

@@ -51,12 +51,15 @@ void ToggleSettingsButton::Animate(bool open) {
         if (!closedRotation_) closedRotation_ = icon->LocalRotationZ();
         turn_.Kill();
         const float target = open ? *closedRotation_ - 180 : *closedRotation_;
-        turn_ = engine::ui::DOLocalRotateZ(*icon, target, bar_.animDuration, engine::tween::RotateMode::Beyond360);
+        // UI animations run on the unscaled clock, so the bar answers also over a paused game.
+        turn_ = engine::ui::DOLocalRotateZ(*icon, target, bar_.animDuration, engine::tween::RotateMode::Beyond360)
+                    .SetUpdate(true);
     }
     if (auto* parent = bar_.parentTransform.Get()) {
         resize_.Kill();
-        resize_ =
-            engine::ui::DOSizeDelta(*parent, open ? bar_.maxSize : bar_.minSize, bar_.animDuration).SetSnapping(true);
+        resize_ = engine::ui::DOSizeDelta(*parent, open ? bar_.maxSize : bar_.minSize, bar_.animDuration)
+                      .SetSnapping(true)
+                      .SetUpdate(true);
     }
 }
 

@@ -81,6 +81,8 @@ void BaseFeedback::PreAppear() {
         timeline.Insert(back, engine::ui::DOLocalRotateZ(*rect, 0.0f, d / 2.0f).SetEase(Ease::InOutSine));
         timeline.Insert(back + d / 2.0f, engine::ui::DOScale(*rect, 0.0f, kShrinkSeconds).SetEase(Ease::InBack));
     }
+    // A message shown over a paused game still plays and goes.
+    timeline.SetUpdate(true);
     engine::Ref<BaseFeedback> self(*this);
     timeline.SetTarget(*rect).OnComplete([self] {
         if (BaseFeedback* feedback = self.Get()) feedback->Disappear().Forget();

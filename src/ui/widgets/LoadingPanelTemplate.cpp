@@ -19,6 +19,8 @@
 #include "ui/animations/MaskFadePanelExtension.hpp"
 #include "ui/panels/LoadingPanel.hpp"
 #include "ui/panels/PanelService.hpp"
+#include "ui/widgets/ScreenKit.hpp"
+#include "ui/widgets/TextController.hpp"
 
 namespace vorel {
 
@@ -34,15 +36,8 @@ constexpr engine::Color kBackdropBottom = engine::Color::FromHex(0xFF8A3D);
 // The biggest fruit: the one every run aims for.
 constexpr int kLogoPiece = 10;
 
-engine::ui::RectTransform& Rect(engine::GameObject& o) {
-    return *o.GetComponent<engine::ui::RectTransform>();
-}
-
-engine::ui::Image& Stretched(const char* name, engine::Transform& parent) {
-    engine::GameObject& object = engine::ui::CreateUiObject(name, parent);
-    Rect(object).Stretch();
-    return object.AddComponent<engine::ui::Image>();
-}
+using screenkit::Rect;
+using screenkit::Stretched;
 
 engine::ui::Image& Centred(const char* name, engine::Transform& parent, float fromTop, float side,
                            engine::Texture texture) {
@@ -96,11 +91,11 @@ engine::GameObject& BuildLoadingPanel(engine::Renderer2D& renderer, engine::Scen
     faceImage.SetSprite(art.Face(FaceExpression::Happy, kArtPixels));
     faceImage.SetRaycastTarget(false);
 
-    engine::ui::CreateLabel("Title", content.GetTransform(), {0, -LoadingPanelTemplate::kTitleFromTop}, {1000, 170},
-                            LoadingPanelTemplate::kTitleFontSize, engine::Color::White(), 10, palette::kTextBrown)
+    screenkit::Label("Title", content.GetTransform(), {0, -LoadingPanelTemplate::kTitleFromTop}, {1000, 170},
+                     LoadingPanelTemplate::kTitleFontSize, engine::Color::White(), 10)
         .SetText(VorelProduct().Name);
-    engine::ui::CreateLabel("Caption", content.GetTransform(), {0, -LoadingPanelTemplate::kCaptionFromTop}, {800, 90},
-                            LoadingPanelTemplate::kCaptionFontSize, engine::Color::White(), 5, palette::kTextBrown)
+    screenkit::Label("Caption", content.GetTransform(), {0, -LoadingPanelTemplate::kCaptionFromTop}, {800, 90},
+                     LoadingPanelTemplate::kCaptionFontSize, engine::Color::White(), 5)
         .SetText("Loading...");
 
     auto& panel = root.AddComponent<LoadingPanel>();
@@ -113,14 +108,7 @@ engine::GameObject& BuildLoadingPanel(engine::Renderer2D& renderer, engine::Scen
 }  // namespace
 
 void LoadingPanelTemplate::Register(engine::SceneManager& scenes, PanelService& panels, engine::Renderer2D& renderer) {
-    // Templates belong to the scene manager, which outlives a main scene and its panel service.
-    engine::Renderer2D* r = &renderer;
-    if (!scenes.HasTemplate(kTemplateName)) {
-        scenes.RegisterTemplate(
-            std::string(kTemplateName), [r](engine::Scene & s, engine::Transform * p) -> auto& {
-                return BuildLoadingPanel(*r, s, p);
-            });
-    }
+    screenkit::RegisterTemplateOnce(scenes, kTemplateName, renderer, BuildLoadingPanel);
     panels.RegisterPanel<LoadingPanel>(std::string(kTemplateName));
 }
 

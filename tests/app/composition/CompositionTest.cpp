@@ -46,6 +46,8 @@
 #include "gameplay/contracts/LevelProgressSignal.hpp"
 #include "gameplay/discovery/NewFruitSaveValidator.hpp"
 #include "gameplay/input/RaycastGun.hpp"
+#include "gameplay/levels/BaseLevelPanel.hpp"
+#include "gameplay/levels/LevelService.hpp"
 #include "gameplay/player/DataService.hpp"
 #include "gameplay/scores/ClassicModeTimer.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
@@ -55,6 +57,7 @@
 #include "gameplay/sound/SoundManager.hpp"
 #include "ui/panels/ChangeUIStateSignal.hpp"
 #include "ui/panels/PanelService.hpp"
+#include "ui/tutorials/TutorialService.hpp"
 
 namespace vorel::testing {
 namespace {
@@ -111,6 +114,9 @@ TEST(Composition, TheMainSceneBindsAndInitialisesItsServicesInTheirOrderAndEachR
     auto settings = main.Resolve<VorelSettings>();
     EXPECT_EQ(main.Resolve<SceneService::Settings>().get(), &settings->sceneServiceSettings);
     EXPECT_EQ(main.Resolve<CameraService::Settings>().get(), &settings->cameraServiceSettings);
+    EXPECT_EQ(main.Resolve<TutorialService::Settings>().get(), &settings->tutorialServiceSettings);
+    // The shipped tutorial templates enter the scope's copy.
+    EXPECT_FALSE(settings->TutorialSettings().HandTutorialPrefabs.empty());
     EXPECT_EQ(main.Resolve<SceneService>()->ActiveScenes(),
               (std::vector<std::string>{settings->SceneServiceSettings().GameScene.m_ScenePath}));
 }

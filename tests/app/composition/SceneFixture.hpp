@@ -34,17 +34,13 @@ inline GameSceneInstaller& GameInstaller(HeadlessGame& game) {
     return *installer;
 }
 
-// Asks the main scene for a new game scene and runs until the load is over (its loading panel
-// gone) and the new board is up; false on time-out.
+// Asks the main scene for a new game scene, runs until the load is over (its loading panel gone)
+// and plays from the new home menu until the new board hands out a piece; false on time-out.
 inline bool ReloadGameScene(HeadlessGame& game) {
     engine::di::Container* before = &game.GameContainer();
     engine::Task<> load = game.Resolve<SceneService>().LoadGameScene(false);
-    return game.RunUntil(
-        [&] {
-            return load.IsDone() && &game.GameContainer() != before && game.IsBoardReady() &&
-                   game.Board().SpawnedGamePiece;
-        },
-        10.0);
+    return game.RunUntil([&] { return load.IsDone() && &game.GameContainer() != before; }, 10.0) &&
+           game.PlayFromHomeMenu();
 }
 
 // Every object of every open scene, active or not.

@@ -131,9 +131,10 @@ TEST(FrameworkLaunch, RestartLoadsTheFirstSceneAloneAndBuildsTheFrameworkScopeAn
     ASSERT_TRUE(game.RunUntil(
         [&] {
             return !oldScope && Handler() && Handler()->IsInitialized() && game.IsBoardReady() &&
-                   &MainInstaller(game).Container() != oldMain && game.Board().SpawnedGamePiece;
+                   &MainInstaller(game).Container() != oldMain;
         },
         20));
+    ASSERT_TRUE(game.PlayFromHomeMenu());
     EXPECT_EQ(FrameworkScopes(game).size(), 1u) << "the old scope is gone";
     EXPECT_EQ(MainInstaller(game).Container().Parent(), &Handler()->Container());
     EXPECT_EQ(game.Engine().Scenes().GetSceneByName(kLoadingSceneName), nullptr);

@@ -213,7 +213,7 @@ TEST_F(SceneSample, ArtSheetDrawsEveryPieceFaceAndIcon) {
     for (int i = 0; i < 11; ++i) {
         Vector2 at{60.0f + (i % 4) * 140, 880.0f - (i / 4) * 140};
         auto piece = art_->Piece(FruitPieceTheme::Instance(), i, 120);
-        auto face = art_->Face(static_cast<FaceExpression>(i % 4), 120);
+        auto face = art_->Face(static_cast<FaceExpression>(i % 8), 120);
         renderer_->DrawSprite(piece, at, Size(piece));
         renderer_->DrawSprite(face, at, Size(face));
         cells.push_back({at, piece, palette::kFruitNames[i]});

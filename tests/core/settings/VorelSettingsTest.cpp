@@ -40,6 +40,7 @@ TEST(VorelSettingsInstaller, BindsACopyOfTheAssetAndItsObjectsUnlessTheScopeServ
     EXPECT_EQ(container.Resolve<SoundSettings>().get(), &copy->soundServiceSettings) << "the copy's own object";
     EXPECT_EQ(container.Resolve<SceneService::Settings>().get(), &copy->sceneServiceSettings);
     EXPECT_EQ(container.Resolve<MusicService::Settings>().get(), &copy->musicServiceSettings);
+    EXPECT_EQ(container.Resolve<LuckySpinService::Settings>().get(), &copy->luckySpinServiceSettings);
     EXPECT_EQ(container.Resolve<CameraService::Settings>(), ownCamera);
 
     // A child scope sees its parent's: nothing is bound twice.

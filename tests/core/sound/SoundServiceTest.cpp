@@ -150,6 +150,33 @@ TEST(SoundService, PausedEffectsResumeOnlyWhileSoundIsOn) {
     EXPECT_TRUE(effect.IsPlaying());
 }
 
+TEST(SoundComponent, FadesReachTheirTargetAtTheirTimeAndANewFadeStopsTheOld) {
+    SoundWorld world;
+    SoundComponent& effect = world.Make("Whoosh", 5.0f);
+    effect.SetVolume(1.0f).SetPitch(1.0f);
+    int pitchDone = 0, volumeDone = 0;
+    effect.FadeToPitch(2.0f, 1.0f, [&](SoundComponent& c) {
+        EXPECT_EQ(&c, &effect);
+        ++pitchDone;
+    });
+    world.headless.RunFor(0.3);
+    const float pitchThen = effect.AudioSource()->Pitch();
+    EXPECT_GT(pitchThen, 1.0f);
+    EXPECT_LT(pitchThen, 2.0f);
+
+    // The volume fade takes over: the pitch stays where it was and its callback never comes.
+    effect.FadeToVolume(0.2f, 0.5f, [&](SoundComponent&) { ++volumeDone; });
+    world.headless.RunFor(0.5 - 2.0 / 60);
+    EXPECT_GT(effect.AudioSource()->Volume(), 0.2f);
+    EXPECT_EQ(volumeDone, 0);
+    world.headless.RunFor(3.0 / 60);
+    EXPECT_FLOAT_EQ(effect.AudioSource()->Volume(), 0.2f);
+    EXPECT_EQ(volumeDone, 1);
+    world.headless.RunFor(1.0);
+    EXPECT_FLOAT_EQ(effect.AudioSource()->Pitch(), pitchThen);
+    EXPECT_EQ(pitchDone, 0);
+}
+
 TEST(SoundComponentHandler, FillsItsObjectWithInjectedCopiesOfTheTemplate) {
     SoundWorld world;
     engine::Scene& scene = world.scenes.CreateScene("Main");

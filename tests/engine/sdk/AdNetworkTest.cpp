@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/render/EngineFrame.hpp"
 #include "engine/render/PixelProbe.hpp"
 #include "engine/render/Renderer2D.hpp"
 #include "engine/render/components/RenderPass.hpp"
@@ -213,12 +214,8 @@ TEST_F(Ads, AnswersComeOnLaterFramesOnTheUnscaledClockInTheModeAsked) {
 // One frame drawn as the engine draws it. Asking for a shot makes a headless renderer draw this one
 // frame only, so minutes of banner refresh run without drawing the frames between.
 render_test::SurfacePtr Draw(engine::Engine& e) {
-    e.Renderer().RequestScreenshot((e.App().DataFolder() / "probe.png").string());
-    EXPECT_TRUE(e.Renderer().BeginFrame(engine::Color::Black()));
-    engine::RenderPass::DrawCameras(e.Renderer(), e.Renderer().Letterbox());
-    e.Ui().Draw(e.Renderer());
-    auto shot = e.Renderer().ReadPixels();
-    e.Renderer().EndFrame();
+    auto shot = render_test::DrawEngineFrame(e, (e.App().DataFolder() / "probe.png").string());
+    EXPECT_TRUE(shot);
     return shot;
 }
 

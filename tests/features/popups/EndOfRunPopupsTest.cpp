@@ -1,4 +1,3 @@
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,6 +24,7 @@
 #include "gameplay/scores/ClassicScoreManager.hpp"
 #include "gameplay/scores/ScoreService.hpp"
 #include "support/HeadlessGame.hpp"
+#include "support/Screenshot.hpp"
 #include "ui/buttons/BaseButton.hpp"
 #include "ui/panels/ChangeUIStateSignal.hpp"
 #include "ui/panels/PanelService.hpp"
@@ -33,10 +33,15 @@
 namespace vorel {
 namespace {
 
+using testing::At;
 using testing::HeadlessGame;
 using testing::LoseTheRun;
+using testing::Near;
 using testing::OpenFailPopup;
 using testing::Panels;
+using testing::Rgb;
+using testing::Shoot;
+using testing::Surface;
 using testing::Tap;
 
 bool HasBoardSave(HeadlessGame& game) {
@@ -195,42 +200,6 @@ TEST(FailPopupClassic, ARelaunchAfterGivingUpStartsOnAnEmptyBoard) {
 
 // ---- the look ------------------------------------------------------------------------------------
 
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-};
-
-bool Near(Rgb a, engine::Color c, int tolerance) {
-    const auto v = [](float f) { return static_cast<int>(f * 255 + 0.5f); };
-    return std::abs(a.r - v(c.r)) <= tolerance && std::abs(a.g - v(c.g)) <= tolerance &&
-           std::abs(a.b - v(c.b)) <= tolerance;
-}
-
-std::ostream& operator<<(std::ostream& os, Rgb c) {
-    return os << "(" << c.r << "," << c.g << "," << c.b << ")";
-}
-
-using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
-
-Surface Shoot(HeadlessGame& game, const std::string& name) {
-    const std::string path = std::string(VOREL_BINARY_DIR) + "/" + name;
-    game.Engine().Renderer().RequestScreenshot(path);
-    game.RunFrames(1);
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return {nullptr, SDL_FreeSurface};
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    return {rgb, SDL_FreeSurface};
-}
-
-// The colour at a fraction of an element's screen rectangle (screen y up, picture rows down).
-Rgb At(SDL_Surface* s, const engine::Component& element, engine::Vector2 fraction) {
-    const engine::Rect r = element.GetComponent<engine::ui::RectTransform>()->ScreenRect();
-    const int x = std::clamp(static_cast<int>(r.x + r.width * fraction.x), 0, s->w - 1);
-    const int y = std::clamp(s->h - 1 - static_cast<int>(r.y + r.height * fraction.y), 0, s->h - 1);
-    const auto* px = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
-    return {px[0], px[1], px[2]};
-}
-
 // Both popups drawn: a cream card over the dimmed board, the orange button, the teal one.
 // The pictures are kept in the build folder (fail_popup.png, win_popup.png) for a look.
 TEST(EndOfRunPopups, DrawACreamCardOverTheDimmedBoardWithTheirButtons) {
@@ -239,7 +208,7 @@ TEST(EndOfRunPopups, DrawACreamCardOverTheDimmedBoardWithTheirButtons) {
     FailPopupClassic* fail = OpenFailPopup(game);
     ASSERT_NE(fail, nullptr);
     {
-        Surface shot = Shoot(game, "fail_popup.png");
+        Surface shot = Shoot(game.Engine(), "fail_popup.png");
         ASSERT_TRUE(shot);
         const engine::Component& window =
             *fail->buttonGiveUp->GetTransform().Parent()->GetGameObject().GetComponent<engine::ui::RectTransform>();
@@ -255,7 +224,7 @@ TEST(EndOfRunPopups, DrawACreamCardOverTheDimmedBoardWithTheirButtons) {
     WinPopup* win = Panels(game).Get<WinPopup>();
     ASSERT_NE(win, nullptr);
     ASSERT_TRUE(game.RunUntil([&] { return win->buttonNoThanks->IsOpen(); }, 5));
-    Surface shot = Shoot(game, "win_popup.png");
+    Surface shot = Shoot(game.Engine(), "win_popup.png");
     ASSERT_TRUE(shot);
     const Rgb playAgain = At(shot.get(), *win->buttonPlayAgain, {0.1f, 0.6f});
     EXPECT_TRUE(Near(playAgain, vorel::palette::kOrange, 30)) << playAgain;

@@ -34,7 +34,7 @@ namespace {
 const char* kEmptyBoard = R"({"GamePieceSaveData":[],"Score":0})";
 const char* kOnePieceBoard = R"({"GamePieceSaveData":[{"Item1":2,"Item2":{"X":0.5,"Y":-3.0,"Z":0.0}}],"Score":4})";
 
-TEST(GameFlow, AppStartsStraightIntoADeployedClassicRun) {
+TEST(GameFlow, PlayFromTheHomeMenuStartsADeployedClassicRun) {
     HeadlessGame game;
     GameService& flow = game.Flow();
     EXPECT_EQ(flow.CurrentGameState(), GameState::Playing);
@@ -113,8 +113,8 @@ TEST(GameFlow, RetryDeletesOnlyTheClassicBoardAndReloadsTheGameScene) {
 
     ASSERT_TRUE(game.RunUntil([&] { return game.IsBoardReady() && &game.GameContainer() != before; },
                               HeadlessGame::kReloadLimitSeconds));
-    // The fresh scene arrives at the home screen again, which starts a new Classic run.
-    ASSERT_TRUE(game.RunUntil([&] { return game.Flow().IsGamePlaying(); }, 2.0));
+    // The fresh scene arrives at the home screen again, whose Play starts a new Classic run.
+    ASSERT_TRUE(game.PlayFromHomeMenu());
     EXPECT_EQ(prefs.Get(SaveKeys::kTotalGamePlayCount, 0), 2);
 }
 

@@ -14,7 +14,7 @@
 #include "engine/ui/Text.hpp"
 #include "gameplay/board/BoardTemplates.hpp"
 #include "gameplay/hud/GameHud.hpp"
-#include "gameplay/hud/ScoreHud.hpp"
+#include "gameplay/hud/ScoreText.hpp"
 #include "gameplay/input/DropIndicator.hpp"
 #include "gameplay/input/NextGamePieceUI.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
@@ -74,14 +74,8 @@ void PlayRandomDrops(HeadlessGame& game, int drops, std::uint64_t seed) {
     }
 }
 
-std::string Grouped(int v) {
-    std::string s = std::to_string(v);
-    for (int i = static_cast<int>(s.size()) - 3; i > 0; i -= 3) s.insert(static_cast<std::size_t>(i), ",");
-    return s;
-}
-
 // A run in progress, drawn: the whole box with its walls and floor in view with the backdrop
-// beside it, the score panel showing the run's score, the preview in its frame and the aim line.
+// beside it, the game-play menu's scores, the preview in its frame and the aim line.
 // The picture is kept in the build folder (classic_run.png) for a look.
 TEST(GameHud, ARunInProgressShowsTheWholeBoxTheScoreThePreviewAndTheAimLine) {
     HeadlessGame game{11};
@@ -130,14 +124,17 @@ TEST(GameHud, ARunInProgressShowsTheWholeBoxTheScoreThePreviewAndTheAimLine) {
         At(shot.get(), {GameHud::kPreviewCentre.x + GameHud::kPreviewFrameRadius * 0.93f, GameHud::kPreviewCentre.y});
     EXPECT_FALSE(Near(rim, At(shot.get(), {0.0f, GameHud::kPreviewCentre.y}), 20)) << rim;
 
-    // The score panel: the run's score and the best one.
-    auto* hud = game.Engine().Scenes().FindObjectOfType<ScoreHud>();
-    ASSERT_NE(hud, nullptr);
+    // The game-play menu's score group: the run's score, and the best stored when the run began
+    // (none on a fresh install).
+    auto* score = game.Engine().Scenes().FindObjectOfType<ScoreText>();
+    auto* best = game.Engine().Scenes().FindObjectOfType<HighScoreText>();
+    ASSERT_NE(score, nullptr);
+    ASSERT_NE(best, nullptr);
     const auto& classic = game.Resolve<ClassicScoreManager>();
     EXPECT_GT(classic.CurrentScore(), 0) << "24 drops merge something";
-    EXPECT_EQ(hud->ScoreText->GetText(), Grouped(classic.CurrentScore()));
-    EXPECT_EQ(hud->BestText->GetText(), Grouped(std::max(classic.HighScore(), classic.CurrentScore())));
-    const Rgb panel = At(shot.get(), engine::Camera::Main()->ViewportToWorldPoint({0.1f, 0.95f}));
+    EXPECT_EQ(score->GetComponent<engine::ui::Text>()->GetText(), std::to_string(classic.CurrentScore()));
+    EXPECT_EQ(best->GetComponent<engine::ui::Text>()->GetText(), "0");
+    const Rgb panel = At(shot.get(), engine::Camera::Main()->ViewportToWorldPoint({0.34f, 0.84f}));
     EXPECT_TRUE(Near(panel, ToRgb(vorel::palette::kCream), 12)) << panel;
 }
 

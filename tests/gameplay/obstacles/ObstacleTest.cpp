@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/input/Input.hpp"
+#include "engine/render/components/Camera.hpp"
 #include "engine/render/components/ParticleSystem.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/SceneManager.hpp"
@@ -11,6 +13,7 @@
 #include "gameplay/contracts/BoardSignals.hpp"
 #include "gameplay/contracts/TypeIndexConstants.hpp"
 #include "gameplay/data/GameDataSO.hpp"
+#include "gameplay/obstacles/ExplosionBehaviour.hpp"
 #include "gameplay/obstacles/LockGamePiece.hpp"
 #include "gameplay/obstacles/LockedBehaviour.hpp"
 #include "gameplay/obstacles/ObstacleGamePiece.hpp"
@@ -232,6 +235,57 @@ TEST(Obstacles, CrateBurstsAfterItsCountOfLaterDrops) {
     EXPECT_FALSE(counter);
     EXPECT_GT(g.game.Engine().Scenes().FindObjectsOfType<engine::ParticleSystem>().size(), bursts);
     for (const auto& p : g.Board().GamePieces) EXPECT_NE(p->TypeIndex, TypeIndexConstants::Crate);
+}
+
+}  // namespace
+}  // namespace vorel
+
+namespace vorel {
+namespace {
+
+TEST(ExplosionBehaviour, GrowsWithEachTapOnItsPieceAndBurstsAtTheCount) {
+    ObstacleGame world;
+    HeadlessGame& game = world.game;
+    GamePiece& target = world.Place(6, {-2.0f, -4.0f});
+    GamePiece& other = world.Place(5, {2.0f, -4.5f});
+    game.RunFor(0.5);
+    engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const float initial = target.GetTransform().LocalScale().x;
+    ExplosionBehaviour burst(game.Engine().Input(), *camera, game.Engine().Physics(), engine::kAllLayers, 3, 0.1f,
+                             initial, target);
+    int finger = 10;  // a new finger each tap, never lifted: no drop of the held piece
+    auto tap = [&](const GamePiece& on) {
+        const engine::Vector3 at = on.GetTransform().Position();
+        game.Engine().Input().InjectFingerDown(finger++, camera->WorldToScreenPoint({at.x, at.y}));
+        game.RunFrames(1);
+    };
+
+    // Taps off the piece count nothing.
+    tap(other);
+    game.Engine().Input().InjectFingerDown(finger++, camera->WorldToScreenPoint({0.0f, 3.0f}));
+    EXPECT_EQ(burst.CurrentTapCount(), 0);
+
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE(n);
+        tap(target);
+        EXPECT_EQ(burst.CurrentTapCount(), n);
+        game.RunFor(ExplosionBehaviour::kGrowDuration + 1.0 / 60);
+        EXPECT_NEAR(target.GetTransform().LocalScale().x, initial + 0.1f * n, 1e-4f);
+        EXPECT_TRUE(target.IsAlive);
+        EXPECT_TRUE(world.OnBoard(&target));
+    }
+    // The third tap: it shrinks away in place and leaves the board.
+    engine::Ref<GamePiece> gone(target);
+    tap(target);
+    EXPECT_EQ(burst.CurrentTapCount(), 3);
+    EXPECT_FALSE(target.IsAlive);
+    game.RunFor(0.5);
+    EXPECT_FALSE(gone);
+    EXPECT_TRUE(world.OnBoard(&other));
+    // It listens no more.
+    tap(other);
+    EXPECT_EQ(burst.CurrentTapCount(), 3);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "engine/scene/SceneManager.hpp"
 #include "engine/ui/Text.hpp"
 #include "gameplay/contracts/BoardSignals.hpp"
-#include "gameplay/hud/ScoreHud.hpp"
+#include "gameplay/hud/ScoreText.hpp"
 #include "gameplay/scores/ClassicModeTimer.hpp"
 #include "gameplay/scores/ClassicScoreManager.hpp"
 #include "gameplay/scores/CustomTimer.hpp"
@@ -48,8 +48,7 @@ void MergeTwoOfTypeZero(HeadlessGame& run) {
 }
 
 bool Restarted(HeadlessGame& run) {
-    return run.RunUntil([&] { return run.IsBoardReady() && run.Flow().IsGamePlaying(); },
-                        HeadlessGame::kReloadLimitSeconds);
+    return run.PlayFromHomeMenu(HeadlessGame::kReloadLimitSeconds);
 }
 
 TEST(ClassicScore, BestScoreIsStoredOnlyWhenARunIsLostWithAStrictlyBetterScore) {
@@ -130,7 +129,8 @@ TEST(PlayTime, TheClassicTimerStandsStillWhilePausedAndItsStoredSecondsOnlyChang
     run.Engine().App().RunFor(10.0);
     EXPECT_FLOAT_EQ(timer.GetTime(), played);
 
-    run.Flow().ResumeGame();
+    // As the pause popup's Resume does: the run plays on and the popup gives the time scale back.
+    ASSERT_TRUE(run.TapWhenReady("ResumeButton"));
     run.Engine().App().RunFor(2.0);
     EXPECT_NEAR(timer.GetTime(), played + 2.0f, 0.05f);
     EXPECT_EQ(timer.Second(), 0);  // the stored time of earlier scenes only
@@ -148,7 +148,8 @@ TEST(PlayTime, ACustomTimerCountsPlayingSecondsOnlyAndStopsWhenDisposed) {
     run.Engine().App().RunFor(10.0);
     EXPECT_EQ(timer.Second(), 3);
 
-    run.Flow().ResumeGame();
+    // As the pause popup's Resume does: the run plays on and the popup gives the time scale back.
+    ASSERT_TRUE(run.TapWhenReady("ResumeButton"));
     run.Engine().App().RunFor(2.0);
     EXPECT_EQ(timer.Second(), 5);
 
@@ -257,14 +258,15 @@ TEST(StoredNumbers, ScoresCountsAndTimesAtAndPastTheIntLimits) {
 TEST(StoredNumbers, TheScorePanelShowsScoresAtBothIntLimits) {
     TempFolder folder;
     HeadlessGame run(18, HeadlessGame::Until::Deployed, folder.Path());
-    auto* hud = run.Engine().Scenes().FindObjectOfType<ScoreHud>();
-    ASSERT_NE(hud, nullptr);
+    auto* score = run.Engine().Scenes().FindObjectOfType<ScoreText>();
+    ASSERT_NE(score, nullptr);
+    auto* text = score->GetComponent<engine::ui::Text>();
     run.RunFrames(1);
     Classic(run).LoadScore(std::numeric_limits<int>::max());
-    EXPECT_EQ(hud->ScoreText->GetText(), "2,147,483,647");
+    EXPECT_EQ(text->GetText(), "2147483647");
     // Never what a restore gives, but no int makes the panel overflow.
     Classic(run).LoadScore(std::numeric_limits<int>::min());
-    EXPECT_EQ(hud->ScoreText->GetText(), "-2,147,483,648");
+    EXPECT_EQ(text->GetText(), "-2147483648");
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiFactory.hpp"
 #include "support/HeadlessEngine.hpp"
+#include "ui/widgets/TextOutlineCreator.hpp"
 
 namespace uitest {
 
@@ -121,8 +122,8 @@ struct OutlinedLabel {
 
 inline OutlinedLabel MakeLabel(UiWorld& world, const std::string& name) {
     auto& root = world.MakeUi(name);
-    auto& outline = world.MakeUi(name + " - Outline", &root.GetTransform()).AddComponent<engine::ui::Text>();
-    auto& label = world.MakeUi(name, &outline.GetTransform()).AddComponent<engine::ui::Text>();
+    auto& label = world.MakeUi(name, &root.GetTransform()).AddComponent<engine::ui::Text>();
+    auto& outline = vorel::TextOutlineCreator::CreateTextOutline(label, {4, engine::Color::Black()});
     return {&root, &outline, &label};
 }
 

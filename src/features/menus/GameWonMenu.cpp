@@ -1,0 +1,82 @@
+#include "features/menus/GameWonMenu.hpp"
+
+#include "core/appservices/SceneService.hpp"
+#include "engine/app/Random.hpp"
+#include "engine/di/Container.hpp"
+#include "engine/render/components/ParticleSystem.hpp"
+#include "engine/task/Tasks.hpp"
+#include "engine/tween/Ease.hpp"
+#include "engine/tween/LoopType.hpp"
+#include "engine/tween/TweenManager.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiTweens.hpp"
+
+namespace vorel {
+
+void GameWonMenu::InjectFrom(engine::di::Container& container) {
+    BaseMenu::InjectFrom(container);
+    if (auto scenes = container.TryResolve<SceneService>()) Construct(*scenes);
+    if (auto tweens = container.TryResolve<engine::tween::TweenManager>()) tweens_ = tweens.get();
+}
+
+void GameWonMenu::PreAppear() {
+    BaseMenu::PreAppear();
+    engine::ui::Image* image = emojiImage.Get();
+    engine::ui::RectTransform* rect = image ? image->GetRectTransform() : nullptr;
+    if (rect) {
+        rect->SetLocalScale({0, 0, 0});
+        if (!emojis.empty()) {
+            image->SetSprite(
+                emojis[static_cast<std::size_t>(engine::Random::Global().Range(0, static_cast<int>(emojis.size())))]);
+        }
+        rect->SetLocalRotationZ(kEmojiTiltDegrees);
+    }
+    for (const engine::Ref<engine::ParticleSystem>& confetti : conffeties) {
+        if (engine::ParticleSystem* effect = confetti.Get()) effect->Play();
+    }
+    if (!rect) return;
+    using engine::tween::Ease;
+    using engine::tween::LoopType;
+    // Each tween carries the emoji's transform as its target, which is how they are killed. They
+    // are UI animations: the unscaled clock.
+    engine::ui::DOScale(*rect, 1.0f, 0.25f).SetEase(Ease::OutBack).SetUpdate(true);
+    engine::ui::DOLocalRotateZ(*rect, -kEmojiTiltDegrees, 1.0f)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(-1, LoopType::Yoyo)
+        .SetUpdate(true);
+    engine::ui::DOAnchorPosY(*rect, kEmojiBobHeight, 0.5f)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(-1, LoopType::Yoyo)
+        .SetUpdate(true);
+}
+
+void GameWonMenu::PostAppear() {
+    BaseMenu::PostAppear();
+    ReloadAsync(sceneService_, DestroyToken()).Forget();
+}
+
+engine::Task<> GameWonMenu::ReloadAsync(SceneService* sceneService, engine::CancellationToken ct) {
+    // Game time, bounded by real seconds: a game held at time scale 0 still moves on.
+    co_await engine::TimeoutAfter(engine::Delay(kReloadDelaySeconds, engine::Clock::Scaled, ct), kReloadTimeoutSeconds,
+                                  engine::Clock::Unscaled, ct);
+    if (sceneService) co_await sceneService->LoadGameScene(true);
+}
+
+void GameWonMenu::PostDisappear() {
+    BaseMenu::PostDisappear();
+    KillEmojiTweens();
+}
+
+void GameWonMenu::OnDestroy() {
+    KillEmojiTweens();
+    BaseMenu::OnDestroy();
+}
+
+void GameWonMenu::KillEmojiTweens() {
+    engine::ui::Image* image = emojiImage.Get();
+    engine::ui::RectTransform* rect = image ? image->GetRectTransform() : nullptr;
+    if (tweens_ && rect) tweens_->KillTarget(*rect);
+}
+
+}  // namespace vorel
