@@ -7,6 +7,7 @@
 
 #include "app/BindSingle.hpp"
 #include "app/StandIns.hpp"
+#include "core/appservices/IApplicationPlatform.hpp"
 #include "core/appservices/SceneService.hpp"
 #include "core/injection/ContextService.hpp"
 #include "core/injection/Injectable.hpp"
@@ -65,6 +66,7 @@
 #include "gameplay/flow/GameService.hpp"
 #include "gameplay/input/FailLine.hpp"
 #include "gameplay/input/RaycastGun.hpp"
+#include "gameplay/interruptions/NoInternetService.hpp"
 #include "gameplay/levels/BaseLevelPanel.hpp"
 #include "gameplay/levels/LevelService.hpp"
 #include "gameplay/levels/LevelSignals.hpp"
@@ -126,7 +128,8 @@ void GameSceneInstaller::InstallBindings(engine::di::Container& c) {
     c.Bind<IEventTracker>().To<FrameworkEventTracker>().FromNew<>().AsSingle();
     c.Bind<IAdPacing>().To<FrameworkAdPacing>().FromNew<>().AsSingle();
     Single<AnalyticService>(c)
-        .FromNew<SignalBus, GameStateHandler, DataService, ScoreService, IPvpService, IAdPacing, IEventTracker>();
+        .FromNew<SignalBus, GameStateHandler, DataService, ScoreService, IPvpService, IAdPacing, IEventTracker,
+                 LevelService>();
     // The scene's markers are bound by the scene builder: the three bounds by id, the fail line.
     Single<GameArea>(c).FromMethod([](engine::di::Container& container) {
         return std::make_shared<GameArea>(
@@ -138,7 +141,14 @@ void GameSceneInstaller::InstallBindings(engine::di::Container& c) {
 
     c.Bind<CustomTimer>().FromNew<GameStateHandler>().AsTransient();
 
-    Single<NoInternetService>(c);
+    // Made at start although nothing asks for it: it ticks the check.
+    Single<NoInternetService>(c)
+        .FromMethod([](engine::di::Container& k) {
+            return std::make_shared<NoInternetService>(*k.Resolve<PanelService>(), *k.Resolve<GameService>(),
+                                                       *k.Resolve<VorelFrameworkSettings>(),
+                                                       *k.Resolve<IApplicationPlatform>());
+        })
+        .NonLazy();
     Single<TrackWatermelon>(c)
         .FromNew<SignalBus, ScoreService, GameStateHandler, DataService, ClassicModeTimer, IUserPrefs, IEventTracker>();
     c.Bind<ExperienceService, IExperienceService>().FromNew<SignalBus, IUserPrefs, GameStateHandler>().AsSingle();

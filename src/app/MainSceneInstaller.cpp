@@ -23,6 +23,7 @@
 #include "core/sound/SoundServiceInstaller.hpp"
 #include "core/sound/SoundSettingsData.hpp"
 #include "engine/app/Application.hpp"
+#include "engine/app/WallClock.hpp"
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/di/TypeName.hpp"
@@ -49,6 +50,8 @@
 #include "gameplay/contracts/LeaderboardSignals.hpp"
 #include "gameplay/contracts/LevelProgressSignal.hpp"
 #include "gameplay/data/GameSOInstaller.hpp"
+#include "gameplay/interruptions/AdBreakService.hpp"
+#include "gameplay/interruptions/ApplicationPauseInterstitialHandler.hpp"
 #include "gameplay/levels/ShippedLevels.hpp"
 #include "gameplay/player/DataService.hpp"
 #include "ui/panels/ChangeUIStateSignal.hpp"
@@ -82,12 +85,14 @@ private:
 
 MainSceneInstaller::MainSceneInstaller(engine::Engine& engine, ComposedHook onComposed,
                                        CurrencySettings currencySettings,
-                                       std::shared_ptr<LevelService::Settings> levelSettings)
+                                       std::shared_ptr<LevelService::Settings> levelSettings,
+                                       std::shared_ptr<IApplicationPlatform> platform)
     : engine_(engine),
       onComposed_(std::move(onComposed)),
       currencySettings_(std::move(currencySettings)),
       levelSettings_(levelSettings ? std::move(levelSettings)
-                                   : std::make_shared<LevelService::Settings>(ShippedLevels::Settings())) {}
+                                   : std::make_shared<LevelService::Settings>(ShippedLevels::Settings())),
+      platform_(std::move(platform)) {}
 
 MainSceneInstaller::~MainSceneInstaller() {
     ReleaseContainer();
@@ -123,8 +128,8 @@ void MainSceneInstaller::InstallBindings(engine::di::Container& c) {
 
     // The main services, in the order their Initialize runs.
     Single<ContextService>(c);
-    c.Bind<DesktopApplicationPlatform, IApplicationPlatform>().FromInstance(
-        std::make_shared<DesktopApplicationPlatform>(engine_));
+    if (!platform_) platform_ = std::make_shared<DesktopApplicationPlatform>(engine_);
+    c.Bind<IApplicationPlatform>().FromInstance(platform_);
     Single<ApplicationService>(c).FromMethod([](engine::di::Container& k) {
         const auto& framework = *k.Resolve<VorelFrameworkSettings>();
         return std::make_shared<ApplicationService>(
@@ -160,7 +165,10 @@ void MainSceneInstaller::InstallBindings(engine::di::Container& c) {
     Single<LuckySpinService>(c);
     c.Bind<LeaderboardService, ILeaderboardService>().AsSingle();
     Single<DailyGameManager>(c).FromNew<IUserPrefs, SignalBus, DataService, ContextService>();
-    Single<AdBreakService>(c);
+    Single<AdBreakService>(c).FromMethod([](engine::di::Container& k) {
+        return std::make_shared<AdBreakService>(*k.Resolve<ContextService>(), *k.Resolve<PanelService>(),
+                                                *k.Resolve<DataService>(), *k.Resolve<VorelFrameworkSettings>());
+    });
 
     // The services' own installers.
     c.Bind<SaveService, IUserPrefs>().FromNew<engine::PlayerPrefs>().AsSingle();
@@ -191,6 +199,11 @@ void MainSceneInstaller::InstallBindings(engine::di::Container& c) {
         c.Bind<engine::ui::Canvas>().FromInstance(canvas).WithId(id);
     }
     LoadingPanelTemplate::Register(engine_.Scenes(), *c.Resolve<PanelService>(), engine_.Renderer());
+
+    // Listens for the app coming back after a long absence; the clock and settings outlive the scene.
+    GetScene()
+        .CreateGameObject("ApplicationPauseInterstitialHandler", &GetTransform())
+        .AddComponent<ApplicationPauseInterstitialHandler>(*c.Resolve<engine::WallClock>(), settings);
 
     // The effects, a pool per name; they register with the sound service as the scene wakes.
     engine::GameObject& sounds = GetScene().CreateGameObject("Sounds", &GetTransform());

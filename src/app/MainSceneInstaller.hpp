@@ -25,6 +25,8 @@ class Engine;
 
 namespace vorel {
 
+class IApplicationPlatform;
+
 struct SoundSettingsData;
 
 class MainSceneInstaller final : public SceneContext {
@@ -35,9 +37,11 @@ public:
     // What the composition does once the scope is composed (the templates that need its data).
     using ComposedHook = std::function<void(MainSceneInstaller&)>;
 
-    // The engine outlives the scene. levelSettings: the level content to play (the shipped one when null).
+    // The engine outlives the scene. levelSettings: the level content to play (the shipped one when null);
+    // platform: the device facilities (the desktop's when null).
     MainSceneInstaller(engine::Engine& engine, ComposedHook onComposed = {}, CurrencySettings currencySettings = {},
-                       std::shared_ptr<LevelService::Settings> levelSettings = {});
+                       std::shared_ptr<LevelService::Settings> levelSettings = {},
+                       std::shared_ptr<IApplicationPlatform> platform = {});
     ~MainSceneInstaller() override;
 
     void InstallBindings(engine::di::Container& container) override;
@@ -57,6 +61,7 @@ private:
     ComposedHook onComposed_;
     CurrencySettings currencySettings_;
     std::shared_ptr<LevelService::Settings> levelSettings_;
+    std::shared_ptr<IApplicationPlatform> platform_;
     GameDataSO gameData_;
     SpriteDatabase spriteDatabase_;
     ParticleDatabase particleDatabase_;

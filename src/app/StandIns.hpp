@@ -10,11 +10,8 @@
 namespace vorel {
 
 // ---- Services not built yet: empty singletons that hold their place in the binding order ----
-// Main scene.
-class AdBreakService final {};  // the ad-break loop of interstitials while playing
 // Game scene.
-class NoInternetService final {};  // the no-internet check while playing
-class GiftService final {};        // the level-up theme gifts
+class GiftService final {};  // the level-up theme gifts
 
 // ---- Signals without a sender yet ------------------------------------------------------------
 // Declared for the daily challenge's completion; nothing fires or hears it yet.

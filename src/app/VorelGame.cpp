@@ -12,6 +12,7 @@
 #include "core/injection/Injectable.hpp"
 #include "engine/app/Time.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/debug/DebugConsole.hpp"
 #include "engine/physics/components/Physics2D.hpp"
 #include "engine/render/Renderer2D.hpp"
 #include "engine/render/TextRenderer.hpp"
@@ -25,6 +26,11 @@
 #include "features/menus/MenuTemplates.hpp"
 #include "features/popups/EndOfRunPopups.hpp"
 #include "features/standardpopups/StandardPopups.hpp"
+#include "framework/debugoptions/DebugConsoleInitializer.hpp"
+#include "framework/debugoptions/GameDebugOptions.hpp"
+#include "framework/debugoptions/VorelFrameworkDebugOptions.hpp"
+#include "framework/facade/IVorelFrameworkHandler.hpp"
+#include "framework/facade/VorelFramework.hpp"
 #include "framework/settings/VorelFrameworkSettings.hpp"
 #include "gameplay/board/BoardTemplates.hpp"
 #include "gameplay/board/GameAreaBound.hpp"
@@ -105,6 +111,25 @@ void BuildBoardObjects(engine::Scene& scene, engine::di::Container& c) {
     GameHud::Build(scene, preview, renderer, *c.Resolve<engine::TextRenderer>());
 }
 
+// The testers' options exist only when the console was asked for, so a normal run never offers
+// wiping the store or skipping ads while still earning rewards.
+static void RegisterDebugOptions(engine::Engine& engine) {
+    engine::debug::DebugConsole* console = engine.Console();
+    if (!console) return;
+    DebugConsoleInitializer::Initialize();
+    auto game = std::make_shared<GameDebugOptions>(*console, engine.GetTime(), engine.Prefs(), [] {
+        IVorelFrameworkHandler* handler = VorelFramework::frameworkHandler();
+        return handler ? &handler->FrameworkSettings() : nullptr;
+    });
+    auto gameOptions = game->Options();
+    gameOptions->KeepAlive(game);
+    console->AddOptions(gameOptions);
+    auto framework = std::make_shared<VorelFrameworkDebugOptions>(engine.Clipboard());
+    auto frameworkOptions = framework->Options();
+    frameworkOptions->KeepAlive(framework);
+    console->AddOptions(frameworkOptions);
+}
+
 void RegisterGame(engine::Engine& engine, GameOptions options) {
     // Once per app start, before the first scene.
     ApplicationService::RunTimeInitialize(engine.Prefs());
@@ -125,6 +150,8 @@ void RegisterGame(engine::Engine& engine, GameOptions options) {
         injectable->InjectFrom(*top);
     });
 
+    RegisterDebugOptions(engine);
+
     engine::Engine* owner = &engine;
     const std::filesystem::path settingsFile = options.settingsFile;
     // Build index 0: the app starts here, and a restart comes back here.
@@ -134,8 +161,9 @@ void RegisterGame(engine::Engine& engine, GameOptions options) {
     });
 
     const std::shared_ptr<LevelService::Settings> levelSettings = options.levelSettings;
-    scenes.RegisterScene("Scenes/" + std::string(kMainSceneName), [owner, link, settingsFile,
-                                                                   levelSettings](engine::Scene& scene) {
+    const std::shared_ptr<IApplicationPlatform> platform = options.applicationPlatform;
+    scenes.RegisterScene("Scenes/" + std::string(kMainSceneName), [owner, link, settingsFile, levelSettings,
+                                                                   platform](engine::Scene& scene) {
         engine::GameObject& camera = MakeObject(scene, "Main Camera", {0, kCameraY, -10});
         camera.SetTag(engine::Camera::kMainCameraTag);
         auto& view = camera.AddComponent<engine::Camera>();
@@ -155,6 +183,8 @@ void RegisterGame(engine::Engine& engine, GameOptions options) {
                 BoardTemplates::RegisterEffects(owner->Scenes(), *installer.Container().Resolve<ParticleDatabase>());
                 RegisterEndOfRunPopups(owner->Scenes(), *installer.Container().Resolve<PanelService>(),
                                        owner->Renderer());
+                PlayPopups::Register(owner->Scenes(), *installer.Container().Resolve<PanelService>(),
+                                     owner->Renderer());
                 RegisterStandardPopups(owner->Scenes(), *installer.Container().Resolve<PanelService>(),
                                        owner->Renderer());
                 RegisterMenus(owner->Scenes(), *installer.Container().Resolve<PanelService>(), owner->Renderer(),
@@ -164,7 +194,7 @@ void RegisterGame(engine::Engine& engine, GameOptions options) {
                 HandTutorialTemplates::Register(owner->Scenes(), owner->Renderer());
                 link->context = installer.Container().Resolve<ContextService>();
             },
-            CurrencySettings{}, levelSettings);
+            CurrencySettings{}, levelSettings, platform);
     });
 
     scenes.RegisterScene("Scenes/" + std::string(kGameSceneName), [link](engine::Scene& scene) {

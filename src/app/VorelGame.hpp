@@ -22,6 +22,8 @@ class Container;
 
 namespace vorel {
 
+class IApplicationPlatform;
+
 inline constexpr std::string_view kLoadingSceneName = "LoadingScene";
 inline constexpr std::string_view kMainSceneName = "VorelMainScene";
 inline constexpr std::string_view kGameSceneName = "GameScene";
@@ -37,6 +39,8 @@ struct GameOptions {
     std::string_view firstScene = kLoadingSceneName;
     // The level content to play in place of the shipped one (tests bring their own sets).
     std::shared_ptr<LevelService::Settings> levelSettings;
+    // The device facilities in place of the desktop's (tests bring a device that goes offline).
+    std::shared_ptr<IApplicationPlatform> applicationPlatform;
 };
 
 void RegisterGame(engine::Engine& engine, GameOptions options = {});

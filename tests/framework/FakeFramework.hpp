@@ -190,6 +190,8 @@ class FakeFramework final : public IVorelFrameworkHandler {
 public:
     FakeAnalytics analytics;
     AdService* ads = nullptr;
+    // The backend session, only when a test gives one.
+    vorel::HalvexSessionService* halvexSession = nullptr;
     vorel::RatingService* rating = nullptr;
     vorel::NotificationService* notifications = nullptr;
     engine::PlayerPrefs* prefs = nullptr;
@@ -210,7 +212,7 @@ public:
     vorel::RatingService* RatingService() override { return rating; }
     vorel::NotificationService* NotificationService() override { return notifications; }
     IAppIconSwitcher* IconSwitcher() override { return nullptr; }
-    vorel::HalvexSessionService* HalvexSessionService() override { return nullptr; }
+    vorel::HalvexSessionService* HalvexSessionService() override { return halvexSession; }
     vorel::HalvexStorageService* HalvexStorageService() override { return nullptr; }
     vorel::HalvexAssetsService* HalvexAssetsService() override { return nullptr; }
     vorel::HalvexPlayerCommService* HalvexPlayerCommService() override { return nullptr; }

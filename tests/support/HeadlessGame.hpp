@@ -33,6 +33,7 @@
 #include "core/common/VorelProduct.hpp"
 #include "core/injection/ContextService.hpp"
 #include "core/injection/SceneContext.hpp"
+#include "core/save/IUserPrefs.hpp"
 #include "engine/app/Application.hpp"
 #include "engine/app/HookHandle.hpp"
 #include "engine/core/Log.hpp"
@@ -50,6 +51,9 @@
 #include "engine/ui/RectTransform.hpp"
 #include "features/menus/HomeMenu.hpp"
 #include "gameplay/board/GameManager.hpp"
+#include "gameplay/data/GameDataSO.hpp"
+#include "gameplay/discovery/GamePieceValidation.hpp"
+#include "gameplay/discovery/NewFruitSaveValidator.hpp"
 #include "gameplay/flow/GameService.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
 #include "support/HeadlessEngine.hpp"
@@ -249,6 +253,17 @@ public:
         r.subscription = GameContainer().Bus().template Subscribe<S>([&r](const S& s) { r.fired.push_back(s); });
         recorders_.push_back(std::move(recorder));
         return r.fired;
+    }
+
+    // Stores every piece size of the theme in play as discovered and the congratulation as given,
+    // so a run that merges its way up is not paused by the discovery's popups.
+    void SkipDiscoveries() {
+        IUserPrefs& prefs = Resolve<IUserPrefs>();
+        for (int type = 0; type < Resolve<GameDataSO>().GetPieceCount(); ++type) {
+            prefs.Set(std::string(NewFruitSaveValidator::GamePiecePrefix) + "_Fruit_" + std::to_string(type),
+                      GamePieceValidation{true});
+        }
+        prefs.Set(NewFruitSaveValidator::ReachedWatermelonClassicKey, true);
     }
 
 private:

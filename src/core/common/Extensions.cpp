@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/os/Clipboard.hpp"
+
 namespace vorel {
 namespace {
 
@@ -34,6 +36,10 @@ bool Extensions::CombineTextures(PixelImage& combined, const PixelImage& first, 
     CopyInto(combined, first, x1, second.height - 1);
     CopyInto(combined, second, x2, 0);
     return true;
+}
+
+void Extensions::CopyToClipboard(engine::Clipboard& clipboard, std::string_view text) {
+    clipboard.SetText(text);
 }
 
 }  // namespace vorel

@@ -2,7 +2,12 @@
 // Extensions: first-match index, screen-to-canvas heights and image stacking.
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
+
+namespace engine {
+class Clipboard;
+}
 
 namespace vorel {
 
@@ -39,6 +44,9 @@ public:
     // wins). False, with combined untouched, when combined is smaller than
     // max width x (first.height + second.height - 1).
     static bool CombineTextures(PixelImage& combined, const PixelImage& first, const PixelImage& second);
+
+    // Puts the text on the clipboard the caller was given (the system one in a window).
+    static void CopyToClipboard(engine::Clipboard& clipboard, std::string_view text);
 };
 
 }  // namespace vorel

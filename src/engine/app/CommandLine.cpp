@@ -70,6 +70,12 @@ CommandLine::ParseResult CommandLine::Parse(const std::vector<std::string>& args
                 return result;
             }
             line.Headless = true;
+        } else if (name == "--debug-console") {
+            if (inlineValue) {
+                result.Error = "--debug-console takes no value";
+                return result;
+            }
+            line.DebugConsole = true;
         } else if (name == "--data-dir" || name == "--screenshot") {
             auto v = value();
             if (!v || v->empty()) {

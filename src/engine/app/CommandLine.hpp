@@ -23,6 +23,7 @@ struct PressRequest {
 
 struct CommandLine {
     bool Headless = false;                      // --headless: no window, virtual clock
+    bool DebugConsole = false;                  // --debug-console: the testers' console, open (F12)
     std::optional<std::string> DataDir;         // --data-dir PATH
     std::optional<std::uint64_t> Seed;          // --seed N
     std::optional<std::int64_t> Frames;         // --frames N (N >= 1): quit after N frames

@@ -1,1 +1,1 @@
-set(MODULE_DEPS engine_core)
+set(MODULE_DEPS engine_core sdl)

@@ -7,10 +7,13 @@
 
 #include "engine/app/Random.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/debug/DebugConsole.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/net/HttpClient.hpp"
+#include "engine/os/Clipboard.hpp"
 #include "engine/physics/components/Physics2D.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
+#include "engine/render/CairoTexture.hpp"
 #include "engine/render/Renderer2D.hpp"
 #include "engine/render/TextRenderer.hpp"
 #include "engine/render/components/Camera.hpp"
@@ -66,7 +69,13 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     text_ = std::make_unique<TextRenderer>(*renderer_);
 
     input_ = std::make_unique<engine::Input>();
-    app_->SetEventSource(std::make_unique<SdlEventSource>(*app_, *renderer_, *input_, !line.Headless));
+    auto events = std::make_unique<SdlEventSource>(*app_, *renderer_, *input_, !line.Headless);
+    clipboard_ = std::make_unique<engine::Clipboard>(/*useSystemClipboard=*/!line.Headless);
+    if (line.DebugConsole) {
+        console_ = std::make_unique<debug::DebugConsole>();
+        events->SetConsoleKey([this] { console_->Toggle(); });
+    }
+    app_->SetEventSource(std::move(events));
 
     AudioDeviceOptions ao;
     ao.output = options_.Audio ? *options_.Audio : (line.Headless ? AudioOutput::None : AudioOutput::Default);
@@ -90,6 +99,13 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     ui_ = std::make_unique<ui::UiRenderer>(*scenes_, *text_);
     events_ = std::make_unique<ui::EventSystem>(*scenes_, *input_);
     hooks_.push_back(ui::InputField::EndEditOnPressOutside(*input_));
+    if (console_) {
+        hooks_.push_back(input_->OnFingerDown([this](const Finger& finger) {
+            const int height = renderer_->OutputHeight();
+            console_->Press(finger.ScreenPosition.x, height - finger.ScreenPosition.y, renderer_->OutputWidth(),
+                            height);
+        }));
+    }
     if (!line.Presses.empty()) presses_ = std::make_unique<ui::PressScript>(line.Presses, *scenes_, *input_, *events_);
     ads_ = std::make_unique<AdNetwork>(*app_, *scenes_, *renderer_, line.Ads ? *line.Ads : AdMode::Fill);
 
@@ -224,6 +240,7 @@ void Engine::Render() {
     if (renderer_->BeginFrame(RenderPass::ClearColor())) {
         RenderPass::DrawCameras(*renderer_, renderer_->Letterbox());
         ui_->Draw(*renderer_);
+        DrawConsole();
         if (shotDue) {
             // Written here rather than by EndFrame so a failed write fails the run instead of passing silently.
             if (!renderer_->SaveScreenshot(*options_.Line.ScreenshotPath)) exitCode_ = 1;
@@ -234,6 +251,33 @@ void Engine::Render() {
         exitCode_ = 1;
     }
     if (shotDue) app_->Quit();
+}
+
+void Engine::DrawConsole() {
+    if (!console_ || !console_->IsOpen()) return;
+    const int width = renderer_->OutputWidth(), height = renderer_->OutputHeight();
+    // Drawn afresh each frame: the fields show the live values.
+    std::vector<debug::DebugConsole::Label> labels;
+    const Texture overlay =
+        DrawCairoTexture(*renderer_, width, height, [&](cairo_t* cr) { console_->Paint(cr, width, height, labels); });
+    renderer_->DrawSprite(overlay, {width / 2.0f, height / 2.0f},
+                          {static_cast<float>(width), static_cast<float>(height)});
+    std::vector<Texture> texts;
+    for (const auto& label : labels) {
+        TextStyle style;
+        style.size = label.Size;
+        style.color = {label.R, label.G, label.B, 1};
+        Texture text = text_->RenderLabel(label.Text, style);
+        if (!text) continue;
+        const Vector2 size{static_cast<float>(text.Width()), static_cast<float>(text.Height())};
+        // Labels are placed from the top; the renderer's y grows upwards.
+        renderer_->DrawSprite(
+            text, {static_cast<float>(label.Left) + size.x / 2, static_cast<float>(height - label.Top) - size.y / 2},
+            size);
+        texts.push_back(std::move(text));
+    }
+    // The batch must reach SDL while the overlay's texture still lives.
+    renderer_->Flush();
 }
 
 void Engine::PaceFrame() {

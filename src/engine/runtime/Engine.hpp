@@ -34,6 +34,10 @@
 namespace engine {
 
 class Renderer2D;
+class Clipboard;
+namespace debug {
+class DebugConsole;
+}
 class TextRenderer;
 class PlayerPrefs;
 class HttpClient;
@@ -98,6 +102,10 @@ public:
     ui::UiRenderer& Ui() { return *ui_; }
     ui::EventSystem& Events() { return *events_; }
     AdNetwork& Ads() { return *ads_; }
+    // The system clipboard in a window; headless it records what was copied.
+    engine::Clipboard& Clipboard() { return *clipboard_; }
+    // The testers' console, drawn over everything: only with --debug-console, else null.
+    debug::DebugConsole* Console() { return console_.get(); }
 
     // Runs until quit (or --frames); prefs are flushed after the last frame.
     // Returns the exit code: 1 when the asked screenshot could not be written,
@@ -133,6 +141,7 @@ private:
     }
     void HookFrame();
     void Render();
+    void DrawConsole();
     // Writes what is unsaved and waits for the disk; false when the store is not durable.
     bool FlushPrefs();
     void PaceFrame();
@@ -153,6 +162,8 @@ private:
     std::unique_ptr<ui::EventSystem> events_;
     std::unique_ptr<ui::PressScript> presses_;  // only when --press was given
     std::unique_ptr<AdNetwork> ads_;
+    std::unique_ptr<engine::Clipboard> clipboard_;
+    std::unique_ptr<debug::DebugConsole> console_;
     std::vector<HookHandle> hooks_;
     HookHandle listener_;
     bool textInputOn_ = false;

@@ -103,6 +103,10 @@ void SdlEventSource::Translate(const SDL_Event& event, std::vector<AppEvent>& ou
             ui::InputField::DispatchTextInput(event.text.text);
             break;
         case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_F12 && consoleKey_ && event.key.repeat == 0) {
+                consoleKey_();
+                break;
+            }
             ForwardKey(event.key.keysym.sym);
             break;
         case SDL_FINGERDOWN:

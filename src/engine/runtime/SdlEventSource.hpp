@@ -8,6 +8,7 @@
 #include <SDL2/SDL_events.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
     SdlEventSource(Application& app, Renderer2D& renderer, Input& input, bool pollSdl);
 
     void PollEvents(std::vector<AppEvent>& out) override;
+    // Called on F12, the key that hides and shows the debug console.
+    void SetConsoleKey(std::function<void()> onKey) { consoleKey_ = std::move(onKey); }
     // One SDL event: app events appended to out, pointers fed to Input.
     void Translate(const SDL_Event& event, std::vector<AppEvent>& out);
 
@@ -54,6 +57,7 @@ private:
 
     Application& app_;
     Renderer2D& renderer_;
+    std::function<void()> consoleKey_;
     Input& input_;
     bool pollSdl_;
     bool mouseHeld_ = false;

@@ -11,6 +11,7 @@
 #include "gameplay/contracts/GameStateSignal.hpp"
 #include "gameplay/contracts/IPvpService.hpp"
 #include "gameplay/contracts/RunStartedSignal.hpp"
+#include "gameplay/levels/LevelService.hpp"
 #include "gameplay/player/DataService.hpp"
 #include "gameplay/scores/ScoreService.hpp"
 
@@ -18,14 +19,15 @@ namespace vorel {
 
 AnalyticService::AnalyticService(engine::di::SignalBus& signalBus, GameStateHandler& gameStateHandler,
                                  DataService& dataService, ScoreService& scoreService, IPvpService& pvpService,
-                                 IAdPacing& adPacing, IEventTracker& eventTracker)
+                                 IAdPacing& adPacing, IEventTracker& eventTracker, LevelService& levelService)
     : signalBus_(signalBus),
       gameStateHandler_(gameStateHandler),
       dataService_(dataService),
       scoreService_(scoreService),
       pvpService_(pvpService),
       adPacing_(adPacing),
-      eventTracker_(eventTracker) {
+      eventTracker_(eventTracker),
+      levelService_(levelService) {
     onRunStarted_ = signalBus_.Subscribe<RunStartedSignal>([this](const RunStartedSignal& s) { OnRunStarted(s); });
 }
 
@@ -37,6 +39,7 @@ void AnalyticService::Initialize() {
 void AnalyticService::Dispose() {
     onRunStarted_.End();
     onGameState_.End();
+    levelService_.Dispose();
 }
 
 void AnalyticService::OnRunStarted(const RunStartedSignal& signal) {

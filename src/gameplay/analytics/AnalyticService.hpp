@@ -21,6 +21,7 @@ class GameStateHandler;
 class IAdPacing;
 class IEventTracker;
 class IPvpService;
+class LevelService;
 class ScoreService;
 struct GameStateSignal;
 struct RunStartedSignal;
@@ -34,10 +35,12 @@ public:
     // services are still initialising (a direct start), before this one's Initialize.
     AnalyticService(engine::di::SignalBus& signalBus, GameStateHandler& gameStateHandler, DataService& dataService,
                     ScoreService& scoreService, IPvpService& pvpService, IAdPacing& adPacing,
-                    IEventTracker& eventTracker);
+                    IEventTracker& eventTracker, LevelService& levelService);
 
     // Listens to the run's state changes.
     void Initialize() override;
+    // Stops listening, then disposes the level service: its levels are let go with the scene's
+    // analytics, the first of the two to go.
     void Dispose() override;
 
     // A New start first adds one to the current mode's play attempt; then "custom_level_start"
@@ -61,6 +64,7 @@ private:
     IPvpService& pvpService_;
     IAdPacing& adPacing_;
     IEventTracker& eventTracker_;
+    LevelService& levelService_;
     engine::di::Subscription onRunStarted_;
     engine::di::Subscription onGameState_;
 };

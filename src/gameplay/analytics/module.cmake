@@ -1,2 +1,2 @@
-set(MODULE_DEPS engine_core engine_di engine_sdk core_engagementcontracts core_save framework_facade gameplay_contracts gameplay_pieces gameplay_player
+set(MODULE_DEPS engine_core engine_di engine_sdk core_engagementcontracts core_save framework_facade gameplay_contracts gameplay_levels gameplay_pieces gameplay_player
     gameplay_scores)

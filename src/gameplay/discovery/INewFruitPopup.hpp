@@ -1,7 +1,7 @@
 #pragma once
-// INewFruitPopup: what the discovery asks of the popup that presents a new piece. The popup's
-// class belongs to a feature module above this one; it implements this so the discovery can
-// fill it once the panel service has handed it back.
+// INewFruitPopup: what the discovery asks of the popup that presents a new piece (NewFruitPopup,
+// whose template the composition root registers), so the discovery can fill whatever popup the
+// panel service hands back under that name.
 
 namespace vorel {
 

@@ -26,7 +26,7 @@ namespace vorel {
 
 namespace {
 
-// The popups, shown by class name: their classes belong to the feature modules above this one.
+// The popups, shown by class name: the composition root registers their templates.
 constexpr std::string_view kNewFruitPopup = "NewFruitPopup";
 constexpr std::string_view kReachedWatermelonPopup = "ReachedWatermelonPopup";
 

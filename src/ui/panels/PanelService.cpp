@@ -38,6 +38,9 @@ void PanelService::Dispose() {
 
 void PanelService::RegisterErased(ClassKey key, std::string name, std::string fullName, std::string templateName,
                                   Cast cast) {
+    // Names are unique: another class registered under the same name takes it over, so a name
+    // never means two classes at once (a test's stand-in replaces the game's popup).
+    std::erase_if(classes_, [&](const auto& entry) { return entry.first != key && entry.second.name == name; });
     classes_[key] = PanelClass{std::move(name), std::move(fullName), std::move(templateName), cast};
 }
 
@@ -72,14 +75,23 @@ BasePanel* PanelService::Show(std::string_view className, const PanelData& data)
     return ShowNamed(className, &data);
 }
 
-BasePanel* PanelService::ShowNamed(std::string_view className, const PanelData* data) {
+PanelService::ClassKey PanelService::KeyOf(std::string_view className) const {
     const auto entry = std::find_if(classes_.begin(), classes_.end(), [className](const auto& e) {
         return e.second.name == className || e.second.fullName == className;
     });
+    return entry == classes_.end() ? nullptr : entry->first;
+}
+
+BasePanel* PanelService::ShowNamed(std::string_view className, const PanelData* data) {
     // An unknown name goes the way of an unregistered class: recorded, logged, nothing shown.
-    const ClassKey key = entry == classes_.end() ? nullptr : entry->first;
-    const std::string_view name = entry == classes_.end() ? className : std::string_view(entry->second.name);
+    const ClassKey key = KeyOf(className);
+    const std::string_view name = key ? std::string_view(classes_.at(key).name) : className;
     return ShowErased(key, name, data) ? FindPanel(key) : nullptr;
+}
+
+bool PanelService::IsVisible(std::string_view className) const {
+    const ClassKey key = KeyOf(className);
+    return key && IsVisibleErased(key);
 }
 
 void* PanelService::CreateErased(ClassKey key, std::string_view name, const PanelData* data) {

@@ -68,7 +68,8 @@ public:
     PanelService& operator=(const PanelService&) = delete;
 
     // Panels of class T are made from the template of that name (SceneManager::RegisterTemplate).
-    // A later registration of the same class replaces the name.
+    // A later registration of the same class replaces the name; one of another class with the same
+    // name (without namespace) takes the name over.
     template <class T>
     void RegisterPanel(std::string templateName) {
         static_assert(std::is_base_of_v<BasePanel, T>, "RegisterPanel needs a BasePanel class");
@@ -118,6 +119,8 @@ public:
     bool IsVisible() const {
         return IsVisibleErased(&detail::panelClassKey<T>);
     }
+    // IsVisible<T> of the registered class of that name; false when none has that name.
+    bool IsVisible(std::string_view className) const;
     // False in every case; the daily challenge's timer relies on it.
     bool IsAnyVisible() const { return false; }
     // Disappearance of the visible registered panels of every type (of all of them when forced).
@@ -167,6 +170,8 @@ private:
     // data may be null: the class defaults alone.
     void* ShowErased(ClassKey key, std::string_view name, const PanelData* data);
     BasePanel* ShowNamed(std::string_view className, const PanelData* data);
+    // The key of the registered class of that name ("WinPopup" or "vorel::WinPopup"), or null.
+    ClassKey KeyOf(std::string_view className) const;
     void* CreateErased(ClassKey key, std::string_view name, const PanelData* data);
     void HideErased(ClassKey key, std::string_view name, std::string_view fullName, std::optional<float> delay,
                     std::optional<float> duration);

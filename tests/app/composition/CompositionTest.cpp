@@ -46,6 +46,8 @@
 #include "gameplay/contracts/LevelProgressSignal.hpp"
 #include "gameplay/discovery/NewFruitSaveValidator.hpp"
 #include "gameplay/input/RaycastGun.hpp"
+#include "gameplay/interruptions/AdBreakService.hpp"
+#include "gameplay/interruptions/NoInternetService.hpp"
 #include "gameplay/levels/BaseLevelPanel.hpp"
 #include "gameplay/levels/LevelService.hpp"
 #include "gameplay/player/DataService.hpp"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -49,6 +50,8 @@ TEST(CommandLine, ParsesTheTable) {
         {{"--data-dir"}, false},
         {{"--data-dir="}, false},
         {{"--headless=yes"}, false},
+        {{"--debug-console", "--headless"}, true, true},
+        {{"--debug-console=yes"}, false},
         {{"--fullscreen"}, false},
         {{"stray"}, false},
     };
@@ -63,6 +66,8 @@ TEST(CommandLine, ParsesTheTable) {
         EXPECT_EQ(result.Options.Seed, c.seed) << line;
         EXPECT_EQ(result.Options.Frames, c.frames) << line;
         EXPECT_EQ(result.Options.ScreenshotPath, c.screenshot) << line;
+        const bool console = std::find(c.args.begin(), c.args.end(), "--debug-console") != c.args.end();
+        EXPECT_EQ(result.Options.DebugConsole, console) << line;
     }
     const char* argv[] = {"vorel-merge", "--headless", "--frames", "3"};
     const auto fromMain = CommandLine::Parse(4, argv);

@@ -24,6 +24,7 @@ inline PanelService& Panels(HeadlessGame& game) {
 // that never merge with each other in the middle of the box until the run is lost.
 inline void LoseTheRun(HeadlessGame& game) {
     const ScoreService& scores = game.Resolve<ScoreService>();
+    game.SkipDiscoveries();
     game.DropAt(-2.0f, 2);
     game.DropAt(-2.0f, 2);
     ASSERT_TRUE(game.RunUntil([&] { return scores.GetCurrentClassicScore() > 0; }, 5)) << "no merge";

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "core/save/IUserPrefs.hpp"
+#include "engagement/ads/StandInAdService.hpp"
 #include "engine/di/SignalBus.hpp"
 #include "features/pvp/PvPScoreManager.hpp"
 #include "features/pvp/PvpService.hpp"
+#include "framework/facade/VorelFramework.hpp"
 #include "gameplay/analytics/AnalyticService.hpp"
 #include "gameplay/analytics/FrameworkEventTracker.hpp"
 #include "gameplay/analytics/IAdPacing.hpp"
@@ -20,6 +22,7 @@
 #include "gameplay/contracts/GameStateSignal.hpp"
 #include "gameplay/contracts/PieceCreatedByMergeSignal.hpp"
 #include "gameplay/data/GameDataSO.hpp"
+#include "gameplay/levels/LevelService.hpp"
 #include "gameplay/player/DataService.hpp"
 #include "gameplay/scores/ClassicModeTimer.hpp"
 #include "gameplay/scores/ScoreService.hpp"
@@ -66,7 +69,8 @@ struct AnalyticsFixture {
                             scores,
                             game.Resolve<PvpService>(),
                             ads,
-                            tracker};
+                            tracker,
+                            game.Resolve<LevelService>()};
 
     AnalyticsFixture() { service.Initialize(); }
     ~AnalyticsFixture() { service.Dispose(); }
@@ -268,7 +272,8 @@ TEST(GameAnalytics, TheRunsStartAndAnEndReachTheRecorderFile) {
                             game.Resolve<ScoreService>(),
                             game.Resolve<PvpService>(),
                             ads,
-                            events};
+                            events,
+                            game.Resolve<LevelService>()};
     service.TrackLevelEnd(LevelEndType::Success, 10, 3);
 
     std::ifstream in(game.DataFolder() / "analytics.jsonl");
@@ -284,6 +289,55 @@ TEST(GameAnalytics, TheRunsStartAndAnEndReachTheRecorderFile) {
     EXPECT_EQ(lines[1], R"({"name":"custom_level_end","parameters":{"type":"Success","game_mode":"Classic",)"
                         R"("score":10,"duration":3,"attempt":)" +
                             std::to_string(attempt) + "}}");
+}
+
+// The scene's own services, end to end: the events read back from the recorder's file and the
+// games counted by the ad service the framework holds.
+TEST(GameAnalytics, TheScenesOwnServicesReportThroughTheFacade) {
+    testing::HeadlessGame game{5};
+    auto* ads = dynamic_cast<StandInAdService*>(VorelFramework::frameworkHandler()->AdsService());
+    ASSERT_NE(ads, nullptr);
+    const auto lines = [&](std::string_view event) {
+        std::ifstream in(game.DataFolder() / "analytics.jsonl");
+        std::vector<std::string> found;
+        for (std::string line; std::getline(in, line);) {
+            if (line.find("\"name\":\"" + std::string(event) + "\"") != std::string::npos) found.push_back(line);
+        }
+        return found;
+    };
+    const int attempt = game.Resolve<DataService>().GetLevelPlayAttempt(GameMode::Classic);
+    const std::string attemptText = "\"attempt\":" + std::to_string(attempt);
+
+    // A continue keeps the attempt of the run's own start.
+    game.Resolve<AnalyticService>().TrackLevelStart(LevelStartType::Continue);
+    const auto starts = lines("custom_level_start");
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_NE(starts[0].find(attemptText), std::string::npos);
+    EXPECT_EQ(starts[1], R"({"name":"custom_level_start","parameters":{"type":"continue","game_mode":"Classic",)" +
+                             attemptText + "}}");
+
+    // Two largest pieces in one attempt: "amount" 1, then 2.
+    game.Resolve<IUserPrefs>().Delete(TrackWatermelon::AttemptKey(attempt));
+    const int largest = game.Resolve<GameDataSO>().GetPieceCount() - 1;
+    for (int i = 0; i < 2; ++i) {
+        GamePiece* held = game.Board().SpawnedGamePiece.Get();
+        ASSERT_NE(held, nullptr);
+        held->TypeIndex = largest;
+        game.GameContainer().Bus().Fire(PieceCreatedByMergeSignal{game.Board().SpawnedGamePiece, {}, largest});
+    }
+    const auto reached = lines("reached_object");
+    ASSERT_EQ(reached.size(), 2u);
+    EXPECT_NE(reached[0].find("\"amount\":1,"), std::string::npos);
+    EXPECT_NE(reached[1].find("\"amount\":2,"), std::string::npos);
+
+    // Each end counts one game; a resume counts none; a Classic quit sends no end of its own.
+    const int games = ads->GamesSinceInterstitial();
+    for (GameState state : {GameState::Won, GameState::Failed, GameState::Skipped, GameState::Paused,
+                            GameState::Playing, GameState::Quited}) {
+        game.Flow().SetCurrentGameState(state);
+    }
+    EXPECT_EQ(ads->GamesSinceInterstitial(), games + 4);
+    EXPECT_TRUE(lines("custom_level_end").empty());
 }
 
 // A direct start runs while the new scene's services are still initialising, before the analytics

@@ -44,6 +44,12 @@ public:
     ReachedWatermelonPopup() { paused = false; }
 };
 
+// The same two names for popups that never come: their templates do not exist.
+namespace missing {
+class NewFruitPopup final : public BasePopup {};
+class ReachedWatermelonPopup final : public BasePopup {};
+}  // namespace missing
+
 template <class P>
 void RegisterStandIn(HeadlessGame& game) {
     const std::string name = "Test/" + engine::di::TypeName<P>();
@@ -63,12 +69,16 @@ struct DiscoveryFixture {
     engine::di::SignalBus* bus = nullptr;
     std::unique_ptr<NewFruitSaveValidator> validator;
 
-    // withPopups: the two popups exist (the game has neither yet).
+    // withPopups: the two popups are the stand-ins, else popups that fail to show (either takes the
+    // name over from the game's own).
     explicit DiscoveryFixture(const std::filesystem::path& folder = {}, bool onGameBus = false, bool withPopups = true)
         : game(5, HeadlessGame::Until::HeldPiece, folder) {
         if (withPopups) {
             RegisterStandIn<NewFruitPopup>(game);
             RegisterStandIn<ReachedWatermelonPopup>(game);
+        } else {
+            Panels().RegisterPanel<missing::NewFruitPopup>("Test/NoSuchTemplate");
+            Panels().RegisterPanel<missing::ReachedWatermelonPopup>("Test/NoSuchTemplate");
         }
         ownBus.DeclareSignal<PieceCreatedByMergeSignal>();
         ownBus.DeclareSignal<MatchHappenedSignal>();

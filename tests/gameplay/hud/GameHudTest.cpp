@@ -79,6 +79,7 @@ void PlayRandomDrops(HeadlessGame& game, int drops, std::uint64_t seed) {
 // The picture is kept in the build folder (classic_run.png) for a look.
 TEST(GameHud, ARunInProgressShowsTheWholeBoxTheScoreThePreviewAndTheAimLine) {
     HeadlessGame game{11};
+    game.SkipDiscoveries();
     PlayRandomDrops(game, 24, 5);
     ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(game.Board().SpawnedGamePiece); }, 5));
     game.RunFor(0.4);

@@ -74,6 +74,8 @@ engine::Task<> RecordBoardsAsync(IUserPrefs* store, int fd) {
                                   int dropsBeforeTimer, long killAfterMicros) {
     try {
         HeadlessGame run(seed, HeadlessGame::Until::Deployed, folder);
+        // A discovery popup would pause the drops.
+        run.SkipDiscoveries();
         const int fd = open(sideFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
         if (fd < 0) _exit(3);
         // Held by the main scene's container, which outlives every game scene.

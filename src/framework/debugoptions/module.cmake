@@ -1,0 +1,1 @@
+set(MODULE_DEPS engine_app engine_core engine_debug engine_os engine_prefs core_common framework_facade framework_settings)

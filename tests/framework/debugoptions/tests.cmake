@@ -1,0 +1,1 @@
+set(TEST_DEPS framework_debugoptions framework_facade framework_settings engine_debug engine_os engine_prefs engine_app engine_core engine_json engine_task core_backendcontracts core_common)
