@@ -1,6 +1,7 @@
-// bench-deps: vorel_app gameplay_board gameplay_pieces engine_runtime ui_panels box2d features_buttons
+// bench-deps: vorel_app gameplay_board gameplay_pieces engine_runtime ui_panels box2d
 //
-// The real game, headless, against bare Box2D and against its goals. Printed, each figure with its goal:
+// The real game, headless (the tests' HeadlessGame), against bare Box2D and against its goals. Printed, each figure
+// with its goal:
 //   - pile ratios: the game's frame with 50, 100 and 200 pieces on the board (not alive, so they pile and touch
 //     without merging the count away) against a bare Box2D world made from the game's own bodies at that moment
 //     (positions, velocities, sleep, every enabled collider, mass, damping, gravity) in the game's box; once with
@@ -10,10 +11,12 @@
 //   - faces: the game's frame with 50, 100 and 200 pieces wearing their faces (eight face objects each, one shown,
 //     the idle timers running) beside the same pile with every face taken off, pile awake, in alternating games;
 //   - the p50, p99 and longest frame of a 200-piece game, its pile kept awake;
-//   - launch to the first frame that shows the board (wall ms from main, in a process of its own), headless and
-//     windowed (under xvfb-run when there is no display), and on to the first playable frame (a held piece waits
-//     for the player, the loading scene and the loading panel gone) in wall ms and in seconds of the game's clock
-//     (virtual headless: the waits of the loading screen, the framework's start-up and the loading panel);
+//   - launch to the first frame that shows the board (the home menu over the ready board, the loading screens gone;
+//     wall ms from main, in a process of its own), headless and
+//     windowed (under xvfb-run when there is no display), with the game's clock at that frame, and on to the first
+//     playable frame (a held piece waits for the player, the loading scene and the loading panel gone) in wall ms
+//     and in seconds of the game's clock (virtual headless: the waits of the loading screen, the framework's
+//     start-up and the loading panel);
 //   - scripted drops per second of wall time (launch excluded) and the peak RSS at the end of that run (its own
 //     process too, so nothing else is counted in it).
 
@@ -27,13 +30,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <memory>
-#include <stdexcept>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "app/VorelGame.hpp"
 #include "engine/app/Time.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
@@ -43,12 +43,11 @@
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "engine/scene/SceneManager.hpp"
-#include "features/buttons/PlayButton.hpp"
 #include "gameplay/board/BoardTemplates.hpp"
 #include "gameplay/board/GameManager.hpp"
 #include "gameplay/pieces/FaceController.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
-#include "ui/panels/LoadingPanel.hpp"
+#include "support/HeadlessGame.hpp"
 
 namespace {
 
@@ -56,6 +55,7 @@ using Clock = std::chrono::steady_clock;
 using vorel::BoxLayout;
 using vorel::GameManager;
 using vorel::GamePiece;
+using vorel::testing::HeadlessGame;
 
 const Clock::time_point kMainStart = Clock::now();
 
@@ -79,48 +79,25 @@ engine::Vector2 PiecePosition(int i) {
             BoxLayout::kFloorTop + 0.45f + static_cast<float>(i / kColumns) * kSpacing};
 }
 
-// The game, started headless (or windowed) in a temporary folder, until its board is up.
+// The real game on the fixture the tests use (tests/support/HeadlessGame: headless, virtual clock, a temporary data
+// folder), started until a piece is held for the timed runs (its Classic run started as the home menu's Play starts
+// it), or until the home menu is up over the ready board, the loading screens gone (the first frame that shows the
+// board), for the launches; a windowed launch opens the same game with a window and the default audio. The board is
+// read once: the fixture's own Held() looks it up on every call, which the timed loops would pay for.
 struct Game {
-    std::filesystem::path folder;
-    std::unique_ptr<engine::Engine> engine;
+    HeadlessGame game;
     GameManager* board = nullptr;
-    bool played = false;  // the home menu's Play was pressed
 
-    explicit Game(std::uint64_t seed, bool headless = true, bool heldPiece = true) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vorel-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        folder = pattern;
-        engine::EngineOptions options;
-        options.Line.Headless = headless;
-        options.Line.DataDir = folder.string();
-        options.Line.Seed = seed;
-        if (headless) options.Audio = engine::AudioOutput::None;
-        engine = std::make_unique<engine::Engine>(std::move(options));
-        vorel::RegisterGame(*engine);
-        const bool up = engine->RunUntil(
-            [this, heldPiece] {
-                board = engine->Scenes().FindObjectOfType<GameManager>();
-                if (heldPiece) PlayFromHomeMenu();
-                return board && board->IsActiveAndEnabled() && (!heldPiece || board->SpawnedGamePiece);
-            },
-            20);
-        if (!up) throw std::runtime_error("the board did not come up");
-    }
-    ~Game() {
-        engine.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+    explicit Game(std::uint64_t seed, HeadlessGame::Until until = HeadlessGame::Until::HeldPiece, bool windowed = false)
+        : game(seed, until, {}, {}, {}, windowed ? OpenWindow : std::function<void(engine::EngineOptions&)>{}),
+          board(&game.Board()) {}
+
+    static void OpenWindow(engine::EngineOptions& options) {
+        options.Line.Headless = false;
+        options.Audio.reset();
     }
 
-    // The home menu's Play, once it is there: the run starts as a player's first tap starts it.
-    void PlayFromHomeMenu() {
-        if (played) return;
-        if (auto* play = engine->Scenes().FindObjectOfType<vorel::PlayButton>()) {
-            play->OnAction();
-            played = true;
-        }
-    }
-
+    engine::Engine& Engine() { return game.Engine(); }
     GamePiece* Held() const {
         GamePiece* p = board->SpawnedGamePiece.Get();
         return p && !p->IsReleased && !p->IsDying() ? p : nullptr;
@@ -145,7 +122,7 @@ struct Game {
             }
         }
         std::erase_if(board->GamePieces, [](const auto& p) { return !p || p->GetGameObject().IsDestroyed(); });
-        engine->RunFrames(1);
+        Engine().RunFrames(1);
         std::erase_if(board->GamePieces, [](const auto& p) { return !p; });
     }
     void SetSleeping(bool allowed) {
@@ -162,13 +139,16 @@ struct Game {
     }
 };
 
-// Bare Box2D: the game's box and a copy of its pile's bodies as they are now.
+// Bare Box2D: the game's box and a copy of its pile's bodies as they are now. Box2D's own settings, or stepped as the
+// game steps it: the game runs continuous collision only in steps with a fast body (none in a settled pile), where a
+// bare world sweeps every step.
 struct Bare {
     b2World world;
 
-    explicit Bare(Game& game) : world(b2Vec2(0, 0)) {
-        const engine::Vector2 g = game.engine->Physics().World().Gravity();
+    explicit Bare(Game& game, bool likeTheGame = false) : world(b2Vec2(0, 0)) {
+        const engine::Vector2 g = game.Engine().Physics().World().Gravity();
         world.SetGravity({g.x, g.y});
+        if (likeTheGame) world.SetContinuousPhysics(game.Engine().Physics().World().ContinuousLastStep());
         b2BodyDef groundDef;
         b2Body* ground = world.CreateBody(&groundDef);
         const float t = BoxLayout::kWallThickness;
@@ -227,27 +207,33 @@ struct Bare {
 
 struct PileFigures {
     int pieces = 0;
-    double gameUs = 0, bareUs = 0;  // per frame, per step
+    double gameUs = 0, bareUs = 0, likeUs = 0;  // per frame, per step, per step of the copy stepped like the game
     bool asleep = false;
     double Ratio() const { return (gameUs / kFrame) / (bareUs / kStep); }
+    double LikeRatio() const { return (gameUs / kFrame) / (likeUs / kStep); }
 };
 
-// Alternating rounds: half a second of game frames, then the same simulated time of bare steps.
-PileFigures TimePile(Game& game, Bare& bare) {
-    std::vector<double> gameUs, bareUs;
+// Alternating rounds: half a second of game frames, then the same simulated time of steps of each bare copy.
+PileFigures TimePile(Game& game) {
+    Bare bare(game), like(game, true);
+    std::vector<double> gameUs, bareUs, likeUs;
     for (int round = 0; round < 21; ++round) {
         const auto a = Clock::now();
-        game.engine->RunFrames(30);
+        game.Engine().RunFrames(30);
         const auto b = Clock::now();
         for (int i = 0; i < 25; ++i) bare.world.Step(kStep, 8, 3);
         const auto c = Clock::now();
+        for (int i = 0; i < 25; ++i) like.world.Step(kStep, 8, 3);
+        const auto d = Clock::now();
         gameUs.push_back(Micros(b - a) / 30);
         bareUs.push_back(Micros(c - b) / 25);
+        likeUs.push_back(Micros(d - c) / 25);
     }
     PileFigures f;
     f.pieces = static_cast<int>(game.Pile().size());
     f.gameUs = Median(gameUs);
     f.bareUs = Median(bareUs);
+    f.likeUs = Median(likeUs);
     return f;
 }
 
@@ -257,23 +243,21 @@ void PileRatios() {
         Game game(3);
         game.Spawn(count);
         game.SetSleeping(false);
-        game.engine->App().RunFor(4.0);
+        game.Engine().App().RunFor(4.0);
         game.RemoveStrays();
-        Bare awakeCopy(game);
-        const PileFigures awake = TimePile(game, awakeCopy);
+        const PileFigures awake = TimePile(game);
         game.SetSleeping(true);
-        game.engine->RunUntil([&] { return game.AllAsleep(); }, 120);
-        Bare asleepCopy(game);
-        PileFigures asleep = TimePile(game, asleepCopy);
+        game.Engine().RunUntil([&] { return game.AllAsleep(); }, 120);
+        PileFigures asleep = TimePile(game);
         asleep.asleep = game.AllAsleep();
         std::printf(
             "  %3d pieces (%3d on the board) awake : game %8.1f us/frame, bare %8.1f us/step, ratio %5.2fx"
-            "  (goal <= 1.3x)\n",
-            count, awake.pieces, awake.gameUs, awake.bareUs, awake.Ratio());
+            "  (goal <= 1.3x); %5.2fx against Box2D stepped as the game steps it\n",
+            count, awake.pieces, awake.gameUs, awake.bareUs, awake.Ratio(), awake.LikeRatio());
         std::printf(
             "  %3d pieces (%3d on the board) asleep: game %8.1f us/frame, bare %8.1f us/step, ratio %5.2fx"
-            "  (goal <= 2x)%s\n",
-            count, asleep.pieces, asleep.gameUs, asleep.bareUs, asleep.Ratio(),
+            "  (goal <= 2x); %5.2fx against Box2D stepped as the game steps it%s\n",
+            count, asleep.pieces, asleep.gameUs, asleep.bareUs, asleep.Ratio(), asleep.LikeRatio(),
             asleep.asleep ? "" : "  [the pile did not fall asleep]");
     }
 }
@@ -289,12 +273,12 @@ double PileFrameUs(int count, bool faces) {
         }
     }
     game.SetSleeping(false);
-    game.engine->App().RunFor(2.0);
+    game.Engine().App().RunFor(2.0);
     game.RemoveStrays();
     std::vector<double> us;
     for (int round = 0; round < 21; ++round) {
         const auto a = Clock::now();
-        game.engine->RunFrames(30);
+        game.Engine().RunFrames(30);
         us.push_back(Micros(Clock::now() - a) / 30);
     }
     return Median(us);
@@ -330,11 +314,11 @@ void PlayedFrames() {
     Game game(11);
     game.Spawn(200);
     game.SetSleeping(false);
-    game.engine->App().RunFor(3.0);
+    game.Engine().App().RunFor(3.0);
     std::vector<double> ms;
     for (int frame = 0; frame < 1800; ++frame) {
         const auto a = Clock::now();
-        game.engine->RunFrames(1);
+        game.Engine().RunFrames(1);
         ms.push_back(Micros(Clock::now() - a) / 1000.0);
     }
     std::sort(ms.begin(), ms.end());
@@ -346,19 +330,15 @@ void PlayedFrames() {
 // ---- child processes --------------------------------------------------------------------------------------------
 
 int LaunchChild(bool windowed) {
-    Game game(5, !windowed, /*heldPiece=*/false);
+    Game game(5, HeadlessGame::Until::HomeMenu, windowed);
     const double boardMs = Micros(Clock::now() - kMainStart) / 1000.0;
-    engine::SceneManager& scenes = game.engine->Scenes();
-    const bool playable = game.engine->RunUntil(
-        [&] {
-            game.PlayFromHomeMenu();
-            return game.Held() && !scenes.GetSceneByName(vorel::kLoadingSceneName) &&
-                   !scenes.FindObjectOfType<vorel::LoadingPanel>(true);
-        },
-        20);
+    const double boardSeconds = game.Engine().GetTime().UnscaledTime();
+    // The home menu's Play, then a held piece with every loading screen gone.
+    const bool playable = game.game.PlayFromHomeMenu(20) &&
+                          game.game.RunUntil([&] { return game.Held() && !game.game.IsLoadingScreenUp(); }, 20);
     if (!playable) return 1;
-    std::printf("launch_ms %.2f playable_ms %.2f game_s %.3f\n", boardMs, Micros(Clock::now() - kMainStart) / 1000.0,
-                game.engine->GetTime().UnscaledTime());
+    std::printf("launch_ms %.2f board_game_s %.3f playable_ms %.2f game_s %.3f\n", boardMs, boardSeconds,
+                Micros(Clock::now() - kMainStart) / 1000.0, game.Engine().GetTime().UnscaledTime());
     return 0;
 }
 
@@ -370,7 +350,7 @@ int ScriptedChild() {
     for (int i = 0; i < 100; ++i) {
         for (int waited = 0; !game.Held() && waited < 300; ++waited) {
             const auto a = Clock::now();
-            game.engine->RunFrames(1);
+            game.Engine().RunFrames(1);
             frameMs.push_back(Micros(Clock::now() - a) / 1000.0);
         }
         if (!game.Held()) break;
@@ -384,7 +364,7 @@ int ScriptedChild() {
     std::vector<double> writeMs;
     for (int i = 0; i < 7; ++i) {
         const auto a = Clock::now();
-        game.engine->Prefs().Save();
+        game.Engine().Prefs().Save();
         writeMs.push_back(Micros(Clock::now() - a) / 1000.0);
     }
     std::sort(frameMs.begin(), frameMs.end());
@@ -422,12 +402,14 @@ void Launches() {
             }
             prefix = "xvfb-run -a ";
         }
-        std::vector<double> runs, playable, gameSeconds;
+        std::vector<double> runs, boardSeconds, playable, gameSeconds;
         for (int i = 0; i < 5; ++i) {
-            double ms = 0, playableMs = 0, seconds = 0;
+            double ms = 0, atBoard = 0, playableMs = 0, seconds = 0;
             if (std::sscanf(RunSelf(prefix, windowed ? "--launch windowed" : "--launch headless").c_str(),
-                            "launch_ms %lf playable_ms %lf game_s %lf", &ms, &playableMs, &seconds) == 3) {
+                            "launch_ms %lf board_game_s %lf playable_ms %lf game_s %lf", &ms, &atBoard, &playableMs,
+                            &seconds) == 4) {
                 runs.push_back(ms);
+                boardSeconds.push_back(atBoard);
                 playable.push_back(playableMs);
                 gameSeconds.push_back(seconds);
             }
@@ -437,9 +419,14 @@ void Launches() {
             std::printf("launch to the first board frame, %s: failed\n", kind);
             continue;
         }
-        std::printf("launch to the first board frame, %s%s: median %.1f ms of %zu, best %.1f ms (goal <= %d ms)\n",
-                    kind, prefix.empty() ? "" : " (xvfb-run)", Median(runs), runs.size(),
-                    *std::min_element(runs.begin(), runs.end()), windowed ? 200 : 60);
+        // The game's clock at that frame: the loading scene's own waits, which a windowed launch sits through in
+        // real time.
+        std::printf(
+            "launch to the first board frame, %s%s: median %.1f ms of %zu, best %.1f ms (goal <= %d ms); %.3f s of "
+            "%s\n",
+            kind, prefix.empty() ? "" : " (xvfb-run)", Median(runs), runs.size(),
+            *std::min_element(runs.begin(), runs.end()), windowed ? 200 : 60, Median(boardSeconds),
+            windowed ? "real time" : "virtual time");
         std::printf("  and to the first playable frame: median %.1f ms, %.3f s of %s\n", Median(playable),
                     Median(gameSeconds), windowed ? "real time" : "virtual time");
     }

@@ -44,6 +44,7 @@ constexpr Wall kWalls[] = {{{0, -0.5f}, {12, 1}}, {{-5.6f, 10}, {1, 22}}, {{5.6f
 // What a game component does with a stay: look at it.
 class StayCounter final : public Component {
 public:
+    StayCounter() { SetReceivesContactStays(true); }
     int stays = 0;
 
 protected:

@@ -27,7 +27,8 @@ using TempFolder = testing_files::TempFolder;
 
 class HeadlessEngine {
 public:
-    // configure may set further options (the app's version, say) before the engine is made.
+    // configure may set further options (the app's version, say, or a window for a launch bench) before the
+    // engine is made.
     explicit HeadlessEngine(std::uint64_t seed = 1, std::filesystem::path dataFolder = {},
                             engine::ProductInfo product = {},
                             const std::function<void(engine::EngineOptions&)>& configure = {}) {

@@ -80,13 +80,16 @@ public:
     // dataFolder: a folder of the caller's that outlives the game (a relaunch over the same
     // stored values); empty makes a temporary one, removed with the game. options: the game's (a
     // settings file to run on, the scene to start at, the level content). setUp runs once the game
-    // is registered, before its first frame: a test's own templates and scenes go there.
+    // is registered, before its first frame: a test's own templates and scenes go there. configure:
+    // as for HeadlessEngine, after the game's own engine options.
     explicit HeadlessGame(std::uint64_t seed = 1, Until until = Until::HeldPiece, std::filesystem::path dataFolder = {},
-                          GameOptions options = {}, const std::function<void(engine::Engine&)>& setUp = {})
+                          GameOptions options = {}, const std::function<void(engine::Engine&)>& setUp = {},
+                          const std::function<void(engine::EngineOptions&)>& configure = {})
         : headless_(seed, std::move(dataFolder), VorelProduct(),
-                    [](engine::EngineOptions& engineOptions) {
+                    [&configure](engine::EngineOptions& engineOptions) {
                         engineOptions.Version = std::string(kVorelVersion);
                         engineOptions.Identifier = std::string(kVorelIdentifier);
+                        if (configure) configure(engineOptions);
                     }),
           adCloser_(Engine().App().AddFrameHook(engine::FramePhase::Update, [this] { CloseEndedAd(); })) {
         // The launch filters the engine log to errors, as a release does; tests read the game's

@@ -21,10 +21,10 @@ namespace vorel {
 namespace {
 
 using engine::AddColorStop;
+using engine::CachedCairoTexture;
 using engine::CirclePath;
 using engine::Color;
 using engine::Darken;
-using engine::DrawCairoTexture;
 using engine::EllipsePath;
 using engine::FillAndStroke;
 using engine::Lighten;
@@ -719,56 +719,51 @@ Texture ProceduralArt::Piece(const PieceTheme& theme, int index, int sizePx) {
     if (index < 0 || index >= theme.PieceCount() || sizePx <= 0) return {};
     const std::string key =
         "art/piece/" + std::string(theme.Key()) + "/" + std::to_string(index) + "/" + std::to_string(sizePx);
-    return renderer_.Textures().GetOrCreate(key, [&] {
-        return DrawCairoTexture(renderer_, sizePx, sizePx,
-                                [&](cairo_t* cr) { DrawPiece(cr, sizePx, theme.PieceColor(index), &theme, index); });
-    });
+    // Drawn when first shown, so the drawing holds copies (a theme is one instance for the process).
+    return CachedCairoTexture(renderer_, key, sizePx, sizePx,
+                              [sizePx, color = theme.PieceColor(index), themePtr = &theme, index](cairo_t* cr) {
+                                  DrawPiece(cr, sizePx, color, themePtr, index);
+                              });
 }
 
 Texture ProceduralArt::ShadedCircle(Color color, int sizePx) {
     if (sizePx <= 0) return {};
-    return renderer_.Textures().GetOrCreate("art/ball/" + ColorKey(color) + "/" + std::to_string(sizePx), [&] {
-        return DrawCairoTexture(renderer_, sizePx, sizePx,
-                                [&](cairo_t* cr) { DrawPiece(cr, sizePx, color, nullptr, 0); });
-    });
+    return CachedCairoTexture(renderer_, "art/ball/" + ColorKey(color) + "/" + std::to_string(sizePx), sizePx, sizePx,
+                              [sizePx, color](cairo_t* cr) { DrawPiece(cr, sizePx, color, nullptr, 0); });
 }
 
 Texture ProceduralArt::Face(FaceExpression expression, int sizePx) {
     if (sizePx <= 0) return {};
-    return renderer_.Textures().GetOrCreate(
-        "art/face/" + std::to_string(static_cast<int>(expression)) + "/" + std::to_string(sizePx), [&] {
-            return DrawCairoTexture(renderer_, sizePx, sizePx, [&](cairo_t* cr) { DrawFace(cr, sizePx, expression); });
-        });
+    return CachedCairoTexture(renderer_,
+                              "art/face/" + std::to_string(static_cast<int>(expression)) + "/" + std::to_string(sizePx),
+                              sizePx, sizePx, [sizePx, expression](cairo_t* cr) { DrawFace(cr, sizePx, expression); });
 }
 
 Texture ProceduralArt::Emoji(EmojiType type, int sizePx) {
     const int index = static_cast<int>(type);
     if (sizePx <= 0 || index < 0 || index >= kEmojiTypeCount) return {};
-    return renderer_.Textures().GetOrCreate("art/emoji/" + std::to_string(index) + "/" + std::to_string(sizePx), [&] {
-        return DrawCairoTexture(renderer_, sizePx, sizePx, [&](cairo_t* cr) {
-            DrawPiece(cr, sizePx, palette::kGold, nullptr, 0);
-            emoji_paint::PaintFace(cr, type);
-        });
-    });
+    return CachedCairoTexture(renderer_, "art/emoji/" + std::to_string(index) + "/" + std::to_string(sizePx), sizePx,
+                              sizePx, [sizePx, type](cairo_t* cr) {
+                                  DrawPiece(cr, sizePx, palette::kGold, nullptr, 0);
+                                  emoji_paint::PaintFace(cr, type);
+                              });
 }
 
 Texture ProceduralArt::Disc(int sizePx) {
     if (sizePx <= 0) return {};
-    return renderer_.Textures().GetOrCreate("art/disc/" + std::to_string(sizePx), [&] {
-        return DrawCairoTexture(renderer_, sizePx, sizePx, [&](cairo_t* cr) {
-            const double r = sizePx / 2.0;
-            CirclePath(cr, r, r, r);
-            SetSource(cr, Color::White());
-            cairo_fill(cr);
-            // A faint shade towards the rim gives a tinted slice some depth.
-            cairo_pattern_t* p = cairo_pattern_create_radial(r, r, r * 0.55, r, r, r);
-            AddColorStop(p, 0, Color(0, 0, 0, 0));
-            AddColorStop(p, 1, Color(0, 0, 0, 0.14f));
-            cairo_set_source(cr, p);
-            CirclePath(cr, r, r, r);
-            cairo_fill(cr);
-            cairo_pattern_destroy(p);
-        });
+    return CachedCairoTexture(renderer_, "art/disc/" + std::to_string(sizePx), sizePx, sizePx, [sizePx](cairo_t* cr) {
+        const double r = sizePx / 2.0;
+        CirclePath(cr, r, r, r);
+        SetSource(cr, Color::White());
+        cairo_fill(cr);
+        // A faint shade towards the rim gives a tinted slice some depth.
+        cairo_pattern_t* p = cairo_pattern_create_radial(r, r, r * 0.55, r, r, r);
+        AddColorStop(p, 0, Color(0, 0, 0, 0));
+        AddColorStop(p, 1, Color(0, 0, 0, 0.14f));
+        cairo_set_source(cr, p);
+        CirclePath(cr, r, r, r);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
     });
 }
 
@@ -791,9 +786,9 @@ bool ProceduralArt::IsTintableIcon(IconKind icon) {
 
 Texture ProceduralArt::Icon(IconKind icon, int sizePx) {
     if (sizePx <= 0) return {};
-    return renderer_.Textures().GetOrCreate(
-        "art/icon/" + std::to_string(static_cast<int>(icon)) + "/" + std::to_string(sizePx),
-        [&] { return DrawCairoTexture(renderer_, sizePx, sizePx, [&](cairo_t* cr) { DrawIcon(cr, sizePx, icon); }); });
+    return CachedCairoTexture(renderer_,
+                              "art/icon/" + std::to_string(static_cast<int>(icon)) + "/" + std::to_string(sizePx),
+                              sizePx, sizePx, [sizePx, icon](cairo_t* cr) { DrawIcon(cr, sizePx, icon); });
 }
 
 NineSlice ProceduralArt::Panel(const PanelStyle& style) {
@@ -805,40 +800,38 @@ NineSlice ProceduralArt::Panel(const PanelStyle& style) {
     std::string key = "art/panel/" + ColorKey(style.fill) + ColorKey(style.lip) + ColorKey(style.rim) + "/" +
                       std::to_string(r) + "/" + std::to_string(style.rimWidth) + "/" + std::to_string(style.lipHeight) +
                       (style.dropShadow ? "/s" : "");
-    Texture t = renderer_.Textures().GetOrCreate(key, [&] {
-        return DrawCairoTexture(renderer_, size, size, [&](cairo_t* cr) {
-            const double x = pad, y = pad, w = body, h = body;
-            if (style.dropShadow) {
-                // Stacked faint rounded rects: a cheap blur.
-                for (int i = kShadowPad - 1; i >= 0; --i) {
-                    RoundedRectPath(cr, x - i + 1, y - i + 1 + kShadowDrop, w + 2 * i - 2, h + 2 * i - 2, r + i);
-                    cairo_set_source_rgba(cr, 0.25, 0.12, 0.02, 0.035);
-                    cairo_fill(cr);
-                }
+    Texture t = CachedCairoTexture(renderer_, key, size, size, [style, r, pad, body](cairo_t* cr) {
+        const double x = pad, y = pad, w = body, h = body;
+        if (style.dropShadow) {
+            // Stacked faint rounded rects: a cheap blur.
+            for (int i = kShadowPad - 1; i >= 0; --i) {
+                RoundedRectPath(cr, x - i + 1, y - i + 1 + kShadowDrop, w + 2 * i - 2, h + 2 * i - 2, r + i);
+                cairo_set_source_rgba(cr, 0.25, 0.12, 0.02, 0.035);
+                cairo_fill(cr);
             }
-            // Lip: the whole body in the darker colour; the face covers all but the bottom.
-            RoundedRectPath(cr, x, y, w, h, r);
-            SetSource(cr, style.lip);
-            cairo_fill(cr);
-            RoundedRectPath(cr, x, y, w, h - style.lipHeight, r);
-            SetSource(cr, style.fill);
-            cairo_fill(cr);
-            // Bevel: a light band along the top inner edge.
-            cairo_save(cr);
-            cairo_rectangle(cr, x, y, w, r);
-            cairo_clip(cr);
-            RoundedRectPath(cr, x + 4, y + 4, w - 8, h - style.lipHeight - 8, std::max(1, r - 4));
-            cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
-            cairo_set_line_width(cr, 3);
-            cairo_stroke(cr);
-            cairo_restore(cr);
-            // Outline.
-            RoundedRectPath(cr, x + style.rimWidth / 2.0, y + style.rimWidth / 2.0, w - style.rimWidth,
-                            h - style.rimWidth, r - style.rimWidth / 2.0);
-            SetSource(cr, style.rim);
-            cairo_set_line_width(cr, style.rimWidth);
-            cairo_stroke(cr);
-        });
+        }
+        // Lip: the whole body in the darker colour; the face covers all but the bottom.
+        RoundedRectPath(cr, x, y, w, h, r);
+        SetSource(cr, style.lip);
+        cairo_fill(cr);
+        RoundedRectPath(cr, x, y, w, h - style.lipHeight, r);
+        SetSource(cr, style.fill);
+        cairo_fill(cr);
+        // Bevel: a light band along the top inner edge.
+        cairo_save(cr);
+        cairo_rectangle(cr, x, y, w, r);
+        cairo_clip(cr);
+        RoundedRectPath(cr, x + 4, y + 4, w - 8, h - style.lipHeight - 8, std::max(1, r - 4));
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+        // Outline.
+        RoundedRectPath(cr, x + style.rimWidth / 2.0, y + style.rimWidth / 2.0, w - style.rimWidth, h - style.rimWidth,
+                        r - style.rimWidth / 2.0);
+        SetSource(cr, style.rim);
+        cairo_set_line_width(cr, style.rimWidth);
+        cairo_stroke(cr);
     });
     float b = static_cast<float>(border + pad), p = static_cast<float>(pad);
     return NineSlice{t, {b, b, b, b}, {p, p, p, p}};
@@ -848,39 +841,35 @@ Texture ProceduralArt::Ring(Color color, int sizePx, float band) {
     if (sizePx <= 0 || band <= 0) return {};
     const std::string key = "art/ring/" + ColorKey(color) + "/" + std::to_string(sizePx) + "/" +
                             std::to_string(static_cast<int>(band * 1000));
-    return renderer_.Textures().GetOrCreate(key, [&] {
-        return DrawCairoTexture(renderer_, sizePx, sizePx, [&](cairo_t* cr) {
-            const double centre = sizePx / 2.0;
-            const double outer = centre - 1;
-            const double width = outer * std::min(band, 1.0f);
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-            CirclePath(cr, centre, centre, outer);
-            CirclePath(cr, centre, centre, outer - width);
-            SetSource(cr, color);
-            cairo_fill(cr);
-            // A light line just inside the outer edge: the band reads as raised.
-            cairo_arc(cr, centre, centre, outer - width * 0.22, 0, kTau);
-            cairo_set_line_width(cr, std::max(1.0, width * 0.12));
-            SetSource(cr, Lighten(color, 0.45f).WithAlpha(color.a * 0.7f));
-            cairo_stroke(cr);
-        });
+    return CachedCairoTexture(renderer_, key, sizePx, sizePx, [sizePx, band, color](cairo_t* cr) {
+        const double centre = sizePx / 2.0;
+        const double outer = centre - 1;
+        const double width = outer * std::min(band, 1.0f);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        CirclePath(cr, centre, centre, outer);
+        CirclePath(cr, centre, centre, outer - width);
+        SetSource(cr, color);
+        cairo_fill(cr);
+        // A light line just inside the outer edge: the band reads as raised.
+        cairo_arc(cr, centre, centre, outer - width * 0.22, 0, kTau);
+        cairo_set_line_width(cr, std::max(1.0, width * 0.12));
+        SetSource(cr, Lighten(color, 0.45f).WithAlpha(color.a * 0.7f));
+        cairo_stroke(cr);
     });
 }
 
 Texture ProceduralArt::VerticalGradient(Color top, Color bottom, int heightPx) {
     if (heightPx <= 0) return {};
     const std::string key = "art/gradient/" + ColorKey(top) + ColorKey(bottom) + "/" + std::to_string(heightPx);
-    return renderer_.Textures().GetOrCreate(key, [&] {
-        constexpr int kWidth = 4;
-        return DrawCairoTexture(renderer_, kWidth, heightPx, [&](cairo_t* cr) {
-            cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, heightPx);
-            AddColorStop(p, 0, top);
-            AddColorStop(p, 1, bottom);
-            cairo_set_source(cr, p);
-            cairo_rectangle(cr, 0, 0, kWidth, heightPx);
-            cairo_fill(cr);
-            cairo_pattern_destroy(p);
-        });
+    constexpr int kWidth = 4;
+    return CachedCairoTexture(renderer_, key, kWidth, heightPx, [top, bottom, heightPx](cairo_t* cr) {
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, heightPx);
+        AddColorStop(p, 0, top);
+        AddColorStop(p, 1, bottom);
+        cairo_set_source(cr, p);
+        cairo_rectangle(cr, 0, 0, kWidth, heightPx);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
     });
 }
 

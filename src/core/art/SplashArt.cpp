@@ -41,8 +41,8 @@ constexpr std::array<Bubble, 9> kBubbles = {{{0.12, 0.10, 0.16, 1},
 }  // namespace
 
 engine::Texture SplashArt::Backdrop(int width, int height) {
-    return renderer_.Textures().GetOrCreate(Key("backdrop", width, height), [&] {
-        return engine::DrawCairoTexture(renderer_, width, height, [&](cairo_t* cr) {
+    return engine::CachedCairoTexture(
+        renderer_, Key("backdrop", width, height), width, height, [width, height](cairo_t* cr) {
             cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, height);
             AddColorStop(sky, 0, Color::FromHex(0xFFB36B));
             AddColorStop(sky, 0.55, Color::FromHex(0xFFD89A));
@@ -62,31 +62,29 @@ engine::Texture SplashArt::Backdrop(int width, int height) {
                 cairo_pattern_destroy(glow);
             }
         });
-    });
 }
 
 engine::Texture SplashArt::BarTrack(int width, int height) {
-    return renderer_.Textures().GetOrCreate(Key("track", width, height), [&] {
-        return engine::DrawCairoTexture(renderer_, width, height, [&](cairo_t* cr) {
-            const double r = height / 2.0;
-            RoundedRectPath(cr, 0, 0, width, height, r);
-            engine::SetSource(cr, Darken(palette::kTextBrown, 0.1f));
-            cairo_fill(cr);
-            // The groove: darker at the top, where its wall throws a shadow.
-            RoundedRectPath(cr, 4, 4, width - 8, height - 8, r - 4);
-            cairo_pattern_t* groove = cairo_pattern_create_linear(0, 4, 0, height - 4);
-            AddColorStop(groove, 0, Color::FromHex(0x3A2414));
-            AddColorStop(groove, 1, Color::FromHex(0x6B4428));
-            cairo_set_source(cr, groove);
-            cairo_fill(cr);
-            cairo_pattern_destroy(groove);
-        });
-    });
+    return engine::CachedCairoTexture(renderer_, Key("track", width, height), width, height,
+                                      [width, height](cairo_t* cr) {
+                                          const double r = height / 2.0;
+                                          RoundedRectPath(cr, 0, 0, width, height, r);
+                                          engine::SetSource(cr, Darken(palette::kTextBrown, 0.1f));
+                                          cairo_fill(cr);
+                                          // The groove: darker at the top, where its wall throws a shadow.
+                                          RoundedRectPath(cr, 4, 4, width - 8, height - 8, r - 4);
+                                          cairo_pattern_t* groove = cairo_pattern_create_linear(0, 4, 0, height - 4);
+                                          AddColorStop(groove, 0, Color::FromHex(0x3A2414));
+                                          AddColorStop(groove, 1, Color::FromHex(0x6B4428));
+                                          cairo_set_source(cr, groove);
+                                          cairo_fill(cr);
+                                          cairo_pattern_destroy(groove);
+                                      });
 }
 
 engine::Texture SplashArt::BarFill(int width, int height) {
-    return renderer_.Textures().GetOrCreate(Key("fill", width, height), [&] {
-        return engine::DrawCairoTexture(renderer_, width, height, [&](cairo_t* cr) {
+    return engine::CachedCairoTexture(
+        renderer_, Key("fill", width, height), width, height, [width, height](cairo_t* cr) {
             const double inset = 6, r = height / 2.0 - inset;
             RoundedRectPath(cr, inset, inset, width - 2 * inset, height - 2 * inset, r);
             cairo_pattern_t* face = cairo_pattern_create_linear(0, inset, 0, height - inset);
@@ -102,27 +100,25 @@ engine::Texture SplashArt::BarFill(int width, int height) {
             cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
             cairo_fill(cr);
         });
-    });
 }
 
 engine::Texture SplashArt::BarShine(int width, int height) {
-    return renderer_.Textures().GetOrCreate(Key("shine", width, height), [&] {
-        return engine::DrawCairoTexture(renderer_, width, height, [&](cairo_t* cr) {
-            // Slanted: its top leans to the right.
-            cairo_move_to(cr, width * 0.35, 0);
-            cairo_line_to(cr, width, 0);
-            cairo_line_to(cr, width * 0.65, height);
-            cairo_line_to(cr, 0, height);
-            cairo_close_path(cr);
-            cairo_pattern_t* band = cairo_pattern_create_linear(0, 0, width, 0);
-            AddColorStop(band, 0, Color(1, 1, 1, 0));
-            AddColorStop(band, 0.5, Color(1, 1, 1, 0.55f));
-            AddColorStop(band, 1, Color(1, 1, 1, 0));
-            cairo_set_source(cr, band);
-            cairo_fill(cr);
-            cairo_pattern_destroy(band);
-        });
-    });
+    return engine::CachedCairoTexture(renderer_, Key("shine", width, height), width, height,
+                                      [width, height](cairo_t* cr) {
+                                          // Slanted: its top leans to the right.
+                                          cairo_move_to(cr, width * 0.35, 0);
+                                          cairo_line_to(cr, width, 0);
+                                          cairo_line_to(cr, width * 0.65, height);
+                                          cairo_line_to(cr, 0, height);
+                                          cairo_close_path(cr);
+                                          cairo_pattern_t* band = cairo_pattern_create_linear(0, 0, width, 0);
+                                          AddColorStop(band, 0, Color(1, 1, 1, 0));
+                                          AddColorStop(band, 0.5, Color(1, 1, 1, 0.55f));
+                                          AddColorStop(band, 1, Color(1, 1, 1, 0));
+                                          cairo_set_source(cr, band);
+                                          cairo_fill(cr);
+                                          cairo_pattern_destroy(band);
+                                      });
 }
 
 }  // namespace vorel

@@ -99,20 +99,20 @@ SoundSet SoundSet::Make(const Synth& synth) {
     MusicLoopSpec one;  // C major: Cmaj7 Am7 Fmaj7 G6
     one.bpm = 70;
     one.chords = {{48, 55, 59, 64}, {45, 52, 55, 60}, {41, 48, 52, 57}, {43, 50, 52, 59}};
-    set.music_.push_back(synth.MusicLoop("music-calm-1", one));
+    set.music_.push_back(synth.DeferredMusicLoop("music-calm-1", one));
 
     MusicLoopSpec two;  // F major: Fmaj7 Em7 Dm7 Cmaj7, a slower walk down
     two.bpm = 64;
     two.chords = {{41, 48, 52, 57}, {40, 47, 50, 55}, {38, 45, 48, 53}, {36, 43, 47, 52}};
     two.arpeggioGain = 0.08f;
-    set.music_.push_back(synth.MusicLoop("music-calm-2", two));
+    set.music_.push_back(synth.DeferredMusicLoop("music-calm-2", two));
 
     MusicLoopSpec three;  // A minor: Am(add9) Fmaj7 C G, three notes a beat
     three.bpm = 76;
     three.chords = {{45, 52, 59, 60}, {41, 48, 52, 57}, {48, 55, 60, 64}, {43, 50, 55, 59}};
     three.arpeggioStepsPerBeat = 3;
     three.arpeggioGain = 0.07f;
-    set.music_.push_back(synth.MusicLoop("music-calm-3", three));
+    set.music_.push_back(synth.DeferredMusicLoop("music-calm-3", three));
     return set;
 }
 

@@ -14,7 +14,8 @@ namespace vorel {
 class SoundSet {
 public:
     // Effects: "merge", "drop", "pop", "click", "coin", "win", "fail", "swoosh", "tick".
-    // Music: three looping clips, "music-calm-1" to "music-calm-3".
+    // Music: three looping clips, "music-calm-1" to "music-calm-3", deferred: each is synthesised
+    // (off the main thread) only once a device is to play it.
     static SoundSet Make(const engine::Synth& synth = engine::Synth{});
 
     // The effect of that name, or null when there is none.

@@ -166,13 +166,37 @@ std::shared_ptr<const AudioClip> Synth::Compose(std::string name, std::span<cons
     return AudioClip::Create(std::move(name), sampleRate_, std::move(samples));
 }
 
+namespace {
+float BeatSeconds(const MusicLoopSpec& spec) {
+    return 60.0f / std::max(1.0f, spec.bpm);
+}
+float ChordSeconds(const MusicLoopSpec& spec) {
+    return BeatSeconds(spec) * static_cast<float>(std::max(1, spec.beatsPerChord));
+}
+}  // namespace
+
+std::size_t Synth::MusicLoopSampleCount(const MusicLoopSpec& spec) const {
+    return static_cast<std::size_t>(
+        std::lround(ChordSeconds(spec) * static_cast<float>(spec.chords.size()) * static_cast<float>(sampleRate_)));
+}
+
 std::shared_ptr<const AudioClip> Synth::MusicLoop(std::string name, const MusicLoopSpec& spec) const {
-    const float beat = 60.0f / std::max(1.0f, spec.bpm);
-    const float chordSeconds = beat * std::max(1, spec.beatsPerChord);
-    const auto loopSamples =
-        static_cast<std::size_t>(std::lround(chordSeconds * static_cast<float>(spec.chords.size()) * sampleRate_));
+    return AudioClip::Create(std::move(name), sampleRate_, RenderMusicLoop(spec));
+}
+
+std::shared_ptr<const AudioClip> Synth::DeferredMusicLoop(std::string name, MusicLoopSpec spec) const {
+    const std::size_t count = MusicLoopSampleCount(spec);
+    // The worker gets copies of the synth and the spec: nothing it reads is shared.
+    return AudioClip::CreateDeferred(std::move(name), sampleRate_, count,
+                                     [synth = *this, spec = std::move(spec)] { return synth.RenderMusicLoop(spec); });
+}
+
+std::vector<float> Synth::RenderMusicLoop(const MusicLoopSpec& spec) const {
+    const float beat = BeatSeconds(spec);
+    const float chordSeconds = ChordSeconds(spec);
+    const std::size_t loopSamples = MusicLoopSampleCount(spec);
     std::vector<float> dry(loopSamples, 0.0f), arp(loopSamples, 0.0f);
-    if (loopSamples == 0) return AudioClip::Create(std::move(name), sampleRate_, {});
+    if (loopSamples == 0) return dry;
 
     const Envelope pad{0.6f, 0.8f, 0.7f, 0.9f};
     const Envelope bass{0.02f, 0.6f, 0.6f, 0.5f};
@@ -220,7 +244,7 @@ std::shared_ptr<const AudioClip> Synth::MusicLoop(std::string name, const MusicL
         feedback *= 0.35f;
     }
     ScaleToPeak(dry, 0.7f);
-    return AudioClip::Create(std::move(name), sampleRate_, std::move(dry));
+    return dry;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Synth: makes PCM clips at start-up from notes (tones, chirps, noise bursts) shaped by
 // ADSR envelopes, and seamless music loops from chords and arpeggios.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -73,10 +74,15 @@ public:
     std::shared_ptr<const AudioClip> Compose(std::string name, std::span<const SynthNote> notes,
                                              float seconds = 0) const;
     std::shared_ptr<const AudioClip> MusicLoop(std::string name, const MusicLoopSpec& spec) const;
+    // The same loop as a deferred clip: synthesised (on a worker thread) only once a device is to
+    // play it. Long loops are most of what a synthesised sound set costs to make.
+    std::shared_ptr<const AudioClip> DeferredMusicLoop(std::string name, MusicLoopSpec spec) const;
 
     static constexpr float kPeak = 0.9f;
 
 private:
+    std::size_t MusicLoopSampleCount(const MusicLoopSpec& spec) const;
+    std::vector<float> RenderMusicLoop(const MusicLoopSpec& spec) const;
     // Adds `note` into `out`; with `wrap`, samples past the end continue at the start.
     void Render(const SynthNote& note, std::uint32_t seed, std::vector<float>& out, bool wrap) const;
 

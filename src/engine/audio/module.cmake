@@ -1,1 +1,1 @@
-set(MODULE_DEPS engine_core openal)
+set(MODULE_DEPS engine_core openal threads)

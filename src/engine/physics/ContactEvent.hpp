@@ -11,7 +11,8 @@
 namespace engine {
 
 // Enter: the shapes began touching during the step. Stay: still touching at the end of a step in which at least
-// one of the two bodies was awake (sleeping piles send nothing). Exit: no longer touching, including because one
+// one of the two bodies was awake (sleeping piles send nothing), for a pair with at least one shape that reports
+// stays (ShapeDef::reportsStays). Exit: no longer touching, including because one
 // of them was destroyed, disabled or filtered out; `other` may then read as invalid. A side whose partner was
 // destroyed before the enter reached it gets no enter, only the exit.
 enum class ContactPhase { Enter = 0, Stay = 1, Exit = 2 };

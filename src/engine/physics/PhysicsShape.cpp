@@ -299,6 +299,19 @@ bool PhysicsShape::ContainsPoint(Vector2 worldPoint) const {
                        [&](const b2Fixture* f) { return f->TestPoint(ToB2(worldPoint)); });
 }
 
+bool PhysicsShape::ReportsStays() const {
+    ENGINE_SHAPE_RECORD(false);
+    return s->def.reportsStays;
+}
+
+void PhysicsShape::SetReportsStays(bool on) {
+    ENGINE_SHAPE_RECORD();
+    // Read when the step's stays are collected; nothing of Box2D changes.
+    if (s->def.reportsStays == on) return;
+    s->def.reportsStays = on;
+    world_->impl_->stayReporters += on ? 1 : -1;
+}
+
 std::uintptr_t PhysicsShape::UserData() const {
     ENGINE_SHAPE_RECORD(0);
     return s->def.userData;

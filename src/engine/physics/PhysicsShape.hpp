@@ -52,6 +52,9 @@ struct ShapeDef {
     // 0: layers decide. Lets a ring of small bodies ignore itself.
     std::int16_t collisionGroup = 0;
     bool enabled = true;
+    // Stay events of its contacts. Every resting pair stays every step, so a pair whose two shapes both turn
+    // them off sends none (its enters and exits still come).
+    bool reportsStays = true;
     std::uintptr_t userData = 0;
 };
 
@@ -89,6 +92,9 @@ public:
     // A disabled shape leaves the world (its touching contacts end) and comes back when enabled.
     bool Enabled() const;
     void SetEnabled(bool on);
+
+    bool ReportsStays() const;
+    void SetReportsStays(bool on);
 
     // Point inside the shape (world space); false for an inactive shape.
     bool ContainsPoint(Vector2 worldPoint) const;

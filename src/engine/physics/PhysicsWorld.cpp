@@ -1,14 +1,15 @@
 #include "engine/physics/PhysicsWorld.hpp"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <utility>
 
 #include "engine/core/Log.hpp"
 #include "engine/physics/PhysicsWorldImpl.hpp"
 
-// Index: Impl lookups | Box2D callbacks | fixtures and mass | joints' stiffness | contact dispatch |
-//        PhysicsWorld: stepping, objects, layers, queries.
+// Index: Impl lookups | Box2D callbacks | fixtures and mass | joints' stiffness | continuous collision |
+//        contact dispatch | PhysicsWorld: stepping, objects, layers, queries.
 
 namespace engine {
 
@@ -262,6 +263,7 @@ void PhysicsWorld::Impl::ResetContactMaterials(ShapeRecord& s) {
 
 void PhysicsWorld::Impl::FreeShapeSlot(std::uint32_t index) {
     ShapeRecord& s = shapes[index];
+    if (s.alive && s.def.reportsStays) --stayReporters;
     s.alive = false;
     s.fixtures.clear();
     s.def = ShapeDef{};
@@ -308,21 +310,90 @@ void PhysicsWorld::Impl::RefreshJointStiffness() {
     }
 }
 
+// ==== Continuous collision ========================================================================================
+
+namespace {
+
+// How far inside a shape its body's centre of mass sits at least (thin), and how far from it the shape reaches
+// (reach, which turning sweeps).
+void Extent(const b2Fixture& f, const b2Vec2& centre, float& thin, float& reach) {
+    const b2Shape* shape = f.GetShape();
+    switch (shape->GetType()) {
+        case b2Shape::e_circle: {
+            const auto* c = static_cast<const b2CircleShape*>(shape);
+            thin = std::min(thin, c->m_radius);
+            reach = std::max(reach, (c->m_p - centre).Length() + c->m_radius);
+            break;
+        }
+        case b2Shape::e_polygon: {
+            const auto* p = static_cast<const b2PolygonShape*>(shape);
+            for (int i = 0; i < p->m_count; ++i) {
+                const float inside = b2Dot(p->m_normals[i], p->m_vertices[i] - p->m_centroid) + p->m_radius;
+                thin = std::min(thin, std::max(0.0f, inside));
+                reach = std::max(reach, (p->m_vertices[i] - centre).Length() + p->m_radius);
+            }
+            break;
+        }
+        default:
+            // Edges and chains have no inside: any motion of theirs may pass through something.
+            thin = 0;
+            reach = std::max(reach, shape->m_radius);
+            break;
+    }
+}
+
+}  // namespace
+
+bool PhysicsWorld::Impl::NeedsContinuous(float dt) const {
+    // Box2D sweeps every moving body against every static one it touches (and bullets against everything) on
+    // every step: a tenth of a resting pile's step. A body whose every point moves less than half its thinnest
+    // shape in a step cannot pass through even a wall of no thickness (the step's contact still finds it on the
+    // near side), so the sweeps run only in steps where some awake body moves faster than that.
+    const b2Vec2 gravity = world.GetGravity();
+    for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
+        if (b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) continue;
+        if (b->IsBullet()) return true;
+        float thin = FLT_MAX, reach = 0;
+        const b2Vec2 centre = b->GetLocalCenter();
+        bool solid = false;
+        for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            if (f->IsSensor()) continue;
+            solid = true;
+            Extent(*f, centre, thin, reach);
+        }
+        if (!solid) continue;
+        // The speed the step may reach: what it has, plus what gravity adds during the step.
+        float speed = b->GetLinearVelocity().Length();
+        if (b->GetType() == b2_dynamicBody) speed += gravity.Length() * std::fabs(b->GetGravityScale()) * dt;
+        const float travel = (speed + std::fabs(b->GetAngularVelocity()) * reach) * dt;
+        if (travel >= 0.5f * thin) return true;
+    }
+    return false;
+}
+
 // ==== Contact dispatch ============================================================================================
 
 void PhysicsWorld::Impl::CollectStays() {
+    // Most steps of a game have no shape that wants stays: the walk over every contact is skipped then.
+    if (stayReporters == 0) {
+        begunThisStep.clear();
+        return;
+    }
     std::sort(begunThisStep.begin(), begunThisStep.end());
     for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching()) continue;
         b2Fixture* fa = c->GetFixtureA();
         b2Fixture* fb = c->GetFixtureB();
         if (!fa->GetBody()->IsAwake() && !fb->GetBody()->IsAwake()) continue;
+        const ContactSide a = SideOf(fa);
+        const ContactSide b = SideOf(fb);
+        if (!shapes[a.shape].def.reportsStays && !shapes[b.shape].def.reportsStays) continue;
         if (std::binary_search(begunThisStep.begin(), begunThisStep.end(), c)) continue;
         PendingContact e;
         e.phase = ContactPhase::Stay;
         e.trigger = fa->IsSensor() || fb->IsSensor();
-        e.a = SideOf(fa);
-        e.b = SideOf(fb);
+        e.a = a;
+        e.b = b;
         if (!e.trigger && handlerLazy) {
             // Every resting pair stays every step, and most receivers never look at the points: they are computed
             // when read (or before the world changes).
@@ -457,6 +528,8 @@ void PhysicsWorld::Simulate(float dt) {
     m.BeforeChange();
     if (m.beforeStep) m.beforeStep();
     m.RefreshJointStiffness();
+    continuousLastStep_ = m.NeedsContinuous(dt);
+    m.world.SetContinuousPhysics(continuousLastStep_);
     m.world.Step(dt, kVelocityIterations, kPositionIterations);
     m.CollectStays();
     if (m.afterStep) m.afterStep();
@@ -560,6 +633,7 @@ PhysicsShape PhysicsWorld::CreateShape(PhysicsBody body, const ShapeDef& def) {
     std::uint32_t i = TakeSlot(m.shapes, m.freeShapes);
     ShapeRecord& s = m.shapes[i];
     s.alive = true;
+    if (def.reportsStays) ++m.stayReporters;
     s.body = bodyIndex;
     s.def = def;
     s.geometryUsable = true;

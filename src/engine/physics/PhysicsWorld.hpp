@@ -55,6 +55,10 @@ public:
     // One step of dt whatever autoSimulation says: the before-step hook, the Box2D step, the after-step hook, then
     // the contact events. dt <= 0 does nothing. Called from a contact handler, its events join the current dispatch.
     void Simulate(float dt);
+    // Continuous collision (a fast body swept against static shapes, so it cannot pass through a wall within one
+    // step) runs only in the steps where some awake body moves by half its thinnest shape or more, or a bullet is
+    // awake; resting and slow bodies skip its cost. Whether the last step ran it:
+    bool ContinuousLastStep() const { return continuousLastStep_; }
 
     // Hooks around every step: before (push moved transforms into bodies), after (write bodies back), both before
     // any contact is dispatched. Pass nullptr to remove.
@@ -119,6 +123,7 @@ private:
     CollisionLayers layers_;
     std::unique_ptr<Impl> impl_;
     bool autoSimulation_ = true;
+    bool continuousLastStep_ = false;
 };
 
 }  // namespace engine

@@ -107,6 +107,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     std::function<void()> beforeStep, afterStep;
     bool dispatching = false;
     int liveBodies = 0;
+    int stayReporters = 0;  // live shapes with reportsStays
 
     // Lookups through a handle's index and generation; null when stale.
     physics_detail::BodyRecord* Body(std::uint32_t index, std::uint32_t generation);
@@ -126,6 +127,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     void FreeShapeSlot(std::uint32_t index);
     physics_detail::ContactSide SideOf(b2Fixture* fixture) const;
     void CollectStays();
+    // Whether a step of dt needs continuous collision: some moving body may pass through a thin static shape.
+    bool NeedsContinuous(float dt) const;
     // Computes a lazy stay's points, normal and velocity, as CollectStays would have at the end of the step.
     static void Resolve(physics_detail::PendingContact& e);
     static void FillStay(physics_detail::PendingContact& e, const b2Contact* contact);

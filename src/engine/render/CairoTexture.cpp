@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Log.hpp"
@@ -10,7 +13,10 @@
 
 namespace engine {
 
-Texture DrawCairoTexture(Renderer2D& renderer, int width, int height, const std::function<void(cairo_t*)>& draw) {
+namespace {
+
+// Straight (not premultiplied) ARGB8888 pixels, rows of width pixels; empty on failure.
+std::vector<uint32_t> DrawPixels(int width, int height, const std::function<void(cairo_t*)>& draw) {
     if (width <= 0 || height <= 0) return {};
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
@@ -44,7 +50,94 @@ Texture DrawCairoTexture(Renderer2D& renderer, int width, int height, const std:
         }
     }
     cairo_surface_destroy(surface);
+    return pixels;
+}
+
+Texture Upload(Renderer2D& renderer, int width, int height, const std::vector<uint32_t>& pixels) {
     return renderer.CreateTexture(width, height, pixels.data(), width * 4);
+}
+
+// A picture kept for later renderers, run-length packed: the art is mostly clear pixels around a
+// round body (a face is nearly all clear), so kept whole every picture would cost its size again
+// beside the renderer's own copy. Words: a header, then either one pixel repeated (kRun set) or
+// that many pixels as they are.
+struct KeptPicture {
+    static constexpr uint32_t kRun = 0x80000000u;
+    int width = 0, height = 0;
+    std::vector<uint32_t> words;
+
+    static KeptPicture Pack(int width, int height, const std::vector<uint32_t>& pixels) {
+        KeptPicture kept{width, height, {}};
+        std::size_t literalAt = 0;  // where the open header of literal pixels is, when one is open
+        bool literalOpen = false;
+        for (std::size_t i = 0; i < pixels.size();) {
+            std::size_t same = 1;
+            while (i + same < pixels.size() && pixels[i + same] == pixels[i] && same < kRun - 1) ++same;
+            if (same >= 3) {
+                kept.words.push_back(kRun | static_cast<uint32_t>(same));
+                kept.words.push_back(pixels[i]);
+                literalOpen = false;
+                i += same;
+                continue;
+            }
+            if (!literalOpen || kept.words[literalAt] == kRun - 1) {
+                literalAt = kept.words.size();
+                kept.words.push_back(0);
+                literalOpen = true;
+            }
+            ++kept.words[literalAt];
+            kept.words.push_back(pixels[i]);
+            ++i;
+        }
+        kept.words.shrink_to_fit();
+        return kept;
+    }
+
+    std::vector<uint32_t> Unpack() const {
+        std::vector<uint32_t> pixels;
+        pixels.reserve(static_cast<size_t>(width) * height);
+        for (std::size_t i = 0; i < words.size();) {
+            const uint32_t count = words[i] & ~kRun;
+            if (words[i] & kRun) {
+                pixels.insert(pixels.end(), count, words[i + 1]);
+                i += 2;
+            } else {
+                pixels.insert(pixels.end(), words.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                              words.begin() + static_cast<std::ptrdiff_t>(i + 1 + count));
+                i += 1 + count;
+            }
+        }
+        return pixels;
+    }
+};
+
+// Every picture drawn under a key in this process. Only the game's thread draws.
+std::unordered_map<std::string, KeptPicture>& KeptPictures() {
+    static std::unordered_map<std::string, KeptPicture> pictures;
+    return pictures;
+}
+
+}  // namespace
+
+Texture DrawCairoTexture(Renderer2D& renderer, int width, int height, const std::function<void(cairo_t*)>& draw) {
+    const std::vector<uint32_t> pixels = DrawPixels(width, height, draw);
+    return pixels.empty() ? Texture{} : Upload(renderer, width, height, pixels);
+}
+
+Texture CachedCairoTexture(Renderer2D& renderer, const std::string& key, int width, int height,
+                           std::function<void(cairo_t*)> draw) {
+    if (width <= 0 || height <= 0) return {};
+    return renderer.Textures().GetOrCreate(key, [&]() -> Texture {
+        return renderer.CreateTextureLater(width, height, [key, width, height, draw = std::move(draw)] {
+            auto& kept = KeptPictures();
+            if (auto found = kept.find(key); found != kept.end()) {
+                if (found->second.width == width && found->second.height == height) return found->second.Unpack();
+            }
+            std::vector<uint32_t> pixels = DrawPixels(width, height, draw);
+            if (!pixels.empty()) kept.insert_or_assign(key, KeptPicture::Pack(width, height, pixels));
+            return pixels;
+        });
+    });
 }
 
 void RoundedRectPath(cairo_t* cr, double x, double y, double width, double height, double radius) {

@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Math.hpp"
 #include "engine/render/Texture.hpp"
@@ -17,6 +18,16 @@ class Renderer2D;
 // Runs draw on a width x height transparent cairo image (origin upper-left,
 // y down, units of pixels) and makes a texture of it; invalid on failure.
 Texture DrawCairoTexture(Renderer2D& renderer, int width, int height, const std::function<void(cairo_t*)>& draw);
+
+// The same picture under key (which names what is drawn; the size is checked), from the
+// renderer's texture cache, as a deferred texture: made on its first draw, so a renderer that
+// never draws it (headless, without a screenshot) neither draws nor uploads it. Then it is
+// uploaded from the picture drawn under key earlier in this process, else drawn, kept and
+// uploaded: each engine (every test of a run, every bench round) has a renderer and a cache of
+// its own, and the pictures are drawn once per process. draw runs then, not now: it must own
+// what it reads (capture by value).
+Texture CachedCairoTexture(Renderer2D& renderer, const std::string& key, int width, int height,
+                           std::function<void(cairo_t*)> draw);
 
 // ---- Paths: each adds a closed sub-path to the current path -------------------------------------------------
 // A rounded rect (x, y upper-left, cairo space).

@@ -251,6 +251,17 @@ Texture Renderer2D::CreateTexture(int width, int height, const void* argbPixels,
     return Texture(std::move(handle), width, height);
 }
 
+Texture Renderer2D::CreateTextureLater(int width, int height, std::function<std::vector<uint32_t>()> pixels) {
+    if (width <= 0 || height <= 0 || !pixels) return {};
+    std::weak_ptr<int> alive = alive_;
+    return Texture::Deferred(width, height, [this, alive, width, height, pixels = std::move(pixels)]() -> Texture {
+        if (alive.expired()) return {};
+        const std::vector<uint32_t> argb = pixels();
+        if (argb.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) return {};
+        return CreateTexture(width, height, argb.data(), width * 4);
+    });
+}
+
 Texture Renderer2D::CreateTexture(SDL_Surface* surface) {
     if (surface == nullptr) return {};
     SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
@@ -291,6 +302,8 @@ void Renderer2D::Flush() {
 // ---------------------------------------------------------------------------
 void Renderer2D::DrawQuad(const Texture& texture, const Quad& quad) {
     if (!drawing_ || !texture || quad.size.x <= 0 || quad.size.y <= 0 || quad.tint.a <= 0) return;
+    // A deferred texture is made here; one that could not be made draws nothing.
+    if (!texture.Raw()) return;
     if (backend_ != RenderBackend::Accelerated) {
         // The software renderer rotates and scales blits smoothly but fills
         // triangles with nearest sampling, so quads go through RenderCopy there.
@@ -396,6 +409,7 @@ void Renderer2D::DrawNineSlice(const NineSlice& slice, Rect dest, Color tint, fl
 void Renderer2D::DrawGeometry(const Texture& texture, const std::vector<SDL_Vertex>& vertices,
                               const std::vector<int>& indices) {
     if (!drawing_ || vertices.empty() || indices.empty()) return;
+    if (texture && !texture.Raw()) return;  // a deferred texture that could not be made
     std::vector<SDL_Vertex> converted = vertices;
     for (auto& v : converted) v.position.y = static_cast<float>(outputH_) - v.position.y;
     QueueTriangles(texture.Raw(), converted.data(), static_cast<int>(converted.size()), indices.data(),
@@ -436,14 +450,12 @@ void Renderer2D::DrawLine(Vector2 from, Vector2 to, float width, Color color) {
 void Renderer2D::FillCircle(Vector2 center, float radius, Color color) {
     if (!drawing_ || radius <= 0) return;
     int key = HalfPixels(radius * 2);
-    Texture t = cache_.GetOrCreate("prim/circle/" + std::to_string(key), [&] {
-        float d = key / 2.0f;
-        int size = static_cast<int>(std::ceil(d)) + 2;
-        return DrawCairoTexture(*this, size, size, [&](cairo_t* cr) {
-            cairo_arc(cr, size / 2.0, size / 2.0, d / 2.0, 0, 2 * M_PI);
-            cairo_set_source_rgb(cr, 1, 1, 1);
-            cairo_fill(cr);
-        });
+    const float d = key / 2.0f;
+    const int size = static_cast<int>(std::ceil(d)) + 2;
+    Texture t = CachedCairoTexture(*this, "prim/circle/" + std::to_string(key), size, size, [size, d](cairo_t* cr) {
+        cairo_arc(cr, size / 2.0, size / 2.0, d / 2.0, 0, 2 * M_PI);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
     });
     DrawSprite(t, center, {static_cast<float>(t.Width()), static_cast<float>(t.Height())}, 0, color);
 }
@@ -451,16 +463,15 @@ void Renderer2D::FillCircle(Vector2 center, float radius, Color color) {
 void Renderer2D::DrawCircle(Vector2 center, float radius, float lineWidth, Color color) {
     if (!drawing_ || radius <= 0 || lineWidth <= 0) return;
     int key = HalfPixels(radius * 2), wKey = HalfPixels(lineWidth);
-    Texture t = cache_.GetOrCreate("prim/ring/" + std::to_string(key) + "/" + std::to_string(wKey), [&] {
-        float d = key / 2.0f, w = wKey / 2.0f;
-        int size = static_cast<int>(std::ceil(d + w)) + 2;
-        return DrawCairoTexture(*this, size, size, [&](cairo_t* cr) {
-            cairo_arc(cr, size / 2.0, size / 2.0, d / 2.0, 0, 2 * M_PI);
-            cairo_set_line_width(cr, w);
-            cairo_set_source_rgb(cr, 1, 1, 1);
-            cairo_stroke(cr);
-        });
-    });
+    const float d = key / 2.0f, w = wKey / 2.0f;
+    const int size = static_cast<int>(std::ceil(d + w)) + 2;
+    Texture t = CachedCairoTexture(*this, "prim/ring/" + std::to_string(key) + "/" + std::to_string(wKey), size, size,
+                                   [size, d, w](cairo_t* cr) {
+                                       cairo_arc(cr, size / 2.0, size / 2.0, d / 2.0, 0, 2 * M_PI);
+                                       cairo_set_line_width(cr, w);
+                                       cairo_set_source_rgb(cr, 1, 1, 1);
+                                       cairo_stroke(cr);
+                                   });
     DrawSprite(t, center, {static_cast<float>(t.Width()), static_cast<float>(t.Height())}, 0, color);
 }
 
@@ -474,8 +485,8 @@ void Renderer2D::DrawRoundedRect(Rect rect, float radius, float lineWidth, Color
     int w = lineWidth > 0 ? std::max(1, static_cast<int>(std::lround(lineWidth))) : 0;
     int border = std::max(r, w) + 1;
     int size = border * 2 + 2;
-    Texture t = cache_.GetOrCreate("prim/rrect/" + std::to_string(r) + "/" + std::to_string(w), [&] {
-        return DrawCairoTexture(*this, size, size, [&](cairo_t* cr) {
+    Texture t = CachedCairoTexture(
+        *this, "prim/rrect/" + std::to_string(r) + "/" + std::to_string(w), size, size, [size, r, w](cairo_t* cr) {
             double inset = w > 0 ? w / 2.0 : 0.0;
             RoundedRectPath(cr, inset, inset, size - 2 * inset, size - 2 * inset, std::max(0.5, r - inset));
             cairo_set_source_rgb(cr, 1, 1, 1);
@@ -486,7 +497,6 @@ void Renderer2D::DrawRoundedRect(Rect rect, float radius, float lineWidth, Color
                 cairo_fill(cr);
             }
         });
-    });
     float b = static_cast<float>(border);
     DrawNineSlice(NineSlice{t, {b, b, b, b}, {}}, rect, color);
 }

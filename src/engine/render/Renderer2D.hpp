@@ -9,6 +9,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,6 +97,9 @@ public:
     // Textures. Pixels are straight (not premultiplied) ARGB8888, rows of pitch bytes.
     Texture CreateTexture(int width, int height, const void* argbPixels, int pitch);
     Texture CreateTexture(SDL_Surface* surface);
+    // A deferred texture of width x height (Texture::Deferred): made from what pixels gives (straight ARGB8888,
+    // width x height of them) on its first draw. Not made once this renderer is gone.
+    Texture CreateTextureLater(int width, int height, std::function<std::vector<uint32_t>()> pixels);
     TextureCache& Textures() { return cache_; }
 
     // Drawing.

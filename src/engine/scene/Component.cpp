@@ -30,6 +30,13 @@ void Component::SetEnabled(bool enabled) {
     if (gameObject_) GetSceneManager().Refresh(*this);
 }
 
+void Component::SetReceivesContactStays(bool receive) {
+    if (receivesStays_ == receive) return;
+    receivesStays_ = receive;
+    // Counted on the object while enabled; SceneManager::SetNotified counts the enabling and disabling.
+    if (enabledNotified_ && gameObject_) gameObject_->stayReceivers_ += receive ? 1 : -1;
+}
+
 CancellationToken Component::DestroyToken() {
     if (!destroySource_) {
         destroySource_.emplace();

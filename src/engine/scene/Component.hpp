@@ -26,6 +26,7 @@
 // So a class at the lowest int (an injector) wakes and starts before the rest
 // of its scene, one at the highest (a handler) after them.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,6 +70,9 @@ public:
     // kExecutionOrder of its class (see above).
     int ExecutionOrder() const { return executionOrder_; }
 
+    // Whether this component asks for contact stays (see SetReceivesContactStays).
+    bool ReceivesContactStays() const { return receivesStays_; }
+
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     // Enabled on an object active in the hierarchy (OnEnable ran, OnDisable not yet).
@@ -103,6 +107,11 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
 
+    // Stays (OnCollisionStay2D, OnTriggerStay2D) come for every resting pair on every physics step, so they reach
+    // only the components that ask for them, and only while they do; the physics leaves out the stays of a pair
+    // whose objects have no such component enabled. Enters and exits reach every enabled component. Off by default.
+    void SetReceivesContactStays(bool receive);
+
     // Contacts, delivered after the physics step (never inside it).
     virtual void OnCollisionEnter2D(const Collision2D& collision) { (void)collision; }
     virtual void OnCollisionStay2D(const Collision2D& collision) { (void)collision; }
@@ -116,10 +125,15 @@ private:
     friend class Scene;
     friend class SceneManager;
 
+    // The per-frame callbacks its class overrides (kFixedUpdateCallback...), found when it is added: the frame
+    // passes over every live component three times, and most override none of the three.
+    static constexpr std::uint8_t kFixedUpdateCallback = 1, kUpdateCallback = 2, kLateUpdateCallback = 4;
+    std::uint8_t frameCallbacks_ = kFixedUpdateCallback | kUpdateCallback | kLateUpdateCallback;
     GameObject* gameObject_ = nullptr;
     int slot_ = -1;  // index in the world's update list, -1 for none (transforms), kPendingSlot while queued
     int executionOrder_ = 0;
     bool enabled_ = true;
+    bool receivesStays_ = false;
     bool awoken_ = false;
     bool enabledNotified_ = false;
     bool started_ = false;

@@ -69,7 +69,7 @@ void GameObject::VisitUp(bool includeInactive, const std::function<bool(const Ga
     }
 }
 
-void GameObject::SendContact(void (*call)(Component&, const void*), const void* argument) {
+void GameObject::SendContact(void (*call)(Component&, const void*), const void* argument, bool staysOnly) {
     // Targets are fixed before the first call; each is checked again before its
     // own, since an earlier one may disable or destroy it (or the object).
     // Contacts arrive every physics step for every resting pair, so this stays
@@ -82,7 +82,7 @@ void GameObject::SendContact(void (*call)(Component&, const void*), const void* 
     std::vector<Component*> moreTargets;
     std::size_t count = 0;
     for (const auto& c : components_) {
-        if (!c->enabledNotified_) continue;
+        if (!c->enabledNotified_ || (staysOnly && !c->receivesStays_)) continue;
         if (count < kInline) {
             inlineTargets[count] = c.get();
         } else {
@@ -94,7 +94,8 @@ void GameObject::SendContact(void (*call)(Component&, const void*), const void* 
     SceneManager& manager = GetSceneManager();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = i < kInline ? inlineTargets[i] : moreTargets[i - kInline];
-        if (!c->IsDestroyed() && c->enabledNotified_) manager.Call(*c, "contact callback", call, argument);
+        if (c->IsDestroyed() || !c->enabledNotified_ || (staysOnly && !c->receivesStays_)) continue;
+        manager.Call(*c, "contact callback", call, argument);
     }
 }
 
@@ -104,7 +105,7 @@ void GameObject::SendCollisionEnter2D(const Collision2D& collision) {
 }
 void GameObject::SendCollisionStay2D(const Collision2D& collision) {
     SendContact([](Component& c, const void* a) { c.OnCollisionStay2D(*static_cast<const Collision2D*>(a)); },
-                &collision);
+                &collision, true);
 }
 void GameObject::SendCollisionExit2D(const Collision2D& collision) {
     SendContact([](Component& c, const void* a) { c.OnCollisionExit2D(*static_cast<const Collision2D*>(a)); },
@@ -116,7 +117,8 @@ void GameObject::SendTriggerEnter2D(Collider2D& other) {
 }
 void GameObject::SendTriggerStay2D(Collider2D& other) {
     Collider2D* target = &other;
-    SendContact([](Component& c, const void* a) { c.OnTriggerStay2D(**static_cast<Collider2D* const*>(a)); }, &target);
+    SendContact([](Component& c, const void* a) { c.OnTriggerStay2D(**static_cast<Collider2D* const*>(a)); }, &target,
+                true);
 }
 void GameObject::SendTriggerExit2D(Collider2D& other) {
     Collider2D* target = &other;

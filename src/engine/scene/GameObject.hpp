@@ -1,6 +1,7 @@
 #pragma once
 // GameObject: a named node of a scene with a Transform and components.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -72,9 +73,13 @@ public:
     int ComponentCount() const { return static_cast<int>(components_.size()); }
     Component& GetComponentAt(int index) const { return *components_[static_cast<size_t>(index)]; }
 
+    // Whether an enabled component here asks for contact stays
+    // (Component::SetReceivesContactStays): the physics sends stays only then.
+    bool ReceivesContactStays() const { return stayReceivers_ > 0; }
+
     // Contact dispatch for the physics module: calls the callback on every
-    // active and enabled component, in component order. Safe if a callback
-    // destroys the object or its components.
+    // active and enabled component (stays: that asks for them), in component
+    // order. Safe if a callback destroys the object or its components.
     void SendCollisionEnter2D(const Collision2D& collision);
     void SendCollisionStay2D(const Collision2D& collision);
     void SendCollisionExit2D(const Collision2D& collision);
@@ -83,6 +88,7 @@ public:
     void SendTriggerExit2D(Collider2D& other);
 
 private:
+    friend class Component;
     friend class Scene;
     friend class SceneManager;
     friend class Transform;
@@ -90,12 +96,31 @@ private:
     GameObject(Scene& scene, std::string name);
 
     void AttachComponent(std::unique_ptr<Component> component);
+    // Which of FixedUpdate, Update and LateUpdate T overrides. Named through T from here (a friend of
+    // Component), the base's protected callback is reachable and its type is Component's own; an override (or
+    // one of a base between) has another type, or is out of reach, so it counts as overriding.
+    template <class T>
+    static constexpr std::uint8_t FrameCallbacksOf() {
+        constexpr bool fixedUpdate = !requires {
+            requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+        };
+        constexpr bool update = !requires {
+            requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        };
+        constexpr bool lateUpdate = !requires {
+            requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+        };
+        return static_cast<std::uint8_t>((fixedUpdate ? Component::kFixedUpdateCallback : 0) |
+                                         (update ? Component::kUpdateCallback : 0) |
+                                         (lateUpdate ? Component::kLateUpdateCallback : 0));
+    }
     // Visits this object and its descendants (or ancestors) in hierarchy order
     // until visit returns false (then VisitDown returns false).
     bool VisitDown(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
     void VisitUp(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
-    // One contact callback to every enabled component; call(component, argument) makes it.
-    void SendContact(void (*call)(Component&, const void*), const void* argument);
+    // One contact callback to every enabled component (staysOnly: that receives stays);
+    // call(component, argument) makes it.
+    void SendContact(void (*call)(Component&, const void*), const void* argument, bool staysOnly = false);
 
     std::string name_;
     std::string tag_{kUntagged};
@@ -103,6 +128,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
+    int stayReceivers_ = 0;  // enabled components that receive contact stays
     Scene* scene_;
     Transform* transform_ = nullptr;  // owned by components_[0]
     std::vector<std::unique_ptr<Component>> components_;
@@ -129,6 +155,7 @@ T& GameObject::AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& component = *owned;
     static_cast<Component&>(component).executionOrder_ = ExecutionOrderOf<T>();
+    static_cast<Component&>(component).frameCallbacks_ = FrameCallbacksOf<T>();
     AttachComponent(std::move(owned));
     return component;
 }

@@ -418,7 +418,7 @@ void SceneManager::Call(Component& component, const char* what, void (*call)(Com
 }
 
 template <class F>
-void SceneManager::ForEachLive(bool startedOnly, F&& call) {
+void SceneManager::ForEachLive(bool startedOnly, F&& call, std::uint8_t callback) {
     // Index loop over a list that holds still: components made during the pass
     // wait in pendingLive_ until it ends (they have not started), destroyed
     // ones leave a hole.
@@ -426,7 +426,8 @@ void SceneManager::ForEachLive(bool startedOnly, F&& call) {
     const size_t count = live_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = live_[i];
-        if (c && c->enabledNotified_ && (c->started_ || !startedOnly)) call(*c);
+        if (c && c->enabledNotified_ && (c->started_ || !startedOnly) && (!callback || (c->frameCallbacks_ & callback)))
+            call(*c);
     }
     --iterating_;
     Compact();
@@ -458,17 +459,22 @@ void SceneManager::RunPendingStarts() {
 
 void SceneManager::FixedUpdate() {
     RunPendingStarts();
-    ForEachLive(true, [this](Component& c) { Invoke(c, "FixedUpdate", [&c] { c.FixedUpdate(); }); });
+    ForEachLive(
+        true, [this](Component& c) { Invoke(c, "FixedUpdate", [&c] { c.FixedUpdate(); }); },
+        Component::kFixedUpdateCallback);
 }
 
 void SceneManager::Update(float scaledDeltaTime) {
     time_ += scaledDeltaTime;
     RunPendingStarts();
-    ForEachLive(true, [this](Component& c) { Invoke(c, "Update", [&c] { c.Update(); }); });
+    ForEachLive(
+        true, [this](Component& c) { Invoke(c, "Update", [&c] { c.Update(); }); }, Component::kUpdateCallback);
 }
 
 void SceneManager::LateUpdate() {
-    ForEachLive(true, [this](Component& c) { Invoke(c, "LateUpdate", [&c] { c.LateUpdate(); }); });
+    ForEachLive(
+        true, [this](Component& c) { Invoke(c, "LateUpdate", [&c] { c.LateUpdate(); }); },
+        Component::kLateUpdateCallback);
 }
 
 void SceneManager::ApplicationPause(bool paused) {
@@ -698,6 +704,7 @@ void SceneManager::CloseHoles() {
 void SceneManager::SetNotified(Component& component, bool notified) {
     if (component.enabledNotified_ == notified) return;
     component.enabledNotified_ = notified;
+    if (component.receivesStays_) component.GetGameObject().stayReceivers_ += notified ? 1 : -1;
     for (auto& registry : registries_) {
         if (notified) {
             if (void* as = registry->cast(component)) {

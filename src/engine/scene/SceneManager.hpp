@@ -194,7 +194,9 @@ private:
     void OnHierarchyChanged(GameObject& root);
     void RunPendingStarts();
     template <class F>
-    void ForEachLive(bool startedOnly, F&& call);
+    // Over the live, enabled components (started ones only, when asked) whose class overrides callback (one of
+    // Component's k...Callback bits; 0 for all).
+    void ForEachLive(bool startedOnly, F&& call, std::uint8_t callback = 0);
     template <class F>
     void Invoke(Component& component, const char* what, F&& call);
     void Call(Component& component, const char* what, void (*call)(Component&, const void*), const void* argument);

@@ -96,7 +96,7 @@ AdInfo AdNetwork::Info(AdFormat format, const std::string& adUnitId, std::string
 
 void AdNetwork::Record(AdRequestKind kind, std::optional<AdFormat> format, const std::string& adUnitId,
                        const std::string& placement) {
-    requests_.push_back(AdRequest{kind, format, adUnitId, placement, mode_, Now()});
+    requests_.Add(AdRequest{kind, format, adUnitId, placement, mode_, Now()});
 }
 
 void AdNetwork::Post(double delay, std::function<void()> answer) {

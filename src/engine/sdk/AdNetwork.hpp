@@ -43,10 +43,14 @@
 //   Listeners  engine::Event: a listener keeps its handle; it may call the
 //              network back (load again from Closed, say).
 //   Records    every call that asks for something (start, loads, shows, banner
-//              calls, the debugger), in order, in Requests(); the settings
+//              calls, the debugger), in order, in Requests(): the most recent
+//              kRequestLimit of them, so a run of hours (an ad loaded after
+//              every show) holds no growing list; the settings
 //              (consent, do-not-sell) are kept and read back instead.
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -59,6 +63,7 @@
 #include "engine/app/Event.hpp"
 #include "engine/app/HookHandle.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/core/RecentLog.hpp"
 
 namespace engine {
 
@@ -190,7 +195,9 @@ public:
     Event<const AdInfo&>& OnClosed() { return closed_; }
     Event<const AdInfo&>& OnRevenuePaid() { return revenuePaid_; }
 
-    const std::vector<AdRequest>& Requests() const { return requests_; }
+    // The most recent kRequestLimit requests, oldest first.
+    static constexpr std::size_t kRequestLimit = 10'000;
+    const std::deque<AdRequest>& Requests() const { return requests_.Entries(); }
 
 private:
     struct Answer;
@@ -224,7 +231,7 @@ private:
     std::string sdkKey_;
     std::optional<bool> userConsent_;
     std::optional<bool> doNotSell_;
-    std::vector<AdRequest> requests_;
+    RecentLog<AdRequest> requests_{kRequestLimit};
     HookHandle step_;
 
     Event<const AdNetworkConfiguration&> initializedEvent_;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/app/Event.hpp"
 #include "engine/render/CairoTexture.hpp"
@@ -42,16 +43,16 @@ constexpr Color kRule = Color::FromHex(0xD9DCE3);
 constexpr int kCardRadius = 44, kCardBorder = kCardRadius + 4, kCardShadow = 18;
 constexpr int kPillRadius = 52;
 
-// Drawn once a run and shared through the renderer's cache under the name.
-Texture Art(Renderer2D& renderer, const char* name, int width, int height, const std::function<void(cairo_t*)>& draw) {
-    return renderer.Textures().GetOrCreate(std::string("engine/ads/") + name,
-                                           [&] { return DrawCairoTexture(renderer, width, height, draw); });
+// Drawn once a process, when first shown, and shared through the renderer's cache under the name; draw owns what
+// it reads.
+Texture Art(Renderer2D& renderer, const char* name, int width, int height, std::function<void(cairo_t*)> draw) {
+    return CachedCairoTexture(renderer, std::string("engine/ads/") + name, width, height, std::move(draw));
 }
 
 ui::Sprite CardSprite(Renderer2D& renderer) {
     const int body = 2 * kCardBorder + 8;
     const int size = body + 2 * kCardShadow;
-    Texture t = Art(renderer, "card", size, size, [&](cairo_t* cr) {
+    Texture t = Art(renderer, "card", size, size, [body](cairo_t* cr) {
         // Stacked faint rounded rects: a cheap soft shadow, a little lower than the card.
         for (int i = kCardShadow - 1; i >= 0; --i) {
             RoundedRectPath(cr, kCardShadow - i, kCardShadow - i + 6, body + 2 * i, body + 2 * i - 6, kCardRadius + i);
@@ -68,7 +69,7 @@ ui::Sprite CardSprite(Renderer2D& renderer) {
 
 ui::Sprite PillSprite(Renderer2D& renderer) {
     const int size = 2 * kPillRadius + 8;
-    Texture t = Art(renderer, "pill", size, size, [&](cairo_t* cr) {
+    Texture t = Art(renderer, "pill", size, size, [size](cairo_t* cr) {
         RoundedRectPath(cr, 0, 0, size, size, kPillRadius);
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_fill(cr);

@@ -30,11 +30,12 @@ std::string AnalyticsRecorder::ToJsonLine(const AnalyticsEvent& event) {
 }
 
 void AnalyticsRecorder::TrackEvent(std::string_view name, AnalyticsParameters parameters) {
-    events_.push_back(AnalyticsEvent{std::string(name), std::move(parameters)});
+    events_.Add(AnalyticsEvent{std::string(name), std::move(parameters)});
+    const AnalyticsEvent& event = events_.Entries().back();
     // The name only: parameter values may carry the player's data.
-    Log::Debug("AnalyticsRecorder: " + events_.back().Name);
+    Log::Debug("AnalyticsRecorder: " + event.Name);
     if (!file_.IsOpen()) return;
-    if (!file_.Append(ToJsonLine(events_.back()) + '\n') && !reportedWriteFailure_) {
+    if (!file_.Append(ToJsonLine(event) + '\n') && !reportedWriteFailure_) {
         reportedWriteFailure_ = true;
         Log::Warning("AnalyticsRecorder: writing " + filePath_.string() + " failed; later events may be lost.");
     }

@@ -1,9 +1,11 @@
 #pragma once
-// AnalyticsRecorder: the stand-in analytics back-end. It keeps every event it is
-// asked to track, in order, and appends each as one JSON object per line to
-// analytics.jsonl in the data folder, so a run can be read back afterwards.
+// AnalyticsRecorder: the stand-in analytics back-end. It appends every event it is
+// asked to track as one JSON object per line to analytics.jsonl in the data folder,
+// so a run can be read back afterwards, and keeps the most recent ones in memory.
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Files.hpp"
+#include "engine/core/RecentLog.hpp"
 
 namespace engine {
 
@@ -36,6 +39,9 @@ struct AnalyticsEvent {
 class AnalyticsRecorder final {
 public:
     static constexpr std::string_view kFileName = "analytics.jsonl";
+    // Events kept in memory: generous for any test or tool that reads them back, and a bound in a
+    // run of hours (the file keeps every event).
+    static constexpr std::size_t kEventLimit = 10'000;
 
     // Appends to <dataFolder>/analytics.jsonl (made owner-only if missing). A file that cannot be opened is
     // reported once as a warning; events are then kept in memory only.
@@ -46,8 +52,8 @@ public:
     // twice keeps its first place and its last value, as a dictionary of values would.
     void TrackEvent(std::string_view name, AnalyticsParameters parameters);
 
-    // Every event tracked by this recorder, oldest first.
-    const std::vector<AnalyticsEvent>& Events() const { return events_; }
+    // The most recent kEventLimit events tracked by this recorder, oldest first.
+    const std::deque<AnalyticsEvent>& Events() const { return events_.Entries(); }
     const std::filesystem::path& FilePath() const { return filePath_; }
 
     // The JSON line (without the newline) written for an event.
@@ -57,7 +63,7 @@ private:
     std::filesystem::path filePath_;
     AppendFile file_;
     bool reportedWriteFailure_ = false;
-    std::vector<AnalyticsEvent> events_;
+    RecentLog<AnalyticsEvent> events_{kEventLimit};
 };
 
 }  // namespace engine

@@ -21,8 +21,6 @@
 #include "gameplay/data/GameDatabases.hpp"
 #include "gameplay/pieces/FaceController.hpp"
 #include "gameplay/pieces/GamePiece.hpp"
-#include "gameplay/pieces/JointConfigSetter.hpp"
-#include "gameplay/pieces/SoftObject.hpp"
 
 namespace vorel {
 
@@ -48,13 +46,10 @@ engine::GameObject& BuildPiece(engine::Renderer2D& renderer, engine::Scene& scen
     auto& trigger = object.AddComponent<engine::CircleCollider2D>();
     trigger.SetTrigger(true);
     trigger.SetRadius(radius);
-    auto& soft = object.AddComponent<SoftObject>();
-    soft.OutlineRadius = radius;
-    soft.CollidersRadius = radius * 0.2f;
-    soft.JointsLayer = BoardTemplates::kSoftBodyJointLayer;
-    object.AddComponent<JointConfigSetter>();
     auto& piece = object.AddComponent<GamePiece>();
     GamePiece::TemplateValues values;
+    // Added by the board in soft-body mode only (GamePiece::AddSoftBody).
+    values.softBody = {radius, radius * 0.2f, BoardTemplates::kSoftBodyJointLayer};
     values.GamePieceType = GamePieceCollectionType::Fruit;
     values.gamePieceName = std::string(theme.PieceName(index));
     values.pieceColor = theme.PieceColor(index);

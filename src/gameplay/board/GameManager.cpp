@@ -153,7 +153,11 @@ GamePiece* GameManager::SpawnNewGamePiece(int typeIndex, engine::Vector2 spawnPo
     }
     piece->Init(typeIndex);
     object.GetTransform().SetPosition({spawnPosition.x, spawnPosition.y, 0});
-    if (!gameData_->RigidbodySettings().Data().IsSoftBody) piece->DisableSoftBody();
+    if (gameData_->RigidbodySettings().Data().IsSoftBody) {
+        piece->AddSoftBody();
+    } else {
+        piece->DisableSoftBody();
+    }
     piece->ExpandAsync(isInstant).Forget();
     GamePieces.emplace_back(*piece);
     signalBus_->TryFire(PieceSpawnedSignal{piece->TypeIndex});

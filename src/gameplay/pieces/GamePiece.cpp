@@ -18,6 +18,7 @@
 #include "gameplay/contracts/AudioSignal.hpp"
 #include "gameplay/data/GameDataSO.hpp"
 #include "gameplay/data/GameDatabases.hpp"
+#include "gameplay/pieces/JointConfigSetter.hpp"
 #include "gameplay/pieces/SoftObject.hpp"
 #include "gameplay/pieces/SoftSprite.hpp"
 #include "gameplay/pieces/SpecialGamePiece.hpp"
@@ -166,11 +167,17 @@ engine::Task<> GamePiece::Die(engine::Vector2 movementPosition, bool isInstant, 
 }
 
 engine::Task<> GamePiece::RefreshTriggerAsync() {
-    isRefreshable_ = true;
+    SetRefreshable(true);
     // Contacts are dispatched after each physics step, before the fixed-step point.
     co_await engine::Yield(engine::FramePoint::FixedUpdate, DestroyToken());
     co_await engine::Yield(engine::FramePoint::FixedUpdate, DestroyToken());
-    isRefreshable_ = false;
+    SetRefreshable(false);
+}
+
+void GamePiece::SetRefreshable(bool refreshable) {
+    isRefreshable_ = refreshable;
+    // Stays matter only inside the window: outside it the physics need not send the pile's resting pairs.
+    SetReceivesContactStays(refreshable);
 }
 
 // ---- Placement and physics --------------------------------------------------------------------------------------
@@ -236,6 +243,18 @@ void GamePiece::SetLook(engine::Color tint) {
     // Whichever draws the piece: its flat picture, or the mesh its soft body bends.
     if (auto* picture = GetComponent<engine::SpriteRenderer>()) picture->SetColor(tint);
     if (auto* mesh = GetComponent<SoftSprite>()) mesh->SetColor(tint);
+}
+
+void GamePiece::AddSoftBody() {
+    const TemplateValues::SoftBody& recipe = template_.softBody;
+    if (softObject_ || recipe.outlineRadius <= 0.0f) return;
+    auto& soft = GetGameObject().AddComponent<SoftObject>();
+    soft.OutlineRadius = recipe.outlineRadius;
+    soft.CollidersRadius = recipe.collidersRadius;
+    soft.JointsLayer = recipe.jointsLayer;
+    softObject_ = &soft;
+    // Made with its data: added to a live object, it wakes at once and looks for it there.
+    if (gameData_) GetGameObject().AddComponent<JointConfigSetter>(*gameData_);
 }
 
 void GamePiece::DisableSoftBody() {

@@ -49,6 +49,12 @@ public:
         engine::tween::Ease expandEase = engine::tween::Ease::Linear;
         engine::Color pieceColor = engine::Color::White();
         engine::Color FaceColor = engine::Color::White();
+        // The soft body the piece gets in soft-body mode (AddSoftBody); none while outlineRadius is 0.
+        struct SoftBody {
+            float outlineRadius = 0;
+            float collidersRadius = 0;
+            int jointsLayer = 0;
+        } softBody;
     };
 
     // Speed above which a hit counts as fast (the fast-hit hooks).
@@ -96,6 +102,9 @@ public:
     bool IsFrozen() const { return frozen_; }
     // Rigid-body mode: soft body off, the solid circle added, rigid settings applied.
     void DisableSoftBody();
+    // Soft-body mode: the template's soft body (its ring is made at its Start) and the joint settings on it.
+    // Rigid pieces never carry one, so they pay nothing for it.
+    void AddSoftBody();
     bool IsStable() const;
     float GetColliderRadius() const;
     // Of the largest type of the theme in play.
@@ -123,6 +132,7 @@ protected:
 
 private:
     void HandleTrigger(engine::Collider2D& other);
+    void SetRefreshable(bool refreshable);
     void SetLook(engine::Color tint);
     bool StateAllowsContacts() const;
     float TargetScale() const;

@@ -14,6 +14,10 @@ class SoftObject;
 
 class JointConfigSetter final : public engine::Component, public Injectable<JointConfigSetter> {
 public:
+    JointConfigSetter() = default;
+    // Ready before its Awake: for a setter added to a live object.
+    explicit JointConfigSetter(GameDataSO& gameData) : gameData_(&gameData) {}
+
     void Construct(GameDataSO& gameData);
     // Mass, drags and gravity scale of every ring body, damping of every spring.
     void SetConfig(const JointSettingsData& data);

@@ -1,8 +1,10 @@
-// Bodies and shapes: mass, growing geometry, unusable geometry, handles that outlive their objects.
+// Bodies and shapes: mass, growing geometry, unusable geometry, handles that outlive their objects, fast bodies
+// against thin walls.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "PhysicsTestWorld.hpp"
 #include "engine/core/Log.hpp"
@@ -119,6 +121,50 @@ TEST(PhysicsBodies, UnusableGeometryLeavesTheWorldUntilFixed) {
     EXPECT_EQ(warnings, 6);
     Log::SetSink(nullptr);
     Log::SetStderr(true);
+}
+
+TEST(PhysicsBodies, AFastBodyNeverPassesThroughAThinStaticShape) {
+    // Each step of these moves the ball farther than the ball and the wall are thick together.
+    struct Case {
+        const char* what;
+        ShapeGeometry wall;  // across the ball's path at x = 0
+        float radius;
+        float speed;
+    };
+    const Case cases[] = {
+        {"a thin box", ShapeGeometry::Box({0.05f, 6}), 0.2f, 60},
+        {"a thin box, faster", ShapeGeometry::Box({0.05f, 6}), 0.2f, 200},
+        {"an edge", ShapeGeometry::Edge({{0, -3}, {0, 3}}), 0.3f, 90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PhysicsWorld world({0, 0});
+        test::AddStatic(world, c.wall);
+        auto ball = AddBall(world, {-3, 0}, {.radius = c.radius});
+        ball.body.SetVelocity({c.speed, 0});
+        world.Step(PhysicsWorld::kFixedStep);
+        EXPECT_TRUE(world.ContinuousLastStep());
+        RunFor(world, 1);
+        EXPECT_LT(ball.body.Position().x, 0) << "stays on its side of the wall";
+    }
+}
+
+TEST(PhysicsBodies, StepsWithoutAFastBodySkipTheSweeps) {
+    PhysicsWorld world;
+    AddGround(world);
+    std::vector<test::Thing> row;
+    for (int i = 0; i < 6; ++i)
+        row.push_back(AddBall(world, {-5 + 1.2f * static_cast<float>(i), 0.6f}, {.allowSleep = false}));
+    RunFor(world, 2);
+    for (const auto& b : row) EXPECT_LT(b.body.Velocity().Magnitude(), 0.1f);
+    world.Step(PhysicsWorld::kFixedStep);
+    EXPECT_FALSE(world.ContinuousLastStep()) << "awake balls resting on the ground";
+
+    // One falling body fast enough to cover half its radius in a step turns them on for that step.
+    auto fast = AddBall(world, {5, 20}, {.radius = 0.2f});
+    fast.body.SetVelocity({0, -10});
+    world.Step(PhysicsWorld::kFixedStep);
+    EXPECT_TRUE(world.ContinuousLastStep());
 }
 
 TEST(PhysicsBodies, StaleHandlesReadDefaultsAndIgnoreWrites) {

@@ -21,9 +21,11 @@
 namespace engine {
 namespace {
 
-// Records what its object is told.
+// Records what its object is told (stays too, unless asked not to).
 class Recorder final : public Component {
 public:
+    Recorder() { SetReceivesContactStays(true); }
+    void ReceiveStays(bool on) { SetReceivesContactStays(on); }
     struct Entry {
         char kind;  // 'E'nter, 'S'tay, 'X' exit; lower case for triggers
         GameObject* other;
@@ -121,6 +123,7 @@ TEST_F(PhysicsComponents, DroppedBallsTellBothObjectsAndFollowTheirBodies) {
 // Runs beforeRead, then reads every stay in full.
 class StayReader final : public Component {
 public:
+    StayReader() { SetReceivesContactStays(true); }
     struct Reading {
         Vector2 point, normal, relativeVelocity;
     };
@@ -207,6 +210,65 @@ TEST_F(PhysicsComponents, TriggersReportTheOtherCollider) {
     EXPECT_GT(zoneLog.Count('s', &ball), 0);
     EXPECT_EQ(zoneLog.Count('x', &ball), 1);
     EXPECT_EQ(Log(ball).Count('E'), 0);
+}
+
+TEST_F(PhysicsComponents, StaysReachOnlyComponentsThatAskForThemWhileTheyAreEnabled) {
+    GameObject& ground = Ground();
+    auto& groundLog = ground.AddComponent<Recorder>();
+    groundLog.ReceiveStays(false);
+    GameObject& ball = Ball({0, 0.6f, 0});
+    ball.GetComponent<Rigidbody2D>()->SetSleepingAllowed(false);
+    Recorder& ballLog = Log(ball);
+    ballLog.ReceiveStays(false);
+    auto& other = ball.AddComponent<Recorder>();  // a second component on the ball, asking
+    other.ReceiveStays(false);
+    const PhysicsShape ballShape = ball.GetComponent<CircleCollider2D>()->Shape();
+    const PhysicsShape groundShape = ground.GetComponent<BoxCollider2D>()->Shape();
+    Steps(30);
+    EXPECT_EQ(ballLog.Count('E', &ground), 1) << "enters come whatever stays do";
+    EXPECT_EQ(ballLog.Count('S') + other.Count('S') + groundLog.Count('S'), 0);
+    EXPECT_FALSE(ballShape.ReportsStays());
+    EXPECT_FALSE(groundShape.ReportsStays()) << "the pair sends none";
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int ballStays, otherStays;  // over three steps
+    };
+    const Case cases[] = {
+        {"one component asks: it alone hears them", [&] { other.ReceiveStays(true); }, 0, 3},
+        {"it is disabled: nobody hears them", [&] { other.SetEnabled(false); }, 0, 0},
+        {"enabled again", [&] { other.SetEnabled(true); }, 0, 3},
+        {"the first one asks too: both hear them", [&] { ballLog.ReceiveStays(true); }, 3, 3},
+        {"both stop asking",
+         [&] {
+             ballLog.ReceiveStays(false);
+             other.ReceiveStays(false);
+         },
+         0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        const int ballBefore = ballLog.Count('S', &ground), otherBefore = other.Count('S', &ground);
+        Steps(3);
+        EXPECT_EQ(ballLog.Count('S', &ground) - ballBefore, c.ballStays);
+        EXPECT_EQ(other.Count('S', &ground) - otherBefore, c.otherStays);
+        EXPECT_EQ(ballShape.ReportsStays(), c.otherStays > 0);
+        EXPECT_EQ(groundLog.Count('S'), 0) << "the ground never asked";
+    }
+
+    // A collider of a child object shapes the parent's body: stays asked for on the parent reach its shape.
+    GameObject& piece = scene.CreateGameObject("Piece");
+    piece.GetTransform().SetPosition({3, 0.6f, 0});
+    piece.AddComponent<Rigidbody2D>().SetSleepingAllowed(false);
+    GameObject& part = scene.CreateGameObject("Part", &piece.GetTransform());
+    auto& partCollider = part.AddComponent<CircleCollider2D>();
+    partCollider.SetRadius(0.5f);
+    auto& pieceLog = piece.AddComponent<Recorder>();
+    Steps(30);
+    EXPECT_TRUE(partCollider.Shape().ReportsStays());
+    EXPECT_GT(pieceLog.Count('S', &ground), 0);
 }
 
 TEST_F(PhysicsComponents, AScaledColliderIsLargerAndGrowsWithItsTransform) {

@@ -10,6 +10,7 @@
 #include "PixelProbe.hpp"
 #include "RenderTestKit.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/render/CairoTexture.hpp"
 #include "engine/render/Renderer2D.hpp"
 
 namespace {
@@ -276,6 +277,66 @@ TEST(TextureCache, MakesEachKeyOnceAndRetriesFailures) {
     Texture bad = r->Textures().GetOrCreate("bad", [] { return Texture{}; });
     EXPECT_FALSE(bad);
     EXPECT_FALSE(r->Textures().Find("bad"));
+}
+
+TEST(TextureCache, ACairoPictureIsDrawnWhenFirstShownAndOncePerProcess) {
+    // A gradient beside clear pixels and a flat bar: pixels that repeat and pixels that do not.
+    int drawn = 0;
+    auto draw = [&drawn](cairo_t* cr) {
+        ++drawn;
+        cairo_pattern_t* ramp = cairo_pattern_create_linear(0, 0, 16, 0);
+        cairo_pattern_add_color_stop_rgba(ramp, 0, 1, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(ramp, 1, 0, 0, 1, 0.5);
+        cairo_rectangle(cr, 0, 0, 16, 20);
+        cairo_set_source(cr, ramp);
+        cairo_fill(cr);
+        cairo_pattern_destroy(ramp);
+        cairo_rectangle(cr, 20, 0, 6, 32);
+        cairo_set_source_rgb(cr, 0, 1, 0);
+        cairo_fill(cr);
+    };
+    // The texture drawn at its own size onto a black frame, read back.
+    auto shown = [](Renderer2D& r, const Texture& t) {
+        EXPECT_TRUE(r.BeginFrame(Color::Black()));
+        r.DrawSprite(t, {16, 16}, {32, 32});
+        return r.ReadPixels();
+    };
+    const std::string key = "test/ramp-and-bar";
+    auto first = Headless(32, 32);
+    auto second = Headless(32, 32);
+    ASSERT_TRUE(first && second);
+    const Texture a = engine::CachedCairoTexture(*first, key, 32, 32, draw);
+    EXPECT_EQ(engine::CachedCairoTexture(*first, key, 32, 32, draw), a) << "the renderer's own cache first";
+    ASSERT_TRUE(a.IsValid());
+    EXPECT_EQ(a.Width(), 32);
+    EXPECT_FALSE(a.IsMade()) << "nothing is drawn before the texture is";
+    EXPECT_EQ(drawn, 0);
+    auto seenFirst = shown(*first, a);
+    EXPECT_TRUE(a.IsMade());
+    first.reset();  // a later engine of the same process, with a renderer of its own
+    const Texture b = engine::CachedCairoTexture(*second, key, 32, 32, draw);
+    EXPECT_EQ(second->Textures().Find(key), b);
+    auto seenSecond = shown(*second, b);
+    EXPECT_EQ(drawn, 1) << "uploaded from the picture the first renderer had drawn";
+    ASSERT_TRUE(seenFirst && seenSecond);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            ASSERT_TRUE(Near(PixelAt(seenSecond.get(), x, y), PixelAt(seenFirst.get(), x, y), 0)) << x << ", " << y;
+        }
+    }
+
+    // A key asked at another size is drawn again at that size.
+    second->Textures().Clear();
+    const Texture larger = engine::CachedCairoTexture(*second, key, 40, 40, draw);
+    EXPECT_NE(larger.Raw(), nullptr);
+    EXPECT_EQ(drawn, 2);
+    EXPECT_EQ(larger.Width(), 40);
+
+    // One its renderer outlived is never made.
+    const Texture orphan = engine::CachedCairoTexture(*second, "test/orphan", 8, 8, draw);
+    second.reset();
+    EXPECT_EQ(orphan.Raw(), nullptr);
+    EXPECT_EQ(drawn, 2);
 }
 
 TEST(TextureCache, UnloadingUnusedAssetsDropsOnlyWhatNothingElseHolds) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,11 @@ namespace {
 
 class Listener : public Component {
 public:
-    Listener(std::string label, std::vector<std::string>& log, bool destroyObject = false)
-        : label_(std::move(label)), log_(&log), destroyObject_(destroyObject) {}
+    Listener(std::string label, std::vector<std::string>& log, bool destroyObject = false, bool stays = true)
+        : label_(std::move(label)), log_(&log), destroyObject_(destroyObject) {
+        SetReceivesContactStays(stays);
+    }
+    void ReceiveStays(bool on) { SetReceivesContactStays(on); }
 
 protected:
     void OnCollisionEnter2D(const Collision2D& c) override { Note("enter", c.id); }
@@ -78,6 +82,49 @@ TEST(Contacts, DispatchReachesEnabledComponentsInOrderAndSurvivesDestruction) {
     doomed.SendCollisionEnter2D(hit);
     EXPECT_EQ(log, (std::vector<std::string>{"killer.enter.7"}));
     EXPECT_FALSE(ref);
+    world.EndOfFrame();
+}
+
+TEST(Contacts, StaysReachOnlyTheComponentsThatAskAndTheObjectKnowsWhetherAnyDoes) {
+    engine::SceneManager world;
+    auto& scene = world.CreateScene("S");
+    std::vector<std::string> log;
+    GameObject& o = scene.CreateGameObject("piece");
+    auto& deaf = o.AddComponent<Listener>("deaf", log, false, false);
+    auto& asking = o.AddComponent<Listener>("asking", log);
+    Collision2D hit{1};
+    Collider2D other{2};
+    o.SendCollisionStay2D(hit);
+    o.SendTriggerStay2D(other);
+    o.SendCollisionEnter2D(hit);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"asking.stay.1", "asking.trigger-stay.2", "deaf.enter.1", "asking.enter.1"}));
+
+    // Asked for by an enabled component on an active object: what the physics reads to send stays at all.
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool receives;
+    };
+    GameObject& child = scene.CreateGameObject("child", &o.GetTransform());
+    auto& childListener = child.AddComponent<Listener>("child", log);
+    const Step steps[] = {
+        {"one asks", [] {}, true},
+        {"it is disabled", [&] { asking.SetEnabled(false); }, false},
+        {"the other asks while this one is off", [&] { deaf.ReceiveStays(true); }, true},
+        {"the object is deactivated", [&] { o.SetActive(false); }, false},
+        {"it is activated again", [&] { o.SetActive(true); }, true},
+        {"it stops asking", [&] { deaf.ReceiveStays(false); }, false},
+        {"the disabled one is enabled again", [&] { asking.SetEnabled(true); }, true},
+        {"it is destroyed", [&] { engine::DestroyImmediate(asking); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_EQ(o.ReceivesContactStays(), step.receives);
+        EXPECT_EQ(child.ReceivesContactStays(), child.ActiveInHierarchy()) << "each object counts its own";
+    }
+    (void)childListener;
     world.EndOfFrame();
 }
 

@@ -60,6 +60,32 @@ TEST_F(World, AwakeAndOnEnableAtCreationStartBeforeTheFirstFrameCallbacks) {
                             "a.LateUpdate"}));
 }
 
+// The frame calls only the per-frame callbacks a class overrides; every way of overriding one counts.
+class OnlyLate : public Component {
+protected:
+    void LateUpdate() override { log->push_back("late"); }
+
+public:
+    Journal* log = nullptr;
+};
+class PublicFixed : public Component {
+public:
+    void FixedUpdate() override { log->push_back("fixed"); }
+    Journal* log = nullptr;
+};
+class InheritsLate : public OnlyLate {};  // the override is its base's
+class Plain : public Component {};
+
+TEST_F(World, EachFrameCallbackReachesTheClassesThatOverrideItHoweverTheyDo) {
+    GameObject& o = scene.CreateGameObject("o");
+    o.AddComponent<OnlyLate>().log = &log;
+    o.AddComponent<PublicFixed>().log = &log;
+    o.AddComponent<InheritsLate>().log = &log;
+    o.AddComponent<Plain>();
+    RunFrame(world);
+    EXPECT_EQ(log, (Journal{"fixed", "late", "late"}));
+}
+
 TEST_F(World, ObjectMadeDuringUpdateWakesAtOnceAndStartsNextFrame) {
     Make("a");
     scene.CreateGameObject("spawner").AddComponent<Hook>([this](Hook&) { Make("b"); });

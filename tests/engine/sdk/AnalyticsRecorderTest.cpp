@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <system_error>
+#include <variant>
 #include <vector>
 
 #include "engine/core/Log.hpp"
@@ -84,6 +87,20 @@ TEST(AnalyticsRecorder, AppendsToTheEventsOfEarlierLaunches) {
     EXPECT_EQ(nlohmann::json::parse(lines[0]).at("name"), "first");
     EXPECT_EQ(nlohmann::json::parse(lines[1]).at("name"), "second");
     EXPECT_EQ(second.Events().size(), 1u);
+}
+
+TEST(AnalyticsRecorder, MemoryKeepsTheMostRecentEventsAndTheFileKeepsThemAll) {
+    TempFolder folder;
+    AnalyticsRecorder recorder(folder.Path());
+    const std::size_t total = AnalyticsRecorder::kEventLimit + 5;
+    for (std::size_t i = 0; i < total; ++i) recorder.TrackEvent("e", {{"n", static_cast<std::int64_t>(i)}});
+
+    ASSERT_EQ(recorder.Events().size(), AnalyticsRecorder::kEventLimit);
+    EXPECT_EQ(recorder.Events().front().Parameters[0].Value,
+              (std::variant<std::int64_t, std::string>{std::int64_t{5}}));
+    EXPECT_EQ(recorder.Events().back().Parameters[0].Value,
+              (std::variant<std::int64_t, std::string>{static_cast<std::int64_t>(total - 1)}));
+    EXPECT_EQ(ReadLines(folder.Path() / "analytics.jsonl").size(), total);
 }
 
 TEST(AnalyticsRecorder, ARepeatedNameKeepsItsPlaceAndTakesTheLastValue) {

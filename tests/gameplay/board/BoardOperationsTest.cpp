@@ -1,10 +1,11 @@
 // The board's operations beside the drop and the merge: clearing it, the daily life given back,
-// the physics that stands still outside play, the refresh of contacts when play resumes, and a
-// skip while a spawn cycle is pending.
+// the physics that stands still outside play and keeps fast pieces in the box, the refresh of
+// contacts when play resumes, and a skip while a spawn cycle is pending.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/haptics/HapticService.hpp"
 #include "core/save/IUserPrefs.hpp"
 #include "engine/physics/components/Physics2D.hpp"
+#include "engine/physics/components/Rigidbody2D.hpp"
 #include "features/daily/DailyGameManager.hpp"
 #include "gameplay/board/BoardTemplates.hpp"
 #include "gameplay/contracts/BoardSignals.hpp"
@@ -132,6 +134,38 @@ TEST(BoardPhysics, PausePhysicsStopsTheWorldOutsidePlay) {
     game.Flow().SetCurrentGameState(GameState::Playing);
     game.RunFor(0.2);
     EXPECT_LT(falling->GetTransform().Position().y, -0.05f);
+}
+
+// Continuous collision runs only in steps with a fast piece: the fastest drops and knocks still
+// end inside the box. At these speeds a step carries the smallest piece many times its size.
+TEST(BoardPhysics, APieceAtFullSpeedNeverPassesTheFloorOrAWall) {
+    HeadlessGame game{8};
+    game.Resolve<GameDataSO>().GameSettings().Data().ItemDropSpeedFactor = 40.0f;  // thrown down at 200 m/s
+    auto inside = [](const GamePiece& p) {
+        const engine::Vector3 at = p.GetTransform().Position();
+        return std::fabs(at.x) < BoxLayout::kInnerHalfWidth && at.y > BoxLayout::kFloorTop;
+    };
+    // Dropped in the middle and at both sideways limits, against the walls.
+    for (float x : {0.0f, -10.0f, 10.0f}) {
+        SCOPED_TRACE(x);
+        game.DropAt(x, 0);
+        for (int frame = 0; frame < 30; ++frame) {
+            game.RunFrames(1);
+            for (GamePiece* p : Standing(game)) ASSERT_TRUE(inside(*p)) << "frame " << frame;
+        }
+    }
+    // Knocked at the walls and the floor.
+    const engine::Vector2 knocks[] = {{-150, 0}, {150, 0}, {-100, -100}, {100, -100}, {0, -200}};
+    for (const engine::Vector2 velocity : knocks) {
+        SCOPED_TRACE(::testing::Message() << velocity.x << ", " << velocity.y);
+        GamePiece* piece = game.Board().SpawnNewGamePiece(0, {0.0f, 0.0f}, true);
+        ASSERT_NE(piece, nullptr);
+        piece->Body()->SetVelocity(velocity);
+        for (int frame = 0; frame < 30; ++frame) {
+            game.RunFrames(1);
+            for (GamePiece* p : Standing(game)) ASSERT_TRUE(inside(*p)) << "frame " << frame;
+        }
+    }
 }
 
 // A contact that began while the run stood still is handled once play resumes: returning to

@@ -300,7 +300,7 @@ std::uint64_t ScriptedRun(std::uint64_t seed) {
 // setting, a different spawn draw) shows here even when both runs agree. When the change is
 // meant: run `test_gameplay_board --gtest_filter=BoardDeterminism.*`, copy the hash it prints
 // into this constant, and say in the commit why the board moved.
-constexpr std::uint64_t kScriptedBoardHash = 0xba0981f46f45907full;
+constexpr std::uint64_t kScriptedBoardHash = 0x9adb0431b982cd9ull;
 
 TEST(BoardDeterminism, SameSeedAndDropsGiveTheSameBoard) {
     const std::uint64_t first = ScriptedRun(11);

@@ -136,6 +136,9 @@ ALuint AudioBackend::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
             ++it;
         }
     }
+    if (const std::string failure = clip->RenderFailure(); !failure.empty()) {
+        Log::Warning("audio: could not make clip '" + clip->Name() + "' (" + failure + "); it plays silently");
+    }
     std::vector<ALshort> pcm(clip->SampleCount());
     auto samples = clip->Samples();
     for (std::size_t i = 0; i < pcm.size(); ++i) {
@@ -207,6 +210,12 @@ void AudioBackend::ReleaseSource(Layer& layer) {
 
 void AudioBackend::StartLayer(Voice& voice, Layer& layer, bool loop) {
     if (!MakeCurrent() || !layer.clip) return;
+    // A deferred clip is made now, off this thread; the layer keeps its clock and no source meanwhile.
+    layer.awaitingClip = !layer.clip->IsReady();
+    if (layer.awaitingClip) {
+        layer.clip->Prepare();
+        return;
+    }
     if (!layer.source) layer.source = AcquireSource();
     if (!layer.source) return;
     const ALuint buffer = BufferFor(layer.clip);
@@ -272,6 +281,7 @@ void AudioBackend::PlayOneShot(Voice& voice, std::shared_ptr<const AudioClip> cl
 
 void AudioBackend::StopMain(Voice& voice) {
     if (MakeCurrent()) ReleaseSource(voice.main);
+    voice.main.awaitingClip = false;
     voice.state = VoiceState::Stopped;
     voice.main.position = 0;
     voice.main.paused = false;
@@ -379,6 +389,18 @@ void AudioBackend::Update(double deltaSeconds, double unscaledDeltaSeconds) {
             return true;
         });
         shots.erase(ended, shots.end());
+        if (al) StartAwaitedLayers(*voice);
+    }
+}
+
+void AudioBackend::StartAwaitedLayers(Voice& voice) {
+    // Paused layers wait on: resuming them starts them (UnPause).
+    Layer& main = voice.main;
+    if (main.awaitingClip && voice.state == VoiceState::Playing && main.clip->IsReady()) {
+        StartLayer(voice, main, voice.loop);
+    }
+    for (Layer& layer : voice.oneShots) {
+        if (layer.awaitingClip && !layer.paused && layer.clip->IsReady()) StartLayer(voice, layer, false);
     }
 }
 

@@ -25,8 +25,9 @@ struct Layer {
     double position = 0;  // seconds into the clip
     float volumeScale = 1;
     bool paused = false;
-    ALuint source = 0;         // 0: silent (no device, or no source was free)
-    std::uint64_t serial = 0;  // start order, so the oldest one-shot is stolen first
+    ALuint source = 0;          // 0: silent (no device, or no source was free)
+    std::uint64_t serial = 0;   // start order, so the oldest one-shot is stolen first
+    bool awaitingClip = false;  // silent until its deferred clip is made, then started where it stands
 };
 
 enum class VoiceState { Stopped = 0, Playing = 1, Paused = 2 };
@@ -80,7 +81,10 @@ private:
     void OpenLoopback(const AudioDeviceOptions& options);
     bool FinishContext(const ALCint* attributes);
     bool MakeCurrent();
+    // The clip's buffer, uploaded on first use (the clip must be ready); 0 when that failed.
     ALuint BufferFor(const std::shared_ptr<const AudioClip>& clip);
+    // Starts the layers whose deferred clip has been made since they were asked to play.
+    void StartAwaitedLayers(Voice& voice);
     ALuint AcquireSource();
     void ReleaseSource(Layer& layer);
     void StartLayer(Voice& voice, Layer& layer, bool loop);

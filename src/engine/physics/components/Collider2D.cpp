@@ -83,6 +83,8 @@ void Collider2D::Attach() {
     def_.layer = def.layer;
     def.geometry = BodySpaceGeometry();
     def.enabled = IsActiveAndEnabled();
+    def_.reportsStays = WantsStays();
+    def.reportsStays = def_.reportsStays;
     def.userData = reinterpret_cast<std::uintptr_t>(this);
     shape_ = physics_->world_.CreateShape(body, def);
     seenVersion_ = GetTransform().Version();
@@ -119,6 +121,20 @@ void Collider2D::Refresh() {
         ownBody_.SetTransform({p.x, p.y}, t.RotationZ());
     }
     shape_.SetGeometry(BodySpaceGeometry());  // no change, no work
+}
+
+// Contacts reach the collider's object and its body's object (Physics2D::OnContact).
+bool Collider2D::WantsStays() const {
+    if (GetGameObject().ReceivesContactStays()) return true;
+    return rigidbody_ && &rigidbody_->GetGameObject() != &GetGameObject() &&
+           rigidbody_->GetGameObject().ReceivesContactStays();
+}
+
+void Collider2D::RefreshStays() {
+    const bool wants = WantsStays();
+    if (wants == def_.reportsStays) return;
+    def_.reportsStays = wants;
+    shape_.SetReportsStays(wants);
 }
 
 ShapeGeometry Collider2D::BodySpaceGeometry() const {

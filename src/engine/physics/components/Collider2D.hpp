@@ -38,7 +38,8 @@ public:
     bool OverlapPoint(Vector2 worldPoint) const { return shape_.ContainsPoint(worldPoint); }
 
 protected:
-    Collider2D() = default;
+    // Its shape reports stays only while its object or its body's object has a component that receives them.
+    Collider2D() { def_.reportsStays = false; }
     // Geometry before the transform's scale, in the collider's own space (the offset included).
     ShapeGeometry& LocalGeometry() { return def_.geometry; }
     const ShapeGeometry& LocalGeometry() const { return def_.geometry; }
@@ -59,6 +60,8 @@ private:
     void LoseBody();
     void Detach();   // the world went away
     void Refresh();  // geometry (scale, placement under the body) and layer, from the transforms
+    bool WantsStays() const;
+    void RefreshStays();  // whether the shape reports stays, from the objects its contacts reach
     ShapeGeometry BodySpaceGeometry() const;
     void DestroyOwnBody();
 

@@ -51,7 +51,7 @@ PhysicsBody Physics2D::Ground() {
     return ground_;
 }
 
-// Moved transforms into their bodies; scaled or re-placed colliders resized.
+// Moved transforms into their bodies; scaled or re-placed colliders resized; the shapes whose stays are wanted.
 void Physics2D::BeforeStep() {
     for (std::size_t i = 0; i < joints_.size(); ++i) {
         if (joints_[i]->retry_) joints_[i]->Build();
@@ -65,6 +65,8 @@ void Physics2D::BeforeStep() {
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         Collider2D* c = colliders_[i];
         if (c->transform_->Version() != c->seenVersion_ || c->GetGameObject().Layer() != c->def_.layer) c->Refresh();
+        // What asked for stays since the last step is heard in this one's.
+        c->RefreshStays();
     }
 }
 

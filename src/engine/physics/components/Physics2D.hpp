@@ -1,7 +1,8 @@
 #pragma once
 // The scene side of physics: one PhysicsWorld whose bodies belong to Rigidbody2D and collider components. Before
 // each step moved transforms are pushed into their bodies (and scaled colliders resized); after it, bodies are
-// written back to their transforms and contacts are sent to the components of both objects.
+// written back to their transforms and contacts are sent to the components of both objects (stays only to those
+// that receive them: Component::SetReceivesContactStays).
 
 #include <optional>
 #include <string>
