@@ -172,8 +172,7 @@ void GameSceneInstaller::InstallBindings(engine::di::Container& c) {
                  engine::SceneManager>();
     // Made at start although nothing asks for it: it ticks the combo window.
     Single<ComboFeedbackController>(c)
-        .FromNew<SignalBus, PanelService, ScoreService, GameStateHandler, GameDataSO, engine::SceneManager,
-                 engine::Time>()
+        .FromNew<SignalBus, PanelService, ScoreService, GameStateHandler, GameDataSO, engine::Time>()
         .NonLazy();
 
     // Level panels are made from a template through this container, so they are injected.

@@ -177,7 +177,7 @@ void RegisterGame(engine::Engine& engine, GameOptions options) {
             *owner,
             [owner, link](MainSceneInstaller& installer) {
                 BoardTemplates::RegisterFruitTheme(owner->Scenes(), installer.GameData(), owner->Renderer());
-                ComboText::RegisterTemplates(owner->Scenes(), owner->GetTime());
+                ComboText::RegisterTemplates(owner->Scenes(), *installer.Container().Resolve<PanelService>());
                 // After the themes: it fills the obstacle slots of every collection.
                 RegisterObstacleTemplates(owner->Scenes(), installer.GameData(), owner->Renderer());
                 BoardTemplates::RegisterEffects(owner->Scenes(), *installer.Container().Resolve<ParticleDatabase>());

@@ -193,22 +193,6 @@ engine::GameObject& BuildLuckySpinPiece(engine::Renderer2D& renderer, engine::Sc
 
 // ---- the three feedbacks --------------------------------------------------------------------------
 
-// The panel in the middle of its canvas with its content, the part that pops and floats.
-template <class F>
-F& FeedbackFrame(engine::Scene& scene, engine::Transform* parent, const std::string& name, engine::Vector2 size,
-                 engine::GameObject*& content) {
-    engine::GameObject& root = scene.CreateGameObject(name, parent);
-    auto& rect = root.AddComponent<engine::ui::RectTransform>();
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetSizeDelta(size);
-    root.AddComponent<engine::ui::CanvasGroup>().SetBlocksRaycasts(false);
-    content = &engine::ui::CreateUiObject("Content", root.GetTransform());
-    Rect(*content).Stretch();
-    F& feedback = root.AddComponent<F>();
-    feedback.content = &Rect(*content);
-    return feedback;
-}
-
 engine::GameObject& BuildEmojiFeedback(engine::Renderer2D& renderer, engine::Scene& scene, engine::Transform* parent) {
     engine::GameObject* content = nullptr;
     auto& feedback = FeedbackFrame<EmojiFeedback>(scene, parent, "EmojiFeedback", {300, 300}, content);

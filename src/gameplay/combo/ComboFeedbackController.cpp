@@ -5,9 +5,7 @@
 #include "core/helpers/Saturating.hpp"
 #include "engine/app/Time.hpp"
 #include "engine/di/SignalBus.hpp"
-#include "engine/scene/GameObject.hpp"
 #include "engine/scene/Ref.hpp"
-#include "engine/scene/SceneManager.hpp"
 #include "engine/task/Waits.hpp"
 #include "gameplay/combo/ComboSignal.hpp"
 #include "gameplay/combo/ComboText.hpp"
@@ -31,14 +29,12 @@ constexpr engine::Vector3 kBonusTextPosition{0.0f, 1.0f, 0.0f};
 
 ComboFeedbackController::ComboFeedbackController(engine::di::SignalBus& signalBus, PanelService& panelService,
                                                  ScoreService& scoreService, GameStateHandler& gameStateHandler,
-                                                 GameDataSO& gameData, engine::SceneManager& scenes,
-                                                 const engine::Time& time)
+                                                 GameDataSO& gameData, const engine::Time& time)
     : signalBus_(signalBus),
       panelService_(panelService),
       scoreService_(scoreService),
       gameStateHandler_(gameStateHandler),
       gameData_(gameData),
-      scenes_(scenes),
       time_(time) {}
 
 ComboFeedbackController::~ComboFeedbackController() {
@@ -99,13 +95,7 @@ engine::Task<> ComboFeedbackController::ShowFeedback(int level, int earnedScore)
 engine::Task<> ComboFeedbackController::RunShowFeedback(ComboFeedbackController* self, int level, int earnedScore,
                                                         engine::CancellationToken ct) {
     if (ct.IsCancellationRequested()) co_return;
-    // The panel framework creates the feedback panel when it can; until then the
-    // controller makes it from its template.
     engine::Ref<vorel::ComboText> panel = self->panelService_.Show<vorel::ComboText>();
-    if (!panel && self->scenes_.HasTemplate(vorel::ComboText::kTemplateName)) {
-        engine::GameObject& object = self->scenes_.Instantiate(vorel::ComboText::kTemplateName);
-        panel = object.GetComponent<vorel::ComboText>();
-    }
     if (auto* p = panel.Get()) {
         p->SetText(ComboText(level));
         engine::Task<> appeared = p->AppearAsync(ct);

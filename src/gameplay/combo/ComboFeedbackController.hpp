@@ -17,7 +17,6 @@
 #include "gameplay/combo/FeedbackSessionTimer.hpp"
 
 namespace engine {
-class SceneManager;
 class Time;
 namespace di {
 class SignalBus;
@@ -42,8 +41,7 @@ public:
     static constexpr double kBonusDelaySeconds = 0.25;
 
     ComboFeedbackController(engine::di::SignalBus& signalBus, PanelService& panelService, ScoreService& scoreService,
-                            GameStateHandler& gameStateHandler, GameDataSO& gameData, engine::SceneManager& scenes,
-                            const engine::Time& time);
+                            GameStateHandler& gameStateHandler, GameDataSO& gameData, const engine::Time& time);
     ~ComboFeedbackController() override;
 
     void Initialize() override;
@@ -69,7 +67,6 @@ private:
     ScoreService& scoreService_;
     GameStateHandler& gameStateHandler_;
     GameDataSO& gameData_;
-    engine::SceneManager& scenes_;
     const engine::Time& time_;
     FeedbackSessionTimer currentFeedbackSessionTimer_{ComboShowInterval, false};
     engine::di::Subscription onMergeHappened_;

@@ -1,49 +1,31 @@
 #include "gameplay/combo/ComboText.hpp"
 
-#include <algorithm>
-
 #include "engine/app/Random.hpp"
-#include "engine/app/Time.hpp"
 #include "engine/render/components/ParticleSystem.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
-#include "engine/scene/Transform.hpp"
 #include "engine/task/Waits.hpp"
-#include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "engine/ui/UiFactory.hpp"
+#include "ui/panels/PanelService.hpp"
+#include "ui/widgets/ScreenKit.hpp"
+#include "ui/widgets/TextController.hpp"
 
 namespace vorel {
 
 namespace {
 
-// Above the popups' canvases, so a combo is never hidden by a menu.
-constexpr int kFeedbackSortOrder = 300;
 constexpr int kFontSize = 120;
-constexpr float kOutlineWidth = 6.0f;
-// The pop overshoots to this scale before it settles at 1.
-constexpr float kPopOvershoot = 1.2f;
 constexpr float kParticleLifetime = 0.8f;
 
-engine::GameObject& BuildPanel(engine::Scene& scene, const engine::Time& time) {
-    engine::ui::Canvas& canvas =
-        engine::ui::CreateCanvas(scene, std::string(ComboText::kCanvasIdentifier), kFeedbackSortOrder);
-    engine::GameObject& root = canvas.GetGameObject();
-    root.SetName("ComboText");
-    engine::GameObject& labelObject = engine::ui::CreateUiObject("Label", root.GetTransform());
-    auto* rect = labelObject.GetComponent<engine::ui::RectTransform>();
-    rect->SetAnchors({0.5f, 0.6f}, {0.5f, 0.6f});
-    rect->SetSizeDelta({1000, 200});
-    auto& label = labelObject.AddComponent<engine::ui::Text>();
-    label.SetFontSize(kFontSize);
-    label.SetBold(true);
-    label.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
-    label.SetHorizontalOverflow(engine::ui::HorizontalWrapMode::Overflow);
-    label.SetOutlineWidth(kOutlineWidth);
-    root.AddComponent<ComboText>(time);
-    return root;
+engine::GameObject& BuildPanel(engine::Scene& scene, engine::Transform* parent) {
+    engine::GameObject* content = nullptr;
+    auto& panel = screenkit::FeedbackFrame<ComboText>(scene, parent, "ComboText", {1000, 220}, content);
+    // The outline pair takes the first style's outline; each combo sets its own.
+    panel.textMesh = &TextOutlineCreator::CreateLabel("Label", content->GetTransform(), {0, -110}, {1000, 200},
+                                                      kFontSize, panel.level1.textColor, panel.level1.outlineMaterial);
+    return panel.GetGameObject();
 }
 
 engine::GameObject& BuildParticle(engine::Scene& scene, engine::Transform* parent, engine::Color color) {
@@ -64,15 +46,9 @@ engine::GameObject& BuildParticle(engine::Scene& scene, engine::Transform* paren
 
 }  // namespace
 
-void ComboText::RegisterTemplates(engine::SceneManager& scenes, const engine::Time& time) {
-    if (!scenes.HasTemplate(kTemplateName)) {
-        const engine::Time* clock = &time;
-        scenes.RegisterTemplate(std::string(kTemplateName),
-                                [clock](engine::Scene& scene, engine::Transform*) -> engine::GameObject& {
-                                    // A panel is a root of its own canvas, whatever parent is asked.
-                                    return BuildPanel(scene, *clock);
-                                });
-    }
+void ComboText::RegisterTemplates(engine::SceneManager& scenes, PanelService& panels) {
+    if (!scenes.HasTemplate(kTemplateName)) scenes.RegisterTemplate(std::string(kTemplateName), BuildPanel);
+    panels.RegisterPanel<ComboText>(std::string(kTemplateName));
     const struct {
         std::string_view name;
         engine::Color color;
@@ -89,18 +65,12 @@ void ComboText::RegisterTemplates(engine::SceneManager& scenes, const engine::Ti
     }
 }
 
-void ComboText::Awake() {
-    label_ = GetComponentInChildren<engine::ui::Text>(true);
-    SetScale(0.0f);
-}
-
-void ComboText::Start() {
-    LifeAsync(DestroyToken()).Forget();
-}
-
-void ComboText::OnDestroy() {
-    // Whoever waits for the pop goes on when the panel goes first.
-    appearedSource_.TrySetResult();
+void ComboText::SetDefaults() {
+    BaseFeedback::SetDefaults();
+    SetDuration(0.4f);
+    SetRotationAngle(12.0f);
+    SetRotationRepeat(2);
+    SetHasFadeOnDisappear(false);
 }
 
 const ComboTextData& ComboText::GetData(int level) const {
@@ -138,9 +108,12 @@ void ComboText::Apply(int style, const std::string& text) {
     const ComboTextData& data = GetData(style);
     style_ = (style == 1 || style == 2) ? style : 3;
     shownText_ = text;
-    if (auto* label = label_.Get()) {
-        label->SetOutlineColor(data.outlineColor);
-        label->SetColor(data.textColor);
+    if (TextController* label = textMesh.Get()) {
+        if (engine::ui::Text* outline = label->GetOutlineText()) {
+            outline->SetOutlineWidth(data.outlineMaterial.width);
+            outline->SetOutlineColor(data.outlineMaterial.color);
+        }
+        if (engine::ui::Text* face = label->GetChildText()) face->SetColor(data.textColor);
         label->SetText(text);
     }
     const std::string& particle = GetParticle(style);
@@ -149,36 +122,8 @@ void ComboText::Apply(int style, const std::string& text) {
 }
 
 engine::Task<> ComboText::AppearAsync(engine::CancellationToken ct) {
-    if (appeared_ || IsDestroyed()) co_return;
-    co_await appearedSource_.AsTask(ct);
-}
-
-void ComboText::SetScale(float s) {
-    if (auto* label = label_.Get()) label->GetTransform().SetLocalScale({s, s, 1.0f});
-}
-
-engine::Task<> ComboText::LifeAsync(engine::CancellationToken ct) {
-    // Pop: 0 to the overshoot in the first two thirds, back to 1 in the last third.
-    double t = 0.0;
-    while (t < kAppearSeconds) {
-        co_await engine::NextFrame(engine::FramePoint::Update, ct);
-        t += time_.DeltaTime();
-        const float k = static_cast<float>(std::min(1.0, t / kAppearSeconds));
-        SetScale(k < 2.0f / 3.0f ? kPopOvershoot * k * 1.5f
-                                 : kPopOvershoot + (1.0f - kPopOvershoot) * (k * 3.0f - 2.0f));
-    }
-    SetScale(1.0f);
-    appeared_ = true;
-    appearedSource_.TrySetResult();
-    co_await engine::Delay(kHoldSeconds, engine::Clock::Scaled, ct);
-    t = 0.0;
-    while (t < kDisappearSeconds) {
-        co_await engine::NextFrame(engine::FramePoint::Update, ct);
-        t += time_.DeltaTime();
-        const float k = static_cast<float>(std::min(1.0, t / kDisappearSeconds));
-        SetScale(1.0f - k);
-    }
-    engine::Destroy(GetGameObject());
+    engine::Ref<ComboText> self(*this);
+    while (self && self->State() == UIState::IsAppearing) co_await engine::NextFrame(engine::FramePoint::Update, ct);
 }
 
 }  // namespace vorel

@@ -39,6 +39,18 @@ TextController& Label(std::string name, engine::Transform& parent, engine::Vecto
                                            BrownOutline(outline));
 }
 
+engine::GameObject& FeedbackRoot(engine::Scene& scene, engine::Transform* parent, std::string name,
+                                 engine::Vector2 size, engine::GameObject*& content) {
+    engine::GameObject& root = scene.CreateGameObject(std::move(name), parent);
+    auto& rect = root.AddComponent<engine::ui::RectTransform>();
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetSizeDelta(size);
+    root.AddComponent<engine::ui::CanvasGroup>().SetBlocksRaycasts(false);
+    content = &engine::ui::CreateUiObject("Content", root.GetTransform());
+    Rect(*content).Stretch();
+    return root;
+}
+
 void SetPanelArt(engine::Renderer2D& renderer, engine::ui::Image& image, const PanelStyle& style) {
     ProceduralArt art(renderer);
     image.SetSprite(art.Panel(style));

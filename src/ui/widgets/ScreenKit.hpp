@@ -71,6 +71,18 @@ engine::ui::Image& Stretched(std::string name, engine::Transform& parent);
 // The full-screen root of a panel: stretched, with a canvas group that fades it in and out.
 engine::GameObject& FadingRoot(engine::Scene& scene, engine::Transform* parent, std::string name);
 
+// A feedback message's root in the middle of its canvas (it takes no finger) and its content, the part that pops
+// and floats, filling it. FeedbackFrame adds the feedback F and hands it the content.
+engine::GameObject& FeedbackRoot(engine::Scene& scene, engine::Transform* parent, std::string name,
+                                 engine::Vector2 size, engine::GameObject*& content);
+template <class F>
+F& FeedbackFrame(engine::Scene& scene, engine::Transform* parent, std::string name, engine::Vector2 size,
+                 engine::GameObject*& content) {
+    F& feedback = FeedbackRoot(scene, parent, std::move(name), size, content).template AddComponent<F>();
+    feedback.content = &Rect(*content);
+    return feedback;
+}
+
 // A raised button's object: a canvas group (so a delayed button can hide itself, and a plain one
 // costs nothing), its art and the engine button; no behaviour yet.
 engine::GameObject& ButtonObject(engine::Renderer2D& renderer, std::string name, engine::Transform& parent,

@@ -6,6 +6,8 @@
 
 #include "engine/app/Application.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Text.hpp"
 #include "features/pvp/PvPScoreManager.hpp"
 #include "gameplay/combo/ComboFeedbackController.hpp"
 #include "gameplay/combo/ComboSignal.hpp"
@@ -18,6 +20,7 @@
 #include "gameplay/scores/ScoreService.hpp"
 #include "support/HeadlessGame.hpp"
 #include "ui/panels/PanelService.hpp"
+#include "ui/widgets/TextController.hpp"
 
 namespace vorel {
 namespace {
@@ -74,15 +77,14 @@ struct ComboFixture {
     const std::vector<ComboSignal>* combos = nullptr;
 
     ComboFixture() {
-        ComboText::RegisterTemplates(game.Engine().Scenes(), game.Engine().GetTime());
+        ComboText::RegisterTemplates(game.Engine().Scenes(), game.Resolve<PanelService>());
         game.Resolve<GameDataSO>().GameSettings().Data().comboMultiplierFactor = 1.0f;
         // The scene's own controller is stood down so this one, whose lifetime the tests control, is the only
         // listener.
         game.Resolve<ComboFeedbackController>().Dispose();
         controller = std::make_unique<ComboFeedbackController>(
             game.GameContainer().Bus(), game.Resolve<PanelService>(), game.Resolve<ScoreService>(),
-            game.Resolve<GameStateHandler>(), game.Resolve<GameDataSO>(), game.Engine().Scenes(),
-            game.Engine().GetTime());
+            game.Resolve<GameStateHandler>(), game.Resolve<GameDataSO>(), game.Engine().GetTime());
         controller->Initialize();
         tick = game.Engine().App().AddFrameHook(engine::FramePhase::Update, [this] { controller->Tick(); });
         combos = &game.Record<ComboSignal>();
@@ -122,6 +124,16 @@ TEST(ComboController, ThreeQuickMergesInClassicPayTheBonusAndShowTheLevel) {
     EXPECT_EQ(panel->CurrentText(), "3X COMBO!");
     EXPECT_GE(panel->CurrentStyle(), 1);
     EXPECT_LE(panel->CurrentStyle(), 3);
+    // Made by the panel service on the feedback canvas, its label written in the style's colour.
+    EXPECT_TRUE(f.game.Resolve<PanelService>().IsVisible("ComboText"));
+    auto* canvas = panel->GetComponentInParent<engine::ui::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->Identifier(), "FeedbackCanvas");
+    ASSERT_NE(panel->textMesh.Get(), nullptr);
+    engine::ui::Text* label = panel->textMesh->GetChildText();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetText(), "3X COMBO!");
+    EXPECT_EQ(label->GetColor(), panel->GetData(panel->CurrentStyle()).textColor);
 
     // The bonus comes after the pop (0.25 s) and 0.25 s more: (4 + 6 + 8) x 3.
     ASSERT_TRUE(f.game.RunUntil([&] { return !f.combos->empty(); }, 1.0));
