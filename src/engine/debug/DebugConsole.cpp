@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <map>
+#include <system_error>
 
+#include "engine/core/Utf8.hpp"
 #include "engine/render/CairoTexture.hpp"
 
 namespace engine::debug {
@@ -70,6 +73,7 @@ void DebugConsole::AddOptions(std::shared_ptr<OptionContainer> options) {
 }
 
 void DebugConsole::RemoveOptions(const OptionContainer& options) {
+    if (edit_ && edit_->Container.get() == &options) edit_.reset();
     std::erase_if(containers_, [&](const auto& held) { return held.get() == &options; });
 }
 
@@ -94,8 +98,107 @@ std::vector<DebugConsole::Group> DebugConsole::Groups() const {
 namespace {
 
 constexpr double kMargin = 12, kRowHeight = 26, kHeaderHeight = 30, kPadding = 12, kFieldWidth = 150;
+constexpr double kFieldInset = 6;  // of the value's text inside its box, on both sides
+
+// A finite number in the whole text, or nothing: no locale, no leading spaces or signs but a minus,
+// no trailing rest; out of range ("1e999") is refused rather than taken as infinity or zero.
+std::optional<double> ParseNumber(const std::string& text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || stop != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
 
 }  // namespace
+
+void DebugConsole::SetOpen(bool open) {
+    open_ = open;
+    if (!open_) edit_.reset();
+}
+
+std::optional<std::pair<std::shared_ptr<OptionContainer>, std::size_t>> DebugConsole::Locate(
+    const OptionEntry* entry) const {
+    for (const auto& container : containers_) {
+        const auto& entries = container->Entries();
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (&entries[i] == entry) return std::pair{container, i};
+    }
+    return std::nullopt;
+}
+
+const OptionEntry* DebugConsole::EditedEntry() const {
+    if (!edit_ || edit_->Index >= edit_->Container->Entries().size()) return nullptr;
+    return &edit_->Container->Entries()[edit_->Index];
+}
+
+std::string DebugConsole::EditText() const {
+    return edit_ ? utf8::Encode(edit_->Text) : std::string();
+}
+
+void DebugConsole::BeginEdit(const OptionEntry& entry) {
+    auto located = Locate(&entry);
+    if (!located) return;
+    // The one read of the live value for this edit.
+    std::string live;
+    if (entry.Kind == OptionKind::Number && entry.GetNumber) live = NumberText(entry.GetNumber());
+    if (entry.Kind == OptionKind::Text && entry.GetText) live = entry.GetText();
+    std::u32string text = utf8::Decode(live);
+    std::erase_if(text, utf8::IsControl);
+    edit_ = Edit{std::move(located->first), located->second, std::move(text), false};
+}
+
+bool DebugConsole::TextInput(std::string_view text) {
+    if (!IsEditing()) return false;
+    bool changed = false;
+    for (char32_t c : utf8::Decode(text)) {
+        if (utf8::IsControl(c)) continue;
+        edit_->Text.push_back(c);
+        changed = true;
+    }
+    if (changed) edit_->Refused = false;
+    return true;
+}
+
+bool DebugConsole::Key(EditKey key) {
+    if (!IsEditing()) return false;
+    switch (key) {
+        case EditKey::Backspace:
+            if (edit_->Text.empty()) break;
+            edit_->Text.pop_back();
+            edit_->Refused = false;
+            break;
+        case EditKey::Return:
+            Commit();
+            break;
+        case EditKey::Escape:
+            edit_.reset();
+            break;
+    }
+    return true;
+}
+
+void DebugConsole::Commit() {
+    const OptionEntry& entry = *EditedEntry();
+    const std::string text = utf8::Encode(edit_->Text);
+    std::optional<double> number;
+    if (entry.Kind == OptionKind::Number) {
+        number = ParseNumber(text);
+        if (!number) {
+            edit_->Refused = true;
+            return;
+        }
+    }
+    // The edit ends before the setter runs, and the setter is a copy held here: it may show, hide or
+    // remove options (its own included) without pulling anything from under this call.
+    const Edit done = std::move(*edit_);
+    edit_.reset();
+    if (number) {
+        if (const auto set = entry.SetNumber) set(*number);
+    } else if (const auto set = entry.SetText) {
+        set(text);
+    }
+}
 
 DebugConsole::Layout DebugConsole::Arrange(const std::vector<Group>& groups, int width, int height) const {
     Layout layout{kMargin, kMargin, std::min(420.0, width - 2 * kMargin), 0, {}};
@@ -112,17 +215,45 @@ DebugConsole::Layout DebugConsole::Arrange(const std::vector<Group>& groups, int
     return layout;
 }
 
-bool DebugConsole::Press(double x, double y, int width, int height) const {
-    if (!open_) return false;
+bool DebugConsole::Layout::Contains(double x, double y) const {
+    return x >= Left && x <= Left + Width && y >= Top && y <= Top + Height;
+}
+
+bool DebugConsole::Covers(double x, double y, int width, int height) const {
+    return open_ && Arrange(Groups(), width, height).Contains(x, y);
+}
+
+bool DebugConsole::Press(double x, double y, int width, int height) {
     const auto groups = Groups();
     const Layout layout = Arrange(groups, width, height);
-    if (x < layout.Left || x > layout.Left + layout.Width || y < layout.Top || y > layout.Top + layout.Height)
+    if (!open_ || !layout.Contains(x, y)) {
+        edit_.reset();
         return false;
+    }
+    const OptionEntry* hit = nullptr;
     for (const Row& row : layout.Rows) {
-        if (!row.Entry || y < row.Top || y >= row.Top + kRowHeight) continue;
-        if (row.Entry->Kind == OptionKind::Button && row.Entry->Invoke) row.Entry->Invoke();
-        if (row.Entry->Kind == OptionKind::Toggle && row.Entry->GetToggle && row.Entry->SetToggle)
-            row.Entry->SetToggle(!row.Entry->GetToggle());
+        if (row.Entry && y >= row.Top && y < row.Top + kRowHeight) {
+            hit = row.Entry;
+            break;
+        }
+    }
+    if (hit == nullptr || hit != EditedEntry()) edit_.reset();
+    if (hit == nullptr) return true;
+    switch (hit->Kind) {
+        case OptionKind::Button:
+            // A copy: the operation may remove options (this one's container too).
+            if (const auto invoke = hit->Invoke) invoke();
+            break;
+        case OptionKind::Toggle:
+            if (hit->GetToggle && hit->SetToggle) {
+                const auto set = hit->SetToggle;
+                set(!hit->GetToggle());
+            }
+            break;
+        case OptionKind::Number:
+        case OptionKind::Text:
+            if (!edit_) BeginEdit(*hit);
+            break;
     }
     return true;
 }
@@ -178,13 +309,27 @@ void DebugConsole::Paint(cairo_t* cr, int width, int height, std::vector<Label>&
             }
             continue;
         }
+        const double textWidth = kFieldWidth - 2 * kFieldInset;
+        if (&entry == EditedEntry()) {
+            // Its getter is not read while it is edited: the box shows what is typed.
+            const bool refused = edit_->Refused;
+            RoundedRectPath(cr, fieldLeft, boxTop, kFieldWidth, boxHeight, 4);
+            cairo_set_source_rgb(cr, refused ? 0.24 : 0.08, 0.09, refused ? 0.10 : 0.12);
+            cairo_fill_preserve(cr);
+            cairo_set_source_rgb(cr, refused ? 0.95 : 0.36, refused ? 0.33 : 0.62, refused ? 0.33 : 1.0);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+            labels.push_back({EditText(), fieldLeft + kFieldInset, y + 5, 13, 1, refused ? 0.62f : 1,
+                              refused ? 0.62f : 1, textWidth, true});
+            continue;
+        }
         const std::string value = entry.Kind == OptionKind::Number
                                       ? (entry.GetNumber ? NumberText(entry.GetNumber()) : std::string())
                                       : (entry.GetText ? entry.GetText() : std::string());
         RoundedRectPath(cr, fieldLeft, boxTop, kFieldWidth, boxHeight, 4);
         cairo_set_source_rgb(cr, 0.18, 0.20, 0.24);
         cairo_fill(cr);
-        labels.push_back({value, fieldLeft + 6, y + 5, 13, 0.95f, 0.95f, 0.95f});
+        labels.push_back({value, fieldLeft + kFieldInset, y + 5, 13, 0.95f, 0.95f, 0.95f, textWidth});
     }
     cairo_restore(cr);
 }

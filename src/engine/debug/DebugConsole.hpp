@@ -6,17 +6,33 @@
 //   auto options = std::make_shared<engine::debug::OptionContainer>();
 //   options->Add(engine::debug::OptionEntry::Button("Save", "Wipe", [&] { prefs.DeleteAll(); }));
 //   console.AddOptions(options);
+//
+// Number and Text fields are typed into. A press on a field's row focuses it, filled with its
+// live value, read once then: while it is edited its getter is not read again (a getter may have
+// side effects), and the runtime gives typed text and the editing keys to the console alone.
+// Backspace takes the last code point. Return commits: a Text field is set to the text; a Number
+// field to the text read as a number whatever the process locale (std::from_chars), and a text
+// that is not a finite number is refused: the field stays open, marked wrong, and nothing is set.
+// Escape, a press anywhere else (on the panel or off it), hiding the console or removing the
+// field's container cancels without setting. One field is edited at a time.
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine::debug {
 
 enum class OptionKind { Number, Text, Toggle, Button };
+
+// The keys an edited field answers.
+enum class EditKey { Backspace = 0, Return = 1, Escape = 2 };
 
 struct OptionEntry {
     std::string Name;
@@ -72,9 +88,23 @@ public:
     std::vector<Group> Groups() const;
 
     bool IsOpen() const { return open_; }
-    void SetOpen(bool open) { open_ = open; }
+    void SetOpen(bool open);
     // The hide-and-show key.
-    void Toggle() { open_ = !open_; }
+    void Toggle() { SetOpen(!open_); }
+
+    // A field is being edited: typed text and the editing keys are the console's.
+    bool IsEditing() const { return EditedEntry() != nullptr; }
+    // The entry being edited, or null.
+    const OptionEntry* EditedEntry() const;
+    // What was typed so far, UTF-8 (empty when nothing is edited).
+    std::string EditText() const;
+    // The last Return was refused (not a finite number); the next change of the text clears it.
+    bool EditRefused() const { return edit_ && edit_->Refused; }
+    // Typed text, UTF-8 (malformed bytes and control codes are dropped), to the edited field.
+    // False, and nothing done, when no field is edited.
+    bool TextInput(std::string_view text);
+    // An editing key to the edited field; false, and nothing done, when no field is edited.
+    bool Key(EditKey key);
 
     // A line of text of the console; the caller draws it with its own text renderer.
     struct Label {
@@ -82,13 +112,19 @@ public:
         double Left, Top;  // of the text's box, in the surface's pixels (y down)
         int Size;          // pixels
         float R, G, B;
+        double MaxWidth = 0;  // pixels the text may take; what is wider is cut (0: no limit)
+        // An edit caret after the text; a text wider than MaxWidth then shows its end, as typed.
+        bool Caret = false;
     };
     // Draws the open console's panel, fields and buttons in the top-left corner of a width x
     // height surface, and gives their texts in labels.
     void Paint(cairo_t* cr, int width, int height, std::vector<Label>& labels) const;
-    // A press at (x, y) of that surface (y down): runs the button or flips the check box under
-    // it. False when the console is hidden or nothing of it is there.
-    bool Press(double x, double y, int width, int height) const;
+    // The open console's panel is at (x, y) of a width x height surface (y down).
+    bool Covers(double x, double y, int width, int height) const;
+    // A press at (x, y) of that surface (y down): runs the button, flips the check box or focuses
+    // the field under it; any press but one on the edited field cancels that edit. False when the
+    // console is hidden or the press is off its panel: the press is then not the console's.
+    bool Press(double x, double y, int width, int height);
 
 private:
     struct Row {
@@ -99,10 +135,25 @@ private:
     struct Layout {
         double Left, Top, Width, Height;
         std::vector<Row> Rows;
+        bool Contains(double x, double y) const;
     };
     Layout Arrange(const std::vector<Group>& groups, int width, int height) const;
+    // The container that holds the entry, and its place there.
+    std::optional<std::pair<std::shared_ptr<OptionContainer>, std::size_t>> Locate(const OptionEntry* entry) const;
+    void BeginEdit(const OptionEntry& entry);
+    void Commit();
+
+    // The edited field, by its container and place: entries stay where they are while their
+    // container lives, and the container is held so a setter that removes it is safe.
+    struct Edit {
+        std::shared_ptr<OptionContainer> Container;
+        std::size_t Index = 0;
+        std::u32string Text;
+        bool Refused = false;
+    };
 
     std::vector<std::shared_ptr<OptionContainer>> containers_;
+    std::optional<Edit> edit_;
     bool open_ = true;
 };
 

@@ -19,11 +19,13 @@ void Input::FeedPointer(int index, PointerPhase phase, Vector2 screenPosYUp) {
         case PointerPhase::Down: {
             // A lost up (focus change mid-press) must not leave a finger held forever.
             if (held != nullptr) Release(*held, held->ScreenPosition);
+            // Its moves and up then find no held finger of this index, and are dropped as strays are.
+            if (capture_.Holds(screenPosYUp)) break;
             auto finger = std::make_unique<Finger>();
             finger->Index = index;
             finger->ScreenPosition = finger->LastScreenPosition = finger->StartScreenPosition = screenPosYUp;
             finger->Down = true;
-            if (overGui_ && overGuiAlive_ && *overGuiAlive_) finger->IsOverGui = overGui_(screenPosYUp);
+            finger->IsOverGui = overGui_.Holds(screenPosYUp);
             Finger& ref = *finger;
             fingers_.push_back(std::move(finger));
             Dispatch(down_, ref);
@@ -62,11 +64,19 @@ HookHandle Input::OnFingerUp(FingerListener listener, int order) {
     return Add(up_, std::move(listener), order);
 }
 
+HookHandle Input::PointTest::Set(std::function<bool(Vector2)> next) {
+    if (alive) *alive = false;
+    fn = std::move(next);
+    alive = std::make_shared<bool>(true);
+    return HookHandle(alive);
+}
+
 HookHandle Input::SetOverGuiTest(OverGuiTest test) {
-    if (overGuiAlive_) *overGuiAlive_ = false;
-    overGui_ = std::move(test);
-    overGuiAlive_ = std::make_shared<bool>(true);
-    return HookHandle(overGuiAlive_);
+    return overGui_.Set(std::move(test));
+}
+
+HookHandle Input::SetPressCapture(PressCapture capture) {
+    return capture_.Set(std::move(capture));
 }
 
 HookHandle Input::Add(SlotList& list, FingerListener listener, int order) {

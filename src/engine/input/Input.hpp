@@ -7,6 +7,10 @@
 //   finger-up     when a finger goes up or is cancelled (as it is fed)
 // The UI listens at kGuiOrder, before the game's listeners (order 0), and
 // decides IsOverGui through the over-GUI test before anyone hears the down.
+// Before all of them, the press capture may take a press whole for an
+// overlay drawn above the game and its UI (the testers' console): that
+// finger is never made, so no listener hears its down, moves or up and
+// Fingers() never lists it.
 
 #include <functional>
 #include <memory>
@@ -25,6 +29,8 @@ class Input {
 public:
     using FingerListener = std::function<void(const Finger&)>;
     using OverGuiTest = std::function<bool(Vector2 screenPosition)>;
+    // Hears every press first; true when the press is the overlay's.
+    using PressCapture = std::function<bool(Vector2 screenPosition)>;
     // The UI's order: it handles every finger event before the game does.
     static constexpr int kGuiOrder = -1000;
 
@@ -56,6 +62,9 @@ public:
     // Asked when a finger goes down, before any listener: true marks it IsOverGui.
     // One test at a time (the UI's event system); it ends with the handle.
     [[nodiscard]] HookHandle SetOverGuiTest(OverGuiTest test);
+    // Asked when a finger goes down, before the over-GUI test: true takes the
+    // press from everyone else (see above). One at a time; it ends with the handle.
+    [[nodiscard]] HookHandle SetPressCapture(PressCapture capture);
 
     // Fingers of this frame: held ones and those that went up this frame.
     const std::vector<std::unique_ptr<Finger>>& Fingers() const { return fingers_; }
@@ -79,8 +88,16 @@ private:
 
     std::vector<std::unique_ptr<Finger>> fingers_;
     SlotList down_, update_, up_;
-    OverGuiTest overGui_;
-    std::shared_ptr<bool> overGuiAlive_;
+    // A test asked at each finger down: one at a time, replaced by the next, ended by its handle.
+    struct PointTest {
+        std::function<bool(Vector2)> fn;
+        std::shared_ptr<bool> alive;
+        HookHandle Set(std::function<bool(Vector2)> next);
+        bool Holds(Vector2 at) const { return fn && alive && *alive && fn(at); }
+    };
+
+    PointTest overGui_;
+    PointTest capture_;
     std::uint64_t nextSerial_ = 0;
 };
 

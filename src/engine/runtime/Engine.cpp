@@ -50,6 +50,9 @@ constexpr int kUiFitOrder = Application::kTasksOrder + 150;  // EndOfFrame: afte
 constexpr int kPrefsOrder = Application::kTasksOrder + 200;  // EndOfFrame: after the scene's work
 constexpr int kPaceOrder = Application::kTasksOrder + 1000;  // EndOfFrame: last
 
+constexpr float kCaretWidth = 2;  // console caret, output pixels, one pixel after the text
+constexpr int kCaretRoom = 4;     // kept free at the end of a cut edit so its caret stays inside the box
+
 }  // namespace
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
@@ -73,7 +76,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     clipboard_ = std::make_unique<engine::Clipboard>(/*useSystemClipboard=*/!line.Headless);
     if (line.DebugConsole) {
         console_ = std::make_unique<debug::DebugConsole>();
-        events->SetConsoleKey([this] { console_->Toggle(); });
+        events->SetConsole(console_.get());
     }
     app_->SetEventSource(std::move(events));
 
@@ -99,14 +102,20 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     ui_ = std::make_unique<ui::UiRenderer>(*scenes_, *text_);
     events_ = std::make_unique<ui::EventSystem>(*scenes_, *input_);
     hooks_.push_back(ui::InputField::EndEditOnPressOutside(*input_));
+    ui::PressScript::CoverTest consoleCovers;
     if (console_) {
-        hooks_.push_back(input_->OnFingerDown([this](const Finger& finger) {
-            const int height = renderer_->OutputHeight();
-            console_->Press(finger.ScreenPosition.x, height - finger.ScreenPosition.y, renderer_->OutputWidth(),
-                            height);
+        // A press on the open console is its alone: the game and its UI never see it, nor its drag and release.
+        hooks_.push_back(input_->SetPressCapture([this](Vector2 screen) {
+            const Vector2 at = ConsolePoint(screen);
+            return console_->Press(at.x, at.y, renderer_->OutputWidth(), renderer_->OutputHeight());
         }));
+        consoleCovers = [this](Vector2 screen) {
+            const Vector2 at = ConsolePoint(screen);
+            return console_->Covers(at.x, at.y, renderer_->OutputWidth(), renderer_->OutputHeight());
+        };
     }
-    if (!line.Presses.empty()) presses_ = std::make_unique<ui::PressScript>(line.Presses, *scenes_, *input_, *events_);
+    if (!line.Presses.empty())
+        presses_ = std::make_unique<ui::PressScript>(line.Presses, *scenes_, *input_, *events_, consoleCovers);
     ads_ = std::make_unique<AdNetwork>(*app_, *scenes_, *renderer_, line.Ads ? *line.Ads : AdMode::Fill);
 
     if (line.ScreenshotPath) shotFrame_ = line.Frames ? *line.Frames : 1;
@@ -182,7 +191,7 @@ void Engine::HookFrame() {
     if (!app.IsHeadless()) {
         // The platform's text input (and on-screen keyboard) is on only while a field has focus.
         add(FramePhase::Events, kHttpOrder, [this] {
-            const bool want = ui::InputField::Focused() != nullptr;
+            const bool want = ui::InputField::Focused() != nullptr || (console_ && console_->IsEditing());
             if (want != textInputOn_) {
                 textInputOn_ = want;
                 if (want) {
@@ -253,6 +262,12 @@ void Engine::Render() {
     if (shotDue) app_->Quit();
 }
 
+Vector2 Engine::ConsolePoint(Vector2 screen) const {
+    // Fingers are in the game area's pixels (y up); the console covers the whole output (y down), bars included.
+    const Rect box = renderer_->Letterbox();
+    return {screen.x + box.x, static_cast<float>(renderer_->OutputHeight()) - (screen.y + box.y)};
+}
+
 void Engine::DrawConsole() {
     if (!console_ || !console_->IsOpen()) return;
     const int width = renderer_->OutputWidth(), height = renderer_->OutputHeight();
@@ -267,14 +282,28 @@ void Engine::DrawConsole() {
         TextStyle style;
         style.size = label.Size;
         style.color = {label.R, label.G, label.B, 1};
-        Texture text = text_->RenderLabel(label.Text, style);
-        if (!text) continue;
-        const Vector2 size{static_cast<float>(text.Width()), static_cast<float>(text.Height())};
+        Texture text = label.Text.empty() ? Texture() : text_->RenderLabel(label.Text, style);
         // Labels are placed from the top; the renderer's y grows upwards.
-        renderer_->DrawSprite(
-            text, {static_cast<float>(label.Left) + size.x / 2, static_cast<float>(height - label.Top) - size.y / 2},
-            size);
-        texts.push_back(std::move(text));
+        const auto left = static_cast<float>(label.Left), top = static_cast<float>(height - label.Top);
+        float shown = 0;
+        if (text) {
+            const int full = text.Width();
+            // An edit keeps room for its caret inside the box.
+            const int room = static_cast<int>(label.MaxWidth) - (label.Caret ? kCaretRoom : 0);
+            const int fits = label.MaxWidth > 0 ? std::clamp(room, 0, full) : full;
+            shown = static_cast<float>(fits);
+            Quad quad;
+            quad.size = {shown, static_cast<float>(text.Height())};
+            quad.center = {left + quad.size.x / 2, top - quad.size.y / 2};
+            // An edited text shows its end, where the caret is; a value its start.
+            quad.source = {label.Caret ? full - fits : 0, 0, fits, text.Height()};
+            renderer_->DrawQuad(text, quad);
+            texts.push_back(std::move(text));
+        }
+        if (label.Caret) {
+            const float caretHeight = static_cast<float>(label.Size) * 1.3f;
+            renderer_->FillRect({left + shown + 1, top - caretHeight, kCaretWidth, caretHeight}, style.color);
+        }
     }
     // The batch must reach SDL while the overlay's texture still lives.
     renderer_->Flush();

@@ -2,7 +2,8 @@
 // Engine: the one running engine of a process. Owns every service in the
 // order it is made below and hooks each into the Application's frame:
 //   Events        SDL events (quit, focus, pause, fingers: the UI's event system
-//                 hears each before the game), the taps of --press (see
+//                 hears each before the game, and a press on the open debug
+//                 console is the console's alone), the taps of --press (see
 //                 ui/PressScript.hpp), then the HTTP pump
 //   FixedUpdate   components' FixedUpdate
 //   PhysicsStep   one physics step of 0.02 s (while auto simulation is on)
@@ -30,6 +31,7 @@
 #include "engine/app/HookHandle.hpp"
 #include "engine/app/ProductInfo.hpp"
 #include "engine/audio/AudioDevice.hpp"
+#include "engine/core/Math.hpp"
 
 namespace engine {
 
@@ -142,6 +144,8 @@ private:
     void HookFrame();
     void Render();
     void DrawConsole();
+    // A finger's screen point as a point of the console's surface.
+    Vector2 ConsolePoint(Vector2 screen) const;
     // Writes what is unsaved and waits for the disk; false when the store is not durable.
     bool FlushPrefs();
     void PaceFrame();

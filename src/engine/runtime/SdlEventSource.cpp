@@ -2,7 +2,10 @@
 
 #include <SDL2/SDL.h>
 
+#include <utility>
+
 #include "engine/app/Application.hpp"
+#include "engine/debug/DebugConsole.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/EventPump.hpp"
 #include "engine/render/Renderer2D.hpp"
@@ -100,11 +103,12 @@ void SdlEventSource::Translate(const SDL_Event& event, std::vector<AppEvent>& ou
                 ToScreen({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}, CurrentSpace()));
             break;
         case SDL_TEXTINPUT:
+            if (console_ && console_->TextInput(event.text.text)) break;
             ui::InputField::DispatchTextInput(event.text.text);
             break;
         case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_F12 && consoleKey_ && event.key.repeat == 0) {
-                consoleKey_();
+            if (event.key.keysym.sym == SDLK_F12 && console_) {
+                if (event.key.repeat == 0) console_->Toggle();
                 break;
             }
             ForwardKey(event.key.keysym.sym);
@@ -122,17 +126,31 @@ void SdlEventSource::Translate(const SDL_Event& event, std::vector<AppEvent>& ou
 }
 
 void SdlEventSource::ForwardKey(SDL_Keycode key) {
+    using debug::EditKey;
     using ui::InputKey;
-    switch (key) {
-        case SDLK_BACKSPACE: ui::InputField::DispatchKey(InputKey::Backspace); break;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: ui::InputField::DispatchKey(InputKey::Enter); break;
-        case SDLK_LEFT: ui::InputField::DispatchKey(InputKey::Left); break;
-        case SDLK_RIGHT: ui::InputField::DispatchKey(InputKey::Right); break;
-        case SDLK_HOME: ui::InputField::DispatchKey(InputKey::Home); break;
-        case SDLK_END: ui::InputField::DispatchKey(InputKey::End); break;
-        default: break;
+    static constexpr std::pair<SDL_Keycode, EditKey> kConsoleKeys[] = {
+        {SDLK_BACKSPACE, EditKey::Backspace},
+        {SDLK_RETURN, EditKey::Return},
+        {SDLK_KP_ENTER, EditKey::Return},
+        {SDLK_ESCAPE, EditKey::Escape},
+    };
+    static constexpr std::pair<SDL_Keycode, InputKey> kFieldKeys[] = {
+        {SDLK_BACKSPACE, InputKey::Backspace},
+        {SDLK_RETURN, InputKey::Enter},
+        {SDLK_KP_ENTER, InputKey::Enter},
+        {SDLK_LEFT, InputKey::Left},
+        {SDLK_RIGHT, InputKey::Right},
+        {SDLK_HOME, InputKey::Home},
+        {SDLK_END, InputKey::End},
+    };
+    if (console_ && console_->IsEditing()) {
+        // Keys the console does not answer (arrows, Home, End) are still not the game's meanwhile.
+        for (const auto& [sdl, edit] : kConsoleKeys)
+            if (sdl == key) console_->Key(edit);
+        return;
     }
+    for (const auto& [sdl, input] : kFieldKeys)
+        if (sdl == key) ui::InputField::DispatchKey(input);
 }
 
 void SdlEventSource::FeedTouch(const SDL_TouchFingerEvent& touch, Uint32 type) {

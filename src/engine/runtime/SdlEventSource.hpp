@@ -8,7 +8,6 @@
 #include <SDL2/SDL_events.h>
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -20,6 +19,9 @@ namespace engine {
 class Application;
 class Input;
 class Renderer2D;
+namespace debug {
+class DebugConsole;
+}
 
 // Window geometry needed to place a pointer: all in pixels of their own kind.
 struct PointerSpace {
@@ -39,8 +41,10 @@ public:
     SdlEventSource(Application& app, Renderer2D& renderer, Input& input, bool pollSdl);
 
     void PollEvents(std::vector<AppEvent>& out) override;
-    // Called on F12, the key that hides and shows the debug console.
-    void SetConsoleKey(std::function<void()> onKey) { consoleKey_ = std::move(onKey); }
+    // The testers' console (null: none): F12 hides and shows it, and while one of its fields is
+    // edited, typed text and every editing key go to it alone, never to a focused InputField.
+    // It must outlive this source.
+    void SetConsole(debug::DebugConsole* console) { console_ = console; }
     // One SDL event: app events appended to out, pointers fed to Input.
     void Translate(const SDL_Event& event, std::vector<AppEvent>& out);
 
@@ -51,13 +55,13 @@ public:
 private:
     PointerSpace CurrentSpace() const;
     void FeedTouch(const SDL_TouchFingerEvent& touch, Uint32 type);
-    // Editing keys go to the focused text field, if any.
-    static void ForwardKey(SDL_Keycode key);
+    // Editing keys go to the edited console field, else to the focused text field, if any.
+    void ForwardKey(SDL_Keycode key);
     void CancelAll();
 
     Application& app_;
     Renderer2D& renderer_;
-    std::function<void()> consoleKey_;
+    debug::DebugConsole* console_ = nullptr;
     Input& input_;
     bool pollSdl_;
     bool mouseHeld_ = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/app/Application.hpp"
+#include "engine/core/Utf8.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/TextRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -21,64 +22,6 @@ Ref<InputField> gFocused;
 
 constexpr double kBlinkPeriod = 1.0;  // seconds: half shown, half hidden
 
-// Strict UTF-8: overlong forms, surrogates and values past U+10FFFF are
-// dropped with the bytes they take, so nothing malformed reaches the text.
-std::u32string DecodeUtf8(std::string_view s) {
-    std::u32string out;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        auto b = static_cast<unsigned char>(s[i]);
-        int len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-        if (len == 0 || i + static_cast<std::size_t>(len) > s.size()) {
-            ++i;
-            continue;
-        }
-        char32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-        bool ok = true;
-        for (int k = 1; k < len; ++k) {
-            auto cb = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            if ((cb & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            c = (c << 6) | (cb & 0x3F);
-        }
-        static constexpr char32_t kMinOf[5] = {0, 0, 0x80, 0x800, 0x10000};
-        if (!ok || c < kMinOf[len] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-            ++i;
-            continue;
-        }
-        out.push_back(c);
-        i += static_cast<std::size_t>(len);
-    }
-    return out;
-}
-
-std::string EncodeUtf8(const std::u32string& s) {
-    std::string out;
-    for (char32_t c : s) {
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
-    return out;
-}
-
-bool IsControl(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
-}
 bool IsAsciiDigit(char32_t c) {
     return c >= '0' && c <= '9';
 }
@@ -122,11 +65,11 @@ char32_t ToLower(char32_t c) {
 // ---- text and filtering -----------------------------------------------------
 
 std::string InputField::GetText() const {
-    return EncodeUtf8(value_);
+    return utf8::Encode(value_);
 }
 
 char32_t InputField::Validate(const std::u32string& text, std::size_t pos, char32_t c) const {
-    if (IsControl(c)) return 0;  // one line: no newlines, tabs or control codes
+    if (utf8::IsControl(c)) return 0;  // one line: no newlines, tabs or control codes
     switch (contentType_) {
         case ContentType::Standard:
             return c;
@@ -165,10 +108,10 @@ bool InputField::Insert(std::u32string& text, std::size_t& pos, char32_t c) cons
     return true;
 }
 
-void InputField::SetText(std::string_view utf8) {
+void InputField::SetText(std::string_view text) {
     std::u32string next;
     std::size_t pos = 0;
-    for (char32_t c : DecodeUtf8(utf8)) Insert(next, pos, c);
+    for (char32_t c : utf8::Decode(text)) Insert(next, pos, c);
     if (next == value_) return;
     value_ = std::move(next);
     caretPosition_ = std::min(caretPosition_, static_cast<int>(value_.size()));
@@ -280,12 +223,12 @@ HookHandle InputField::EndEditOnPressOutside(Input& input) {
 
 // ---- editing ---------------------------------------------------------------
 
-void InputField::OnTextInput(std::string_view utf8) {
+void InputField::OnTextInput(std::string_view typed) {
     if (!IsFocused()) return;
     std::u32string next = value_;
     std::size_t pos = static_cast<std::size_t>(caretPosition_);
     bool any = false;
-    for (char32_t c : DecodeUtf8(utf8)) any = Insert(next, pos, c) || any;
+    for (char32_t c : utf8::Decode(typed)) any = Insert(next, pos, c) || any;
     if (!any) return;
     value_ = std::move(next);
     caretPosition_ = static_cast<int>(pos);
@@ -344,7 +287,7 @@ void InputField::PlaceCaret() {
     style.size = label->FontSize();
     style.style = label->Bold() ? FontStyle::Bold : FontStyle::Regular;
     std::u32string before = value_.substr(0, static_cast<std::size_t>(caretPosition_));
-    float prefix = before.empty() ? 0 : ui->Fonts().Measure(EncodeUtf8(before), style).x;
+    float prefix = before.empty() ? 0 : ui->Fonts().Measure(utf8::Encode(before), style).x;
     float whole = value_.empty() ? 0 : ui->Fonts().Measure(GetText(), style).x;
     float alignX = static_cast<float>(static_cast<int>(label->Alignment()) % 3) * 0.5f;
     Rect r = labelRect->GetRect();

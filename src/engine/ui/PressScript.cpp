@@ -37,8 +37,8 @@ bool Bears(const GameObject& object, const std::string& name) {
 }  // namespace
 
 PressScript::PressScript(std::vector<PressRequest> presses, SceneManager& scenes, Input& input,
-                         const EventSystem& events)
-    : presses_(std::move(presses)), scenes_(scenes), input_(input), events_(events) {}
+                         const EventSystem& events, CoverTest covered)
+    : presses_(std::move(presses)), scenes_(scenes), input_(input), events_(events), covered_(std::move(covered)) {}
 
 bool PressScript::Step(std::int64_t frame, double realtime, Rect screen) {
     if (failed_) return false;
@@ -88,7 +88,8 @@ std::optional<Vector2> PressScript::FindTarget(const PressRequest& press, Rect s
         if (rect == nullptr) continue;
         const auto corners = rect->GetWorldCorners();
         const Vector2 centre = (corners[0] + corners[2]) * 0.5f;
-        if (screen.Contains(centre) && events_.ClickTargetAt(centre) == &object) return centre;
+        if (!screen.Contains(centre) || (covered_ && covered_(centre))) continue;
+        if (events_.ClickTargetAt(centre) == &object) return centre;
     }
     return std::nullopt;
 }

@@ -13,7 +13,9 @@
 //     class: the demangled class name, or its last part ("PauseButton" for
 //     vorel::PauseButton);
 //   - its centre is on the screen and a tap there would click it: it (or a
-//     child without a click handler of its own) is the top-most target.
+//     child without a click handler of its own) is the top-most target, and
+//     nothing drawn above the UI that takes presses (the testers' console,
+//     while open) covers it.
 // The first such button in hierarchy order gets a finger down at its centre
 // on that frame and the finger up on the next, so its press look and its
 // click both run as for a real tap; the press is logged ("press NAME at
@@ -22,6 +24,7 @@
 // script: an error names it and nothing after it is pressed.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,8 +48,12 @@ public:
     // Its own finger, apart from the mouse (-1) and touches (0 and up).
     static constexpr int kFingerIndex = -2;
 
+    // True at a screen point that something above the UI covers: a press there would be its.
+    using CoverTest = std::function<bool(Vector2 screenPosition)>;
+
     // All three must outlive this object.
-    PressScript(std::vector<PressRequest> presses, SceneManager& scenes, Input& input, const EventSystem& events);
+    PressScript(std::vector<PressRequest> presses, SceneManager& scenes, Input& input, const EventSystem& events,
+                CoverTest covered = {});
 
     // This frame's turn, after the platform's fingers were fed; screen is the
     // game area in finger pixels. False once the script has failed.
@@ -66,6 +73,7 @@ private:
     SceneManager& scenes_;
     Input& input_;
     const EventSystem& events_;
+    CoverTest covered_;
     std::size_t next_ = 0;            // the press being waited for
     std::optional<Vector2> release_;  // where the finger is down, to lift it next frame
     std::int64_t firstFrame_ = 2;     // the next press is looked at from this frame
