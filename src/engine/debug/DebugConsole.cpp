@@ -74,6 +74,7 @@ void DebugConsole::AddOptions(std::shared_ptr<OptionContainer> options) {
 
 void DebugConsole::RemoveOptions(const OptionContainer& options) {
     if (edit_ && edit_->Container.get() == &options) edit_.reset();
+    for (const auto& entry : options.Entries()) shownTexts_.erase(&entry);
     std::erase_if(containers_, [&](const auto& held) { return held.get() == &options; });
 }
 
@@ -114,7 +115,17 @@ std::optional<double> ParseNumber(const std::string& text) {
 
 void DebugConsole::SetOpen(bool open) {
     open_ = open;
-    if (!open_) edit_.reset();
+    if (open_) return;
+    edit_.reset();
+    // Shown again, the texts are read again.
+    shownTexts_.clear();
+}
+
+const std::string& DebugConsole::ShownText(const OptionEntry& entry) const {
+    auto shown = shownTexts_.find(&entry);
+    if (shown == shownTexts_.end())
+        shown = shownTexts_.emplace(&entry, entry.GetText ? entry.GetText() : std::string()).first;
+    return shown->second;
 }
 
 std::optional<std::pair<std::shared_ptr<OptionContainer>, std::size_t>> DebugConsole::Locate(
@@ -139,10 +150,10 @@ std::string DebugConsole::EditText() const {
 void DebugConsole::BeginEdit(const OptionEntry& entry) {
     auto located = Locate(&entry);
     if (!located) return;
-    // The one read of the live value for this edit.
+    // The edit starts from what the field shows: a text is not read again for it.
     std::string live;
     if (entry.Kind == OptionKind::Number && entry.GetNumber) live = NumberText(entry.GetNumber());
-    if (entry.Kind == OptionKind::Text && entry.GetText) live = entry.GetText();
+    if (entry.Kind == OptionKind::Text) live = ShownText(entry);
     std::u32string text = utf8::Decode(live);
     std::erase_if(text, utf8::IsControl);
     edit_ = Edit{std::move(located->first), located->second, std::move(text), false};
@@ -196,6 +207,7 @@ void DebugConsole::Commit() {
     if (number) {
         if (const auto set = entry.SetNumber) set(*number);
     } else if (const auto set = entry.SetText) {
+        shownTexts_[&entry] = text;
         set(text);
     }
 }
@@ -325,7 +337,7 @@ void DebugConsole::Paint(cairo_t* cr, int width, int height, std::vector<Label>&
         }
         const std::string value = entry.Kind == OptionKind::Number
                                       ? (entry.GetNumber ? NumberText(entry.GetNumber()) : std::string())
-                                      : (entry.GetText ? entry.GetText() : std::string());
+                                      : ShownText(entry);
         RoundedRectPath(cr, fieldLeft, boxTop, kFieldWidth, boxHeight, 4);
         cairo_set_source_rgb(cr, 0.18, 0.20, 0.24);
         cairo_fill(cr);

@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -141,6 +142,7 @@ private:
     // The container that holds the entry, and its place there.
     std::optional<std::pair<std::shared_ptr<OptionContainer>, std::size_t>> Locate(const OptionEntry* entry) const;
     void BeginEdit(const OptionEntry& entry);
+    const std::string& ShownText(const OptionEntry& entry) const;
     void Commit();
 
     // The edited field, by its container and place: entries stay where they are while their
@@ -154,6 +156,9 @@ private:
 
     std::vector<std::shared_ptr<OptionContainer>> containers_;
     std::optional<Edit> edit_;
+    // What each text field shows, read once while the console is open (a text getter may do more than
+    // read) and replaced by what is set through the field; numbers are read live.
+    mutable std::map<const OptionEntry*, std::string> shownTexts_;
     bool open_ = true;
 };
 

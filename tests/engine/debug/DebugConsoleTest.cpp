@@ -1,6 +1,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -281,6 +282,30 @@ TEST(DebugConsole, EscapeOrAnythingElseThatTakesTheFocusCancelsWithoutSetting) {
     }
 }
 
+TEST(DebugConsole, ATextFieldIsReadOncePerOpeningAndShowsWhatWasSetThroughIt) {
+    Fields f;
+    for (int frame = 0; frame < 3; ++frame) f.Paint();
+    EXPECT_EQ(f.nameReads, 1) << "a text getter may do more than read: once while the console is open";
+    EXPECT_EQ(f.speedReads, 3) << "numbers are live";
+
+    f.PressAt(Fields::kName);
+    f.console.TextInput("c");
+    f.console.Key(EditKey::Return);
+    ASSERT_EQ(f.nameSets, std::vector<std::string>{"abc"});
+    // A getter that clears what it returns (as the icon field's does) must not undo the set before
+    // anything uses it.
+    f.name = "cleared";
+    std::vector<std::string> shown;
+    for (const auto& label : f.Paint()) shown.push_back(label.Text);
+    EXPECT_EQ(f.nameReads, 1);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "abc"), shown.end()) << "the field shows what was set";
+
+    f.console.SetOpen(false);
+    f.console.SetOpen(true);
+    f.Paint();
+    EXPECT_EQ(f.nameReads, 2) << "shown again, read again";
+}
+
 TEST(DebugConsole, AnEditedFieldReadsItsValueOnceAndShowsWhatIsTyped) {
     Fields f;
     f.PressAt(Fields::kName);
@@ -299,7 +324,7 @@ TEST(DebugConsole, AnEditedFieldReadsItsValueOnceAndShowsWhatIsTyped) {
 
     f.console.Key(EditKey::Return);
     f.Paint();
-    EXPECT_EQ(f.nameReads, 2) << "live again once the edit is over";
+    EXPECT_EQ(f.nameReads, 1) << "after the edit the field shows what it set";
 }
 
 TEST(DebugConsole, TheEditedFieldIsOutlinedAndTurnsRedWhenRefused) {
