@@ -593,6 +593,9 @@ void SceneManager::DestroyTree(GameObject& root) {
     auto& siblings = t.Siblings();
     siblings.erase(std::find(siblings.begin(), siblings.end(), &t));
     t.parent_ = nullptr;
+    // Its parent's stamps stop counting in its version; a stamp of its own keeps that version from falling back to
+    // one a reader already saw.
+    t.version_ = NextTransformStamp();
     objects.clear();
     CollectTree(root, objects);
     std::vector<CancellationTokenSource*> sources;

@@ -193,6 +193,8 @@ private:
     std::vector<std::uint32_t> HierarchyKey(const Component& component) const;
     // Siblings were re-ordered or an object moved: registries sort again when next asked.
     void NoteOrderChanged() { ++orderVersion_; }
+    // Newer than every stamp before it (see Transform::Version).
+    std::uint64_t NextTransformStamp() { return ++transformStamp_; }
     void Refresh(Component& component);
     void RefreshTree(GameObject& root);
     void CollectTree(GameObject& root, std::vector<GameObject*>& out) const;
@@ -274,6 +276,7 @@ private:
     std::uint64_t endOfFramePass_ = 0;
     mutable std::vector<std::unique_ptr<Registry>> registries_;
     std::uint64_t orderVersion_ = 0;
+    std::uint64_t transformStamp_ = 1;  // a transform starts at 1, older than any edit
 };
 
 // ---- template definitions -------------------------------------------------
