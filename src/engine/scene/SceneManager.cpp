@@ -447,7 +447,7 @@ const SceneManager::CallbackList* SceneManager::OverridingSlots(std::uint8_t cal
     if (which < 0) return nullptr;
     CallbackList& list = callbackLists_[static_cast<size_t>(which)];
     // Rebuilt only outside every pass, so no pass sees the list it walks change under it. A nested pass finding
-    // its list stale (a component joined the live list since) walks the live list itself.
+    // its list stale (the live list changed since it was made) walks the live list itself.
     if (list.builtAt != liveVersion_ && iterating_ == 0) {
         list.slots.clear();
         for (size_t i = 0; i < live_.size(); ++i) {
