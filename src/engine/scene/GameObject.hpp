@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -160,10 +161,22 @@ T& GameObject::AddComponent(Args&&... args) {
     return component;
 }
 
+// The component as a T, or null. A final class has no subclasses, so a component is one exactly when its type is
+// that class: one comparison, where a dynamic_cast walks every class the component is made of. Lookups run every
+// frame over the components of an object and its parents, and every enable is checked against the registries.
+template <class T>
+T* ComponentAs(Component* component) {
+    if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+        return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
+
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = ComponentAs<T>(c.get())) return t;
     }
     return nullptr;
 }
@@ -172,7 +185,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> result;
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) result.push_back(t);
+        if (auto* t = ComponentAs<T>(c.get())) result.push_back(t);
     }
     return result;
 }
@@ -192,7 +205,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     std::vector<T*> result;
     VisitDown(includeInactive, [&result](const GameObject& o) {
         for (const auto& c : o.components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) result.push_back(t);
+            if (auto* t = ComponentAs<T>(c.get())) result.push_back(t);
         }
         return true;
     });

@@ -419,18 +419,43 @@ void SceneManager::Call(Component& component, const char* what, void (*call)(Com
 
 template <class F>
 void SceneManager::ForEachLive(bool startedOnly, F&& call, std::uint8_t callback) {
-    // Index loop over a list that holds still: components made during the pass
-    // wait in pendingLive_ until it ends (they have not started), destroyed
-    // ones leave a hole.
-    ++iterating_;
-    const size_t count = live_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = live_[i];
+    // Index loops over a list that holds still: components made during the pass wait in pendingLive_ until it ends
+    // (they have not started), destroyed ones leave a hole, and holes close only once no pass runs.
+    auto visit = [&](Component* c) {
         if (c && c->enabledNotified_ && (c->started_ || !startedOnly) && (!callback || (c->frameCallbacks_ & callback)))
             call(*c);
+    };
+    const CallbackList* overriding = OverridingSlots(callback);
+    ++iterating_;
+    if (overriding) {
+        // Read through live_, so one destroyed during the pass is its hole there, never a pointer to what it was.
+        const size_t count = overriding->slots.size();
+        for (size_t i = 0; i < count; ++i) visit(live_[overriding->slots[i]]);
+    } else {
+        const size_t count = live_.size();
+        for (size_t i = 0; i < count; ++i) visit(live_[i]);
     }
     --iterating_;
     Compact();
+}
+
+const SceneManager::CallbackList* SceneManager::OverridingSlots(std::uint8_t callback) {
+    const int which = callback == Component::kFixedUpdateCallback  ? 0
+                      : callback == Component::kUpdateCallback     ? 1
+                      : callback == Component::kLateUpdateCallback ? 2
+                                                                   : -1;
+    if (which < 0) return nullptr;
+    CallbackList& list = callbackLists_[static_cast<size_t>(which)];
+    // Rebuilt only outside every pass, so no pass sees the list it walks change under it. A nested pass finding
+    // its list stale (the live list changed since it was made) walks the live list itself.
+    if (list.builtAt != liveVersion_ && iterating_ == 0) {
+        list.slots.clear();
+        for (size_t i = 0; i < live_.size(); ++i) {
+            if (live_[i] && (live_[i]->frameCallbacks_ & callback)) list.slots.push_back(static_cast<std::uint32_t>(i));
+        }
+        list.builtAt = liveVersion_;
+    }
+    return list.builtAt == liveVersion_ ? &list : nullptr;
 }
 
 void SceneManager::Compact() {
@@ -568,6 +593,9 @@ void SceneManager::DestroyTree(GameObject& root) {
     auto& siblings = t.Siblings();
     siblings.erase(std::find(siblings.begin(), siblings.end(), &t));
     t.parent_ = nullptr;
+    // Its parent's stamps stop counting in its version; a stamp of its own keeps that version from falling back to
+    // one a reader already saw.
+    t.version_ = NextTransformStamp();
     objects.clear();
     CollectTree(root, objects);
     std::vector<CancellationTokenSource*> sources;
@@ -655,6 +683,7 @@ void SceneManager::NoteBuilt(Component& component) {
 }
 
 void SceneManager::InsertLive(Component& component) {
+    ++liveVersion_;
     const int order = component.executionOrder_;
     // The usual case: an order no lower than the last one's, so it goes at the end. A hole keeps the order
     // of what it held, so neither test needs the list closed first.
@@ -699,6 +728,7 @@ void SceneManager::CloseHoles() {
     live_.resize(kept);
     liveOrders_.resize(kept);
     holes_ = 0;
+    ++liveVersion_;
 }
 
 void SceneManager::SetNotified(Component& component, bool notified) {

@@ -4,6 +4,7 @@
 // component (made by the Application's frame hooks, or by tests directly), by
 // the execution order of their classes (see Component.hpp).
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -160,6 +161,10 @@ private:
         std::string name;
         SceneBuilder builder;
     };
+    struct CallbackList {
+        std::vector<std::uint32_t> slots;
+        std::uint64_t builtAt = UINT64_MAX;
+    };
     struct PendingDestroy {
         Ref<Object> target;
         double due;
@@ -188,6 +193,8 @@ private:
     std::vector<std::uint32_t> HierarchyKey(const Component& component) const;
     // Siblings were re-ordered or an object moved: registries sort again when next asked.
     void NoteOrderChanged() { ++orderVersion_; }
+    // Newer than every stamp before it (see Transform::Version).
+    std::uint64_t NextTransformStamp() { return ++transformStamp_; }
     void Refresh(Component& component);
     void RefreshTree(GameObject& root);
     void CollectTree(GameObject& root, std::vector<GameObject*>& out) const;
@@ -197,6 +204,8 @@ private:
     // Over the live, enabled components (started ones only, when asked) whose class overrides callback (one of
     // Component's k...Callback bits; 0 for all).
     void ForEachLive(bool startedOnly, F&& call, std::uint8_t callback = 0);
+    // The slots of the live components that override callback, when a list of them is to be had; else null.
+    const CallbackList* OverridingSlots(std::uint8_t callback);
     template <class F>
     void Invoke(Component& component, const char* what, F&& call);
     void Call(Component& component, const char* what, void (*call)(Component&, const void*), const void* argument);
@@ -242,6 +251,12 @@ private:
     std::vector<int> liveOrders_;
     std::vector<Component*> pendingLive_;
     size_t holes_ = 0;
+    // Grows whenever an entry of live_ moves or joins (a hole left by a destroy moves nothing until it closes),
+    // so the lists below know when their slots no longer say where their components are.
+    std::uint64_t liveVersion_ = 0;
+    // For FixedUpdate, Update and LateUpdate (in that order), the slots in live_ of the components whose class
+    // overrides it, in live order: a frame pass walks these, not every live component, most of which override none.
+    std::array<CallbackList, 3> callbackLists_;
     int iterating_ = 0;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<PendingDestroy> pendingDestroy_;
@@ -261,6 +276,7 @@ private:
     std::uint64_t endOfFramePass_ = 0;
     mutable std::vector<std::unique_ptr<Registry>> registries_;
     std::uint64_t orderVersion_ = 0;
+    std::uint64_t transformStamp_ = 1;  // a transform starts at 1, older than any edit
 };
 
 // ---- template definitions -------------------------------------------------
@@ -280,7 +296,7 @@ std::vector<T*> SceneManager::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> result;
     FindAll(includeInactive, [&result](const GameObject& o) {
         for (int i = 0; i < o.ComponentCount(); ++i) {
-            if (auto* t = dynamic_cast<T*>(&o.GetComponentAt(i))) result.push_back(t);
+            if (auto* t = ComponentAs<T>(&o.GetComponentAt(i))) result.push_back(t);
         }
         return true;
     });
@@ -289,7 +305,7 @@ std::vector<T*> SceneManager::FindObjectsOfType(bool includeInactive) const {
 
 template <class T>
 std::vector<T*> SceneManager::FindEnabledObjectsOfType() const {
-    Registry& registry = RegistryOf(typeid(T), [](Component& c) -> void* { return dynamic_cast<T*>(&c); });
+    Registry& registry = RegistryOf(typeid(T), [](Component& c) -> void* { return ComponentAs<T>(&c); });
     const auto& members = OrderedMembers(registry);
     std::vector<T*> result;
     result.reserve(members.size());

@@ -57,9 +57,20 @@ const Transform::World& Transform::GetWorld() const {
 }
 
 void Transform::Touch() {
+    version_ = GetGameObject().GetSceneManager().NextTransformStamp();
+    MarkWorldDirty();
+}
+
+void Transform::MarkWorldDirty() {
+    if (worldDirty_) return;
     worldDirty_ = true;
-    ++version_;
-    for (Transform* child : children_) child->Touch();
+    for (Transform* child : children_) child->MarkWorldDirty();
+}
+
+std::uint64_t Transform::Version() const {
+    std::uint64_t newest = version_;
+    for (const Transform* t = parent_; t; t = t->parent_) newest = std::max(newest, t->version_);
+    return newest;
 }
 
 Vector3 Transform::Position() const {

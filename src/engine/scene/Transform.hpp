@@ -39,8 +39,11 @@ public:
 
     // Grows whenever the world placement of this transform changes: its own
     // edit, an edit of a parent, or a re-parent. Physics bodies and renderers
-    // keep the value they saw and compare.
-    std::uint64_t Version() const { return version_; }
+    // keep the value they saw and compare. An edit stamps only the transform
+    // edited, with a stamp newer than any before it, so this is the newest
+    // stamp up the chain: a move of a piece costs the same however many
+    // objects hang under it.
+    std::uint64_t Version() const;
     // Grows whenever something in this transform's subtree changes: a child
     // added, removed, moved or re-ordered; an object here or below activated
     // or deactivated; a component here or below added, removed, enabled or
@@ -86,6 +89,10 @@ private:
 
     const World& GetWorld() const;
     void Touch();  // marks this subtree moved
+    // Marks the world of this subtree out of date. A transform whose world is
+    // out of date has every descendant's out of date too (a world is brought
+    // up to date only after its parent's), so the walk stops at one.
+    void MarkWorldDirty();
     std::vector<Transform*>& Siblings();
 
     Vector3 localPosition_;
@@ -93,7 +100,7 @@ private:
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    std::uint64_t version_ = 1;
+    std::uint64_t version_ = 1;  // the stamp of its last edit (see Version)
     std::uint64_t subtreeVersion_ = 1;
     mutable World world_;
     mutable bool worldDirty_ = true;

@@ -95,6 +95,61 @@ TEST_F(Transforms, VersionGrowsWhenThePlacementOrAParentsPlacementChanges) {
     EXPECT_EQ(parent.Version(), seen);  // a child's edit does not move its parent
 }
 
+// A move marks what hangs below it out of date only down to what already is, and stamps only what moved: a child
+// whose parent was already out of date still follows its grandparent, and its version still grows, however the
+// chain above it changed and whether or not anyone read it in between.
+TEST_F(Transforms, ChildFollowsAGrandparentMovedWhileItsParentWasAlreadyOutOfDate) {
+    struct Edit {
+        const char* name;
+        std::function<void(Transform& grandparent, Transform& parent, Transform& elsewhere)> make;
+        Vector3 child;  // the child's world position after it
+    };
+    const Edit edits[] = {
+        {"the grandparent moved",
+         [](Transform& g, Transform&, Transform&) {
+             g.SetPosition({10, 0, 0});
+         },
+         {11, 1, 0}},
+        {"the grandparent turned", [](Transform& g, Transform&, Transform&) { g.SetRotationZ(90); }, {-1, 1, 0}},
+        {"the grandparent scaled",
+         [](Transform& g, Transform&, Transform&) {
+             g.SetLocalScale({2, 2, 1});
+         },
+         {2, 2, 0}},
+        {"the parent moved under another, keeping its local place",
+         [](Transform&, Transform& p, Transform& e) { p.SetParent(&e, false); },
+         {6, 6, 0}},
+        {"the parent made a root, keeping its world place",
+         [](Transform&, Transform& p, Transform&) { p.SetParent(nullptr); },
+         {1, 1, 0}},
+    };
+    for (const Edit& edit : edits) {
+        for (const bool readBetween : {false, true}) {
+            SCOPED_TRACE(std::string(edit.name) + (readBetween ? ", the child read in between" : ""));
+            Transform& grandparent = scene.CreateGameObject("grandparent").GetTransform();
+            Transform& parent = scene.CreateGameObject("parent", &grandparent).GetTransform();
+            Transform& child = scene.CreateGameObject("child", &parent).GetTransform();
+            Transform& elsewhere = scene.CreateGameObject("elsewhere").GetTransform();
+            elsewhere.SetPosition({5, 5, 0});
+            child.SetLocalPosition({0, 1, 0});
+            ExpectNear(child.Position(), {0, 1, 0});  // every world up to date
+            parent.SetLocalPosition({1, 0, 0});       // the parent and the child out of date
+            if (readBetween) ExpectNear(child.Position(), {1, 1, 0});
+            const auto seen = child.Version();
+            edit.make(grandparent, parent, elsewhere);
+            EXPECT_GT(child.Version(), seen);
+            ExpectNear(child.Position(), edit.child);
+            // And once more from the top of its chain, now that the child was read.
+            const auto again = child.Version();
+            Transform& top = parent.Root();
+            top.SetPosition(top.Position() + Vector3{0, 3, 0});
+            EXPECT_GT(child.Version(), again);
+            ExpectNear(child.Position(), edit.child + Vector3{0, 3, 0});
+            for (GameObject* root : scene.GetRootGameObjects()) engine::DestroyImmediate(*root);
+        }
+    }
+}
+
 // What changes below an object, and only that, grows its subtree version and its parents'.
 TEST_F(Transforms, SubtreeVersionGrowsWithEveryChangeBelow) {
     struct Counted final : engine::Component {};
