@@ -121,6 +121,11 @@ protected:
     virtual void OnTriggerExit2D(Collider2D& other) { (void)other; }
 
 private:
+    // For the engine's own kinds (renderers) that keep a list of their enabled members: told each time the
+    // component becomes active and enabled (OnEnable is due) or stops being so, before OnEnable / after OnDisable
+    // alike, and whatever a subclass does with those.
+    virtual void ActiveAndEnabledChanged(bool activeAndEnabled) { (void)activeAndEnabled; }
+
     friend class GameObject;
     friend class Scene;
     friend class SceneManager;

@@ -746,6 +746,7 @@ void SceneManager::SetNotified(Component& component, bool notified) {
         }
     }
     component.GetTransform().MarkSubtreeChanged();
+    component.ActiveAndEnabledChanged(notified);
 }
 
 SceneManager::Registry& SceneManager::RegistryOf(std::type_index type, void* (*cast)(Component&)) const {

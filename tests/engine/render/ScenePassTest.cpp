@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -129,6 +131,44 @@ TEST_F(ScenePass, PlacesSpritesByTheirTransformAndCamera) {
     EXPECT_TRUE(Near(PixelAt(shot.get(), 174, 672 + 30), kBackgroundRgb, 2));
     EXPECT_TRUE(Near(PixelAt(shot.get(), 174, 480 - 192), kBackgroundRgb, 2));       // inactive object
     EXPECT_TRUE(Near(PixelAt(shot.get(), 174 - 96, 480 - 192), kBackgroundRgb, 2));  // disabled renderer
+}
+
+// The pass walks only the renderers that are active and enabled: switched off ones (a piece's unused faces)
+// leave its list and come back, still sorted by when they were made.
+TEST_F(ScenePass, SwitchedOffRenderersLeaveThePassAndComeBackInTheirPlace) {
+    AddCamera("Camera");
+    auto listed = [](const engine::Renderer& r) {
+        const auto& all = engine::Renderer::ActiveAndEnabled();
+        return std::find(all.begin(), all.end(), &r) != all.end();
+    };
+    auto& first = AddSquare("first", {0, 0}, Color::Red());
+    auto& second = AddSquare("second", {0, 0}, Color::Blue());
+    GameObject& parent = scene_->CreateGameObject("parent");
+    second.GetTransform().SetParent(&parent.GetTransform());
+    ASSERT_TRUE(listed(first) && listed(second));
+
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        bool secondListed;
+        Rgb centre;
+    } steps[] = {
+        {"renderer disabled", [&] { second.SetEnabled(false); }, false, kRed},
+        {"renderer enabled again", [&] { second.SetEnabled(true); }, true, kBlue},
+        {"parent deactivated", [&] { parent.SetActive(false); }, false, kRed},
+        {"parent active again", [&] { parent.SetActive(true); }, true, kBlue},
+        {"object destroyed", [&] { world_.DestroyImmediate(second.GetGameObject()); }, false, kRed},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        EXPECT_EQ(listed(second), step.secondListed);
+        EXPECT_TRUE(listed(first));
+        auto shot = Draw();
+        ASSERT_TRUE(shot);
+        EXPECT_TRUE(Near(PixelAt(shot.get(), 270, 480), step.centre, 2)) << PixelAt(shot.get(), 270, 480);
+    }
+    EXPECT_EQ(engine::Renderer::ActiveAndEnabled().size(), 1u);
 }
 
 TEST_F(ScenePass, OverlayCameraDrawsItsLayersOverTheLowerCamerasWithoutClearing) {

@@ -26,8 +26,7 @@ std::vector<Renderer*> RenderPass::Collect(const Camera& camera) {
     };
     std::vector<Keyed> keyed;
     const std::uint32_t mask = camera.CullingMask();
-    for (Renderer* r : Renderer::All()) {
-        if (!r->IsActiveAndEnabled()) continue;
+    for (Renderer* r : Renderer::ActiveAndEnabled()) {
         if ((mask & (1u << r->GetGameObject().Layer())) == 0) continue;
         keyed.push_back({SortingLayers::Order(r->SortingLayerId()), r->SortingOrder(), r->CreationSerial(), r});
     }

@@ -16,20 +16,33 @@ std::uint64_t nextSerial = 1;
 
 }  // namespace
 
-Renderer::Renderer() : serial_(nextSerial++), index_(Registry().size()) {
-    Registry().push_back(this);
-}
+Renderer::Renderer() : serial_(nextSerial++) {}
 
 Renderer::~Renderer() {
-    // Swap-and-pop keeps removal cheap; the pass sorts by serial, so list order does not matter.
-    auto& all = Registry();
-    Renderer* last = all.back();
-    all[index_] = last;
-    last->index_ = index_;
-    all.pop_back();
+    Unlist();
 }
 
-const std::vector<Renderer*>& Renderer::All() {
+void Renderer::ActiveAndEnabledChanged(bool activeAndEnabled) {
+    if (!activeAndEnabled) {
+        Unlist();
+    } else if (index_ == kUnlisted) {
+        index_ = Registry().size();
+        Registry().push_back(this);
+    }
+}
+
+void Renderer::Unlist() {
+    if (index_ == kUnlisted) return;
+    // Swap-and-pop keeps removal cheap; the pass sorts by serial, so list order does not matter.
+    auto& listed = Registry();
+    Renderer* last = listed.back();
+    listed[index_] = last;
+    last->index_ = index_;
+    listed.pop_back();
+    index_ = kUnlisted;
+}
+
+const std::vector<Renderer*>& Renderer::ActiveAndEnabled() {
     return Registry();
 }
 

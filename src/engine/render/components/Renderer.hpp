@@ -1,8 +1,9 @@
 #pragma once
 // Renderer: the base of the scene components the render pass draws (sprites,
 // lines, particles): a sorting layer, an order in that layer, and a draw call
-// given the camera's view. Every live renderer is listed from construction to
-// destruction; the pass draws those that are active and enabled.
+// given the camera's view. The renderers that are active and enabled are listed
+// as they come and go, so the pass never walks the many that are switched off
+// (a piece's unused faces).
 
 #include <cstdint>
 #include <string>
@@ -33,8 +34,8 @@ public:
     // Draws into the frame with view mapping world units to output pixels.
     virtual void Draw(Renderer2D& renderer, const OrthoCamera& view) = 0;
 
-    // Every renderer that exists, in no particular order.
-    static const std::vector<Renderer*>& All();
+    // Every renderer that is active and enabled, in no particular order.
+    static const std::vector<Renderer*>& ActiveAndEnabled();
 
 protected:
     Renderer();
@@ -43,7 +44,11 @@ private:
     int sortingLayerId_ = 0;
     int sortingOrder_ = 0;
     std::uint64_t serial_ = 0;
-    std::size_t index_ = 0;  // place in All()
+    static constexpr std::size_t kUnlisted = static_cast<std::size_t>(-1);
+    std::size_t index_ = kUnlisted;  // place in ActiveAndEnabled()
+
+    void ActiveAndEnabledChanged(bool activeAndEnabled) final;
+    void Unlist();
 };
 
 }  // namespace engine
