@@ -33,8 +33,12 @@ bool ParseHex(const std::string& text, unsigned long& value) {
 }  // namespace
 
 bool DesktopApplicationPlatform::HasInternetReachability() const {
+    const auto now = std::chrono::steady_clock::now();
+    if (reachabilityReadAt_ && now - *reachabilityReadAt_ < kReachabilityRefresh) return reachable_;
     const engine::TextFileRead table = engine::ReadTextFile("/proc/net/route", kMaxRouteTableBytes);
-    return table.Ok() && HasDefaultRoute(table.text, IsInterfaceUp);
+    reachable_ = table.Ok() && HasDefaultRoute(table.text, IsInterfaceUp);
+    reachabilityReadAt_ = now;
+    return reachable_;
 }
 
 bool DesktopApplicationPlatform::HasDefaultRoute(std::string_view routeTable,

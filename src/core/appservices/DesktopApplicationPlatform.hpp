@@ -5,7 +5,9 @@
 // pacing. Reachability is the system's: an interface that is up holds a default
 // route (an IPv4 route to 0.0.0.0/0 that is up, in /proc/net/route).
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "core/appservices/IApplicationPlatform.hpp"
@@ -28,8 +30,11 @@ public:
     void KeepScreenOn() override;
     engine::Task<> UnloadUnusedAssets() override;
     void CollectGarbageIncremental(std::uint64_t nanoSeconds) override { (void)nanoSeconds; }
-    // Read from the system at every call: what the popups watch must see a cable pulled at once.
+    // Read from the system at most every kReachabilityRefresh of real time, as a device's system reports it: the
+    // no-internet check asks every frame, and a read of the route table is a few files opened and parsed. A cable
+    // pulled is still seen within a blink.
     bool HasInternetReachability() const override;
+    static constexpr std::chrono::milliseconds kReachabilityRefresh{250};
 
     // Whether the route table (the text of /proc/net/route) holds a default route that is up
     // through an interface that interfaceUp says is up. Lines that do not read are skipped.
@@ -41,6 +46,8 @@ public:
 private:
     engine::Engine& engine_;
     int targetFrameRate_ = 60;
+    mutable bool reachable_ = false;
+    mutable std::optional<std::chrono::steady_clock::time_point> reachabilityReadAt_;
 };
 
 }  // namespace vorel
