@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "app/VorelGame.hpp"
+#include "core/appservices/DesktopApplicationPlatform.hpp"
 #include "core/common/VorelProduct.hpp"
 #include "core/injection/ContextService.hpp"
 #include "core/injection/SceneContext.hpp"
@@ -61,6 +62,28 @@
 #include "ui/panels/PanelService.hpp"
 
 namespace vorel::testing {
+
+// The desktop's device with a connection the test holds (online unless it says otherwise): a test's run must not
+// turn on whether the machine it runs on has a network route.
+class HeldConnectionDevice final : public IApplicationPlatform {
+public:
+    explicit HeldConnectionDevice(engine::Engine& engine) : desktop_(engine) {}
+    int ProcessorCount() const override { return desktop_.ProcessorCount(); }
+    int ScreenWidth() const override { return desktop_.ScreenWidth(); }
+    void SetTargetFrameRate(int framesPerSecond) override { desktop_.SetTargetFrameRate(framesPerSecond); }
+    int TargetFrameRate() const override { return desktop_.TargetFrameRate(); }
+    void KeepScreenOn() override { desktop_.KeepScreenOn(); }
+    engine::Task<> UnloadUnusedAssets() override { return desktop_.UnloadUnusedAssets(); }
+    void CollectGarbageIncremental(std::uint64_t nanoSeconds) override {
+        desktop_.CollectGarbageIncremental(nanoSeconds);
+    }
+    bool HasInternetReachability() const override { return online; }
+
+    bool online = true;
+
+private:
+    DesktopApplicationPlatform desktop_;
+};
 
 class HeadlessGame {
 public:
@@ -95,6 +118,8 @@ public:
         // The launch filters the engine log to errors, as a release does; tests read the game's
         // warnings too, so the filter the test process had comes back.
         const engine::LogLevel logLevel = engine::Log::GetLevel();
+        if (!options.applicationPlatform)
+            options.applicationPlatform = std::make_shared<HeldConnectionDevice>(Engine());
         RegisterGame(Engine(), std::move(options));
         engine::Log::SetLevel(logLevel);
         if (setUp) setUp(Engine());
