@@ -186,7 +186,7 @@ std::shared_ptr<const AudioClip> Synth::MusicLoop(std::string name, const MusicL
 
 std::shared_ptr<const AudioClip> Synth::DeferredMusicLoop(std::string name, MusicLoopSpec spec) const {
     const std::size_t count = MusicLoopSampleCount(spec);
-    // The worker gets copies of the synth and the spec: nothing it reads is shared.
+    // The worker gets its own copies of the synth and of the loop's description: nothing it reads is shared.
     return AudioClip::CreateDeferred(std::move(name), sampleRate_, count,
                                      [synth = *this, spec = std::move(spec)] { return synth.RenderMusicLoop(spec); });
 }
