@@ -118,8 +118,10 @@ public:
         // The launch filters the engine log to errors, as a release does; tests read the game's
         // warnings too, so the filter the test process had comes back.
         const engine::LogLevel logLevel = engine::Log::GetLevel();
-        if (!options.applicationPlatform)
-            options.applicationPlatform = std::make_shared<HeldConnectionDevice>(Engine());
+        if (!options.applicationPlatform) {
+            device_ = std::make_shared<HeldConnectionDevice>(Engine());
+            options.applicationPlatform = device_;
+        }
         RegisterGame(Engine(), std::move(options));
         engine::Log::SetLevel(logLevel);
         if (setUp) setUp(Engine());
@@ -152,6 +154,11 @@ public:
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
     engine::Engine& Engine() { return headless_.Engine(); }
+    // The device the game runs on, unless the test brought its own platform (then a logic error).
+    HeldConnectionDevice& Device() {
+        if (!device_) throw std::logic_error("HeadlessGame: the game runs on the test's own platform");
+        return *device_;
+    }
     const std::filesystem::path& DataFolder() const { return headless_.DataFolder(); }
 
     // The top container: the game scene's while it is loaded.
@@ -333,6 +340,7 @@ private:
 
     HeadlessEngine headless_;
     engine::HookHandle adCloser_;
+    std::shared_ptr<HeldConnectionDevice> device_;  // the default device, when the test brought none
     std::vector<std::unique_ptr<RecorderBase>> recorders_;
 };
 

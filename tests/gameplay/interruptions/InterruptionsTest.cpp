@@ -9,7 +9,6 @@
 #include <string>
 
 #include "core/appservices/DesktopApplicationPlatform.hpp"
-#include "core/appservices/IApplicationPlatform.hpp"
 #include "engine/app/WallClock.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "engine/scene/SceneManager.hpp"
@@ -27,6 +26,7 @@ namespace vorel {
 namespace {
 
 using testing::HeadlessGame;
+using testing::HeldConnectionDevice;
 
 long ShowsAsked(HeadlessGame& game, std::string_view placement) {
     const auto& requests = game.Engine().Ads().Requests();
@@ -90,30 +90,12 @@ TEST(ApplicationPauseInterstitialHandler, TheAppsOwnPauseReachesItAndADisabledHa
 
 // ---- No internet ------------------------------------------------------------------------------
 
-// A device whose connection the test switches.
-class SwitchedPlatform final : public IApplicationPlatform {
-public:
-    int ProcessorCount() const override { return 4; }
-    int ScreenWidth() const override { return 1080; }
-    void SetTargetFrameRate(int framesPerSecond) override { frameRate_ = framesPerSecond; }
-    int TargetFrameRate() const override { return frameRate_; }
-    void KeepScreenOn() override {}
-    engine::Task<> UnloadUnusedAssets() override { co_return; }
-    void CollectGarbageIncremental(std::uint64_t) override {}
-    bool HasInternetReachability() const override { return online; }
-
-    bool online = true;
-
-private:
-    int frameRate_ = 60;
-};
-
 // The popup's stand-in under its class name: it stays until the test closes it.
 class NoInternetPopup final : public BasePopup {};
 
 struct OfflineFixture {
-    std::shared_ptr<SwitchedPlatform> device = std::make_shared<SwitchedPlatform>();
-    HeadlessGame game{13, HeadlessGame::Until::HeldPiece, {}, Options(device)};
+    HeadlessGame game{13};
+    HeldConnectionDevice& device = game.Device();
     PanelService& panels = game.Resolve<PanelService>();
 
     // standIn: the popup is the test's stand-in, else the game's own.
@@ -126,11 +108,6 @@ struct OfflineFixture {
             });
         panels.RegisterPanel<NoInternetPopup>(name);
     }
-    static GameOptions Options(std::shared_ptr<SwitchedPlatform> platform) {
-        GameOptions options;
-        options.applicationPlatform = std::move(platform);
-        return options;
-    }
     std::size_t Popups() { return game.Engine().Scenes().FindObjectsOfType<NoInternetPopup>().size(); }
 };
 
@@ -141,7 +118,7 @@ TEST(NoInternetService, OfflineWhilePlayingShowsOnePopupAndOnlyWhilePlaying) {
 
     // Offline while paused: nothing until the run plays again.
     f.game.Flow().SetCurrentGameState(GameState::Paused);
-    f.device->online = false;
+    f.device.online = false;
     f.game.RunFor(1.0);
     EXPECT_EQ(f.Popups(), 0u);
     f.game.Flow().SetCurrentGameState(GameState::Playing);
@@ -162,7 +139,7 @@ TEST(NoInternetService, OfflineWhilePlayingShowsOnePopupAndOnlyWhilePlaying) {
     EXPECT_TRUE(f.panels.IsVisible<NoInternetPopup>());
 
     // Back online, a closed popup stays closed.
-    f.device->online = true;
+    f.device.online = true;
     f.panels.Hide<NoInternetPopup>();
     ASSERT_TRUE(f.game.RunUntil([&] { return f.Popups() == 0; }, 2.0));
     f.game.RunFor(1.0);
@@ -171,14 +148,14 @@ TEST(NoInternetService, OfflineWhilePlayingShowsOnePopupAndOnlyWhilePlaying) {
 
 TEST(NoInternetService, TheGamesPopupClosesAtItsFirstCheckBackOnline) {
     OfflineFixture f(/*standIn=*/false);
-    f.device->online = false;
+    f.device.online = false;
     ASSERT_TRUE(f.game.RunUntil([&] { return f.panels.IsVisible("NoInternetPopup"); }, 2.0));
     EXPECT_EQ(f.game.Flow().CurrentGameState(), GameState::Paused);
     f.game.RunFor(1.0);
     EXPECT_TRUE(f.panels.IsVisible("NoInternetPopup")) << "still offline";
 
     // Its checks come every half second: the first one after the device is back closes it.
-    f.device->online = true;
+    f.device.online = true;
     EXPECT_TRUE(f.game.RunUntil([&] { return !f.panels.IsVisible("NoInternetPopup"); }, 0.5 + 1.0 / 30));
     ASSERT_TRUE(f.game.RunUntil([&] { return f.game.Flow().IsGamePlaying(); }, 2.0));
     f.game.RunFor(1.0);
@@ -188,7 +165,7 @@ TEST(NoInternetService, TheGamesPopupClosesAtItsFirstCheckBackOnline) {
 TEST(NoInternetService, SwitchedOffItNeverShows) {
     OfflineFixture f;
     VorelFramework::Settings().activeNoInternetPopup = false;
-    f.device->online = false;
+    f.device.online = false;
     f.game.RunFor(2.0);
     EXPECT_EQ(f.Popups(), 0u);
 }
