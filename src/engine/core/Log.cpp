@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "engine/core/Files.hpp"
+#include "engine/core/Utf8.hpp"
 
 namespace engine {
 namespace {
@@ -18,49 +19,6 @@ struct LogState {
 LogState& State() {
     static LogState state;
     return state;
-}
-
-bool IsContinuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
-
-// The length of the UTF-8 sequence that starts at text[i] (its code point in
-// `code`), or 0 when the bytes there are not one: overlong forms, surrogates
-// and code points past U+10FFFF are not UTF-8 either.
-std::size_t SequenceAt(std::string_view text, std::size_t i, char32_t& code) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) {
-        code = lead;
-        return 1;
-    }
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;  // the range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size() || byte(1) < low || byte(1) > high) return 0;
-    for (std::size_t k = 2; k < length; ++k) {
-        if (!IsContinuation(byte(k))) return 0;
-    }
-    code = lead & (0xFF >> (length + 1));
-    for (std::size_t k = 1; k < length; ++k) code = (code << 6) | (byte(k) & 0x3F);
-    return length;
-}
-
-bool IsControl(char32_t code) {
-    return code < 0x20 || code == 0x7F || (code >= 0x80 && code <= 0x9F);
 }
 
 void WriteLine(std::ostream& out, LogLevel level, std::string_view line) {
@@ -95,8 +53,8 @@ std::string Log::Escape(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         char32_t code = 0;
-        std::size_t length = SequenceAt(text, i, code);
-        const bool escaped = length == 0 || IsControl(code);
+        std::size_t length = utf8::SequenceAt(text, i, code);
+        const bool escaped = length == 0 || utf8::IsControl(code);
         if (length == 0) length = 1;
         if (out.size() + (escaped ? 4 * length : length) > kMaxLineBytes) {
             out += " [cut: " + std::to_string(text.size() - i) + " more bytes]";

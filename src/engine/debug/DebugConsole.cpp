@@ -121,6 +121,11 @@ void DebugConsole::SetOpen(bool open) {
     shownTexts_.clear();
 }
 
+std::string DebugConsole::FieldText(const OptionEntry& entry) const {
+    if (entry.Kind == OptionKind::Text) return ShownText(entry);
+    return entry.GetNumber ? NumberText(entry.GetNumber()) : std::string();
+}
+
 const std::string& DebugConsole::ShownText(const OptionEntry& entry) const {
     auto shown = shownTexts_.find(&entry);
     if (shown == shownTexts_.end())
@@ -151,10 +156,7 @@ void DebugConsole::BeginEdit(const OptionEntry& entry) {
     auto located = Locate(&entry);
     if (!located) return;
     // The edit starts from what the field shows: a text is not read again for it.
-    std::string live;
-    if (entry.Kind == OptionKind::Number && entry.GetNumber) live = NumberText(entry.GetNumber());
-    if (entry.Kind == OptionKind::Text) live = ShownText(entry);
-    std::u32string text = utf8::Decode(live);
+    std::u32string text = utf8::Decode(FieldText(entry));
     std::erase_if(text, utf8::IsControl);
     edit_ = Edit{std::move(located->first), located->second, std::move(text), false};
 }
@@ -335,9 +337,7 @@ void DebugConsole::Paint(cairo_t* cr, int width, int height, std::vector<Label>&
                               refused ? 0.62f : 1, textWidth, true});
             continue;
         }
-        const std::string value = entry.Kind == OptionKind::Number
-                                      ? (entry.GetNumber ? NumberText(entry.GetNumber()) : std::string())
-                                      : ShownText(entry);
+        const std::string value = FieldText(entry);
         RoundedRectPath(cr, fieldLeft, boxTop, kFieldWidth, boxHeight, 4);
         cairo_set_source_rgb(cr, 0.18, 0.20, 0.24);
         cairo_fill(cr);

@@ -143,6 +143,8 @@ private:
     std::optional<std::pair<std::shared_ptr<OptionContainer>, std::size_t>> Locate(const OptionEntry* entry) const;
     void BeginEdit(const OptionEntry& entry);
     const std::string& ShownText(const OptionEntry& entry) const;
+    // What a number or text field shows when it is not being edited.
+    std::string FieldText(const OptionEntry& entry) const;
     void Commit();
 
     // The edited field, by its container and place: entries stay where they are while their

@@ -16,14 +16,12 @@ namespace engine {
 // ---------------------------------------------------------------------------
 // Helpers
 // ---------------------------------------------------------------------------
-namespace {
-
-Uint8 ToByte(float v) {
-    return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255.0f));
-}
 SDL_Color ToSdlColor(Color c) {
-    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+    const auto byte = [](float v) { return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255.0f)); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
+
+namespace {
 
 void FreeSurface(SDL_Surface* s) {
     SDL_FreeSurface(s);

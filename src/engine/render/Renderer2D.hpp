@@ -21,6 +21,9 @@
 
 namespace engine {
 
+// A colour as SDL's bytes, each channel clamped to [0, 1] and rounded.
+SDL_Color ToSdlColor(Color c);
+
 enum class RenderBackend { Accelerated = 0, Software = 1, Headless = 2 };
 
 // How the renderer starts.

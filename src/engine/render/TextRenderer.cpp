@@ -12,14 +12,9 @@ namespace engine {
 
 namespace {
 
-SDL_Color ToSdl(Color c) {
-    auto b = [](float v) { return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255)); };
-    return {b(c.r), b(c.g), b(c.b), b(c.a)};
-}
-
 SDL_Surface* Rasterise(TTF_Font* font, const std::string& text, Color color, int wrapWidth) {
     // A wrap length of 0 breaks at newlines only.
-    return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), ToSdl(color), std::max(0, wrapWidth));
+    return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), ToSdlColor(color), std::max(0, wrapWidth));
 }
 
 }  // namespace

@@ -7,14 +7,6 @@
 
 namespace engine {
 
-namespace {
-
-Uint8 ToByte(float v) {
-    return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255.0f));
-}
-
-}  // namespace
-
 void MeshRenderer::SetMesh(std::vector<MeshVertex> vertices, std::vector<int> indices) {
     const int count = static_cast<int>(vertices.size());
     // A triangle naming a vertex that is not there would read past the list.
@@ -38,8 +30,7 @@ void MeshRenderer::Draw(Renderer2D& renderer, const OrthoCamera& view) {
     for (const MeshVertex& v : vertices_) {
         const Vector3 world = t.TransformPoint({v.position.x, v.position.y, 0});
         const Vector2 screen = view.WorldToScreen({world.x, world.y});
-        const Color c = v.color * color_;
-        out.push_back({{screen.x, screen.y}, {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}, {v.uv.x, v.uv.y}});
+        out.push_back({{screen.x, screen.y}, ToSdlColor(v.color * color_), {v.uv.x, v.uv.y}});
     }
     renderer.DrawGeometry(texture_, out, indices_);
 }

@@ -31,11 +31,6 @@ bool UiAffine::IsAxisAligned() const {
            ex.x > 0 && ey.y > 0;
 }
 
-SDL_Color ToSdlColor(Color c) {
-    auto b = [](float v) { return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255.0f)); };
-    return {b(c.r), b(c.g), b(c.b), b(c.a)};
-}
-
 void DrawLocalMesh(Renderer2D& renderer, const Texture& texture, const UiAffine& map, const std::vector<Vector2>& local,
                    const std::vector<Vector2>& uv, Color color, const std::vector<int>& indices) {
     std::vector<SDL_Vertex> verts(local.size());

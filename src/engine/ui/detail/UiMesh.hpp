@@ -32,8 +32,6 @@ struct UiAffine {
     bool IsAxisAligned() const;
 };
 
-SDL_Color ToSdlColor(Color c);
-
 // Triangles in local units with texture coordinates in [0, 1]; an invalid texture draws plain colour.
 void DrawLocalMesh(Renderer2D& renderer, const Texture& texture, const UiAffine& map, const std::vector<Vector2>& local,
                    const std::vector<Vector2>& uv, Color color, const std::vector<int>& indices);
