@@ -141,14 +141,7 @@ void GameSceneInstaller::InstallBindings(engine::di::Container& c) {
 
     c.Bind<CustomTimer>().FromNew<GameStateHandler>().AsTransient();
 
-    // Made at start although nothing asks for it: it ticks the check.
-    Single<NoInternetService>(c)
-        .FromMethod([](engine::di::Container& k) {
-            return std::make_shared<NoInternetService>(*k.Resolve<PanelService>(), *k.Resolve<GameService>(),
-                                                       *k.Resolve<VorelFrameworkSettings>(),
-                                                       *k.Resolve<IApplicationPlatform>());
-        })
-        .NonLazy();
+    Single<NoInternetService>(c).FromNew<PanelService, GameService, VorelFrameworkSettings, IApplicationPlatform>();
     Single<TrackWatermelon>(c)
         .FromNew<SignalBus, ScoreService, GameStateHandler, DataService, ClassicModeTimer, IUserPrefs, IEventTracker>();
     c.Bind<ExperienceService, IExperienceService>().FromNew<SignalBus, IUserPrefs, GameStateHandler>().AsSingle();

@@ -165,10 +165,7 @@ void MainSceneInstaller::InstallBindings(engine::di::Container& c) {
     Single<LuckySpinService>(c);
     c.Bind<LeaderboardService, ILeaderboardService>().AsSingle();
     Single<DailyGameManager>(c).FromNew<IUserPrefs, SignalBus, DataService, ContextService>();
-    Single<AdBreakService>(c).FromMethod([](engine::di::Container& k) {
-        return std::make_shared<AdBreakService>(*k.Resolve<ContextService>(), *k.Resolve<PanelService>(),
-                                                *k.Resolve<DataService>(), *k.Resolve<VorelFrameworkSettings>());
-    });
+    Single<AdBreakService>(c).FromNew<ContextService, PanelService, DataService, VorelFrameworkSettings>();
 
     // The services' own installers.
     c.Bind<SaveService, IUserPrefs>().FromNew<engine::PlayerPrefs>().AsSingle();

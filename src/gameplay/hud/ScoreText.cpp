@@ -32,7 +32,6 @@ void ScoreText::UpdateText() {
 void ScoreText::OnEnable() {
     const auto scores = Scores();
     if (!scores) return;
-    UpdateText();
     // Called at once with the current value, then on every change.
     onScore_ =
         scores->GetClassicScoreManager().ReactiveCurrentScore.Subscribe([this](const int& score) { Write(score); });

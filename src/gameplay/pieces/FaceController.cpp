@@ -54,11 +54,12 @@ void FaceController::Awake() {
     if (!HasCatalog()) return;
     IsAlive = true;
     if (!ParentGamePiece) ParentGamePiece = GetComponentInParent<GamePiece>();
+    const std::optional<engine::Color> color = OpaqueFaceColor();
     for (const FaceData& face : FaceCatalog->Faces()) {
         const auto slot = static_cast<std::size_t>(face.Type);
         if (slot >= faces_.size() || face.Prefab.empty()) continue;
         engine::GameObject& object = SpawnFacePrefab(face.Prefab);
-        Tint(object);
+        if (color) Tint(object, *color);
         faces_[slot] = &object;
     }
     ClearFaces();
@@ -98,19 +99,25 @@ engine::GameObject& FaceController::SpawnFacePrefab(std::string_view prefab) {
 
 // ---- Colour -----------------------------------------------------------------------------------------------------
 
-void FaceController::Tint(engine::GameObject& face) const {
+std::optional<engine::Color> FaceController::OpaqueFaceColor() const {
     GamePiece* piece = ParentGamePiece.Get();
-    if (!piece) return;
+    if (!piece) return std::nullopt;
     // Faces are never see-through, whatever alpha the template gave the colour.
     piece->SetFaceColor(piece->FaceColor().WithAlpha(1.0f));
+    return piece->FaceColor();
+}
+
+void FaceController::Tint(engine::GameObject& face, engine::Color color) {
     for (auto* element : face.GetComponentsInChildren<FaceElement>(true)) {
-        if (auto* sprite = element->Sprite()) sprite->SetColor(piece->FaceColor());
+        if (auto* sprite = element->Sprite()) sprite->SetColor(color);
     }
 }
 
 void FaceController::SetFaceColor() {
+    const std::optional<engine::Color> color = OpaqueFaceColor();
+    if (!color) return;
     engine::Transform& t = GetTransform();
-    for (int i = 0; i < t.ChildCount(); ++i) Tint(t.GetChild(i).GetGameObject());
+    for (int i = 0; i < t.ChildCount(); ++i) Tint(t.GetChild(i).GetGameObject(), *color);
 }
 
 // ---- Showing one face -------------------------------------------------------------------------------------------

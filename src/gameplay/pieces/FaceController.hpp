@@ -112,7 +112,9 @@ protected:
 private:
     bool HasCatalog() const { return FaceCatalog && !FaceCatalog->Faces().empty(); }
     void StartTimed(FacialExpression expression, double seconds);
-    void Tint(engine::GameObject& face) const;
+    // The piece's face colour made opaque (and kept so on the piece), or none without a piece.
+    std::optional<engine::Color> OpaqueFaceColor() const;
+    static void Tint(engine::GameObject& face, engine::Color color);
 
     std::array<engine::Ref<engine::GameObject>, kFacialExpressionCount> faces_;
     std::optional<engine::CancellationTokenSource> ctx_;
