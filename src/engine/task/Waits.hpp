@@ -26,7 +26,9 @@ Task<> NextFrame(FramePoint point = FramePoint::Update, CancellationToken ct = {
 // Waits until the next run of the point, which may still be in this frame.
 Task<> Yield(FramePoint point = FramePoint::Update, CancellationToken ct = {});
 
-// Checked at once, then at each run of the point.
+// Checked at once, then at each run of the point. The compiler we build with (GCC 12) destroys a lambda made
+// inside a co_await expression twice: give these predicates only captures with nothing to destroy (pointers,
+// references), as every caller does; a Ref captured there is released twice and frees its object's handle block.
 Task<> WaitUntil(std::function<bool()> predicate, FramePoint point = FramePoint::Update, CancellationToken ct = {});
 Task<> WaitWhile(std::function<bool()> predicate, FramePoint point = FramePoint::Update, CancellationToken ct = {});
 
