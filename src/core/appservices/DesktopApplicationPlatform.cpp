@@ -73,7 +73,6 @@ bool DesktopApplicationPlatform::IsInterfaceUp(std::string_view name) {
     if (!flags.Ok()) return false;
     std::string text = flags.text;
     while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-    if (text.rfind("0x", 0) == 0) text.erase(0, 2);
     unsigned long value = 0;
     return ParseHex(text, value) && (value & kInterfaceUp) != 0;
 }

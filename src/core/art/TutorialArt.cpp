@@ -69,13 +69,13 @@ void DrawShadow(cairo_t* cr, double w, double h) {
 }  // namespace
 
 engine::Texture TutorialArt::Hand() {
-    return engine::DrawCairoTexture(renderer_, kHandWidth, kHandHeight,
-                                    [](cairo_t* cr) { DrawHand(cr, kHandWidth, kHandHeight); });
+    return engine::CachedCairoTexture(renderer_, "art/tutorial/hand", kHandWidth, kHandHeight,
+                                      [](cairo_t* cr) { DrawHand(cr, kHandWidth, kHandHeight); });
 }
 
 engine::Texture TutorialArt::HandShadow() {
-    return engine::DrawCairoTexture(renderer_, kHandWidth, kHandHeight,
-                                    [](cairo_t* cr) { DrawShadow(cr, kHandWidth, kHandHeight); });
+    return engine::CachedCairoTexture(renderer_, "art/tutorial/hand-shadow", kHandWidth, kHandHeight,
+                                      [](cairo_t* cr) { DrawShadow(cr, kHandWidth, kHandHeight); });
 }
 
 }  // namespace vorel

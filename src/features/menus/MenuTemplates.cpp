@@ -164,10 +164,8 @@ void SwitchRows(engine::Renderer2D& renderer, engine::Transform& window, float f
 
 // The day and month of today on a small calendar, with the daily refill's badge on its corner.
 void CalendarBadge(engine::Renderer2D& renderer, engine::Transform& parent) {
-    engine::GameObject& badge = Place("DayBadge", parent, {-400, -140}, {170, 170});
-    auto& image = badge.AddComponent<engine::ui::Image>();
-    SetPanelArt(renderer, image, PanelStyle::CreamPanel());
-    image.SetRaycastTarget(false);
+    engine::GameObject& badge =
+        PanelImage(renderer, "DayBadge", parent, {-400, -140}, {170, 170}, PanelStyle::CreamPanel()).GetGameObject();
     PanelImage(renderer, "Top", badge.GetTransform(), {0, -28}, {150, 50}, RedButton());
     Label("Month", badge.GetTransform(), {0, -30}, {150, 50}, 34, engine::Color::White(), 3)
         .GetGameObject()
@@ -212,10 +210,8 @@ engine::GameObject& BuildHomeMenu(engine::Renderer2D& renderer, engine::Scene& s
     slides.leaderboardAnimation = SlideIn(EmptySlot("LeaderboardSlot", screen, {0, -1000}, {800, 110}));
 
     // The best score, once there is one.
-    engine::GameObject& best = Place("HighScore", screen, {0, -1070}, {560, 120});
-    auto& bestImage = best.AddComponent<engine::ui::Image>();
-    SetPanelArt(renderer, bestImage, CreamInset());
-    bestImage.SetRaycastTarget(false);
+    engine::GameObject& best =
+        PanelImage(renderer, "HighScore", screen, {0, -1070}, {560, 120}, CreamInset()).GetGameObject();
     Icon(renderer, "Trophy", best.GetTransform(), {-200, -60}, 84, IconKind::Trophy);
     Label("BestTitle", best.GetTransform(), {-60, -60}, {160, 70}, 46, palette::kTextBrown, 0).SetText("BEST");
     auto& bestText = Label("Best", best.GetTransform(), {140, -60}, {240, 90}, 64, engine::Color::White(), 6);
@@ -259,10 +255,8 @@ engine::GameObject& BuildGamePlayMenu(engine::Renderer2D& renderer, engine::Scen
                            PanelStyle::TealButton(), "?", 90);
 
     // The score group: the run's score large, the best under it.
-    engine::GameObject& group = Place("ScoreGroup", screen, {0, -150}, {400, 250});
-    auto& groupImage = group.AddComponent<engine::ui::Image>();
-    SetPanelArt(renderer, groupImage, PanelStyle::CreamPanel());
-    groupImage.SetRaycastTarget(false);
+    engine::GameObject& group =
+        PanelImage(renderer, "ScoreGroup", screen, {0, -150}, {400, 250}, PanelStyle::CreamPanel()).GetGameObject();
     auto& mover = group.AddComponent<ScoreGroupController>();
     // Beside the experience bar, which takes the middle of the top when it is on.
     mover.experienceActivePosition = Rect(group).AnchoredPosition() + engine::Vector2{0, -120};
@@ -277,10 +271,8 @@ engine::GameObject& BuildGamePlayMenu(engine::Renderer2D& renderer, engine::Scen
     bestText.GetGameObject().AddComponent<HighScoreText>();
 
     // The level, under the pause button.
-    engine::GameObject& level = Place("LevelIndicator", screen, {-362, -250}, {300, 70});
-    auto& levelImage = level.AddComponent<engine::ui::Image>();
-    SetPanelArt(renderer, levelImage, CreamInset());
-    levelImage.SetRaycastTarget(false);
+    engine::GameObject& level =
+        PanelImage(renderer, "LevelIndicator", screen, {-362, -250}, {300, 70}, CreamInset()).GetGameObject();
     auto& indicator = level.AddComponent<LevelIndicatorHandler>();
     indicator.levelText = &Label("Text", level.GetTransform(), {0, -35}, {280, 60}, 40, engine::Color::White(), 4);
 

@@ -30,12 +30,10 @@ void BuildScores(engine::Renderer2D& renderer, engine::Transform& window, engine
                  engine::Ref<TextController>& best) {
     Label("ScoreTitle", window, {0, -170}, {500, 70}, 50, palette::kTextBrown, 0).SetText("SCORE");
     score = &Label("Score", window, {0, -290}, {760, 160}, 136, engine::Color::White(), 9);
-    engine::GameObject& bestRow = Place("BestRow", window, {0, -440}, {520, 100});
-    auto& rowImage = bestRow.AddComponent<engine::ui::Image>();
-    rowImage.SetRaycastTarget(false);
     // A darker inset behind the best score, as the score panel's trophy corner reads.
-    SetPanelArt(renderer, rowImage, CreamInset());
+    engine::ui::Image& rowImage = PanelImage(renderer, "BestRow", window, {0, -440}, {520, 100}, CreamInset());
     rowImage.SetColor(engine::Color::White());
+    engine::GameObject& bestRow = rowImage.GetGameObject();
     Icon(renderer, "Trophy", bestRow.GetTransform(), {-190, -50}, 76, IconKind::Trophy);
     Label("BestTitle", bestRow.GetTransform(), {-60, -50}, {160, 70}, 44, palette::kTextBrown, 0).SetText("BEST");
     auto& bestText = Label("Best", bestRow.GetTransform(), {110, -50}, {220, 80}, 56, engine::Color::White(), 5);

@@ -8,6 +8,7 @@
 #include "core/art/Palette.hpp"
 #include "core/art/ProceduralArt.hpp"
 #include "core/luckyspin/LuckySpinSetting.hpp"
+#include "engine/render/CairoTexture.hpp"
 #include "engine/render/Renderer2D.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
@@ -105,10 +106,8 @@ engine::GameObject& BuildDailyRewardPopup(engine::Renderer2D& renderer, engine::
     CloseCross<PanelCloseButton>(renderer, *card.window);
 
     // The gift on a golden glow in an inset.
-    engine::GameObject& inset = Place("Gift", *card.window, {0, -360}, {420, 300});
-    auto& insetImage = inset.AddComponent<engine::ui::Image>();
-    SetPanelArt(renderer, insetImage, CreamInset());
-    insetImage.SetRaycastTarget(false);
+    engine::GameObject& inset =
+        PanelImage(renderer, "Gift", *card.window, {0, -360}, {420, 300}, CreamInset()).GetGameObject();
     ProceduralArt art(renderer);
     auto& glow = Place("Glow", inset.GetTransform(), {0, -150}, {280, 280}).AddComponent<engine::ui::Image>();
     glow.SetSprite(art.Ring(palette::kGold, kArtPixels, 0.5f));
@@ -223,8 +222,8 @@ engine::GameObject& BuildToastFeedback(engine::Renderer2D& renderer, engine::Sce
     auto& pill = content->AddComponent<engine::ui::Image>();
     PanelStyle style = PanelStyle::CreamPanel();
     style.fill = palette::kTextBrown;
-    style.lip = Shade(palette::kTextBrown, 0.35f);
-    style.rim = Shade(palette::kTextBrown, 0.5f);
+    style.lip = engine::Darken(palette::kTextBrown, 0.35f);
+    style.rim = engine::Darken(palette::kTextBrown, 0.5f);
     style.radius = 60;
     SetPanelArt(renderer, pill, style);
     pill.SetColor(engine::Color(1, 1, 1, 0.92f));

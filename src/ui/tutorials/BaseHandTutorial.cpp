@@ -48,14 +48,11 @@ void BaseHandTutorial::StopOwnAnimations() {
 }
 
 void BaseHandTutorial::PreAppear() {
-    BasePanel::PreAppear();
     if (auto* container = handContainer.Get()) container->SetLocalScale({scale_, scale_, 1.0f});
     for (engine::ui::Image* image : {handImage.Get(), shadowImage.Get()}) {
         if (auto* rect = image ? image->GetRectTransform() : nullptr) rect->SetLocalRotationZ(rotation_);
     }
-    if (auto* rect = GetRectTransform()) rect->SetAnchoredPosition(AppearPosition());
-    FadeInThenPlay();
-    ShowTextArea();
+    BaseTextPanel::PreAppear();
 }
 
 engine::Vector2 BaseHandTutorial::ShadowPosition(engine::Vector2 offset) const {

@@ -1,5 +1,6 @@
 #include "ui/widgets/ScreenKit.hpp"
 
+#include "engine/render/CairoTexture.hpp"
 #include "engine/render/Renderer2D.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
@@ -16,10 +17,6 @@
 #include "ui/widgets/TextController.hpp"
 
 namespace vorel::screenkit {
-
-engine::Color Shade(engine::Color c, float t) {
-    return {c.r * (1 - t), c.g * (1 - t), c.b * (1 - t), c.a};
-}
 
 TextOutlineMaterial BrownOutline(float width) {
     return {width, palette::kTextBrown};
@@ -76,8 +73,8 @@ PanelStyle CreamInset() {
 PanelStyle RedButton() {
     PanelStyle style = PanelStyle::OrangeButton();
     style.fill = palette::kRed;
-    style.lip = Shade(palette::kRed, 0.3f);
-    style.rim = Shade(palette::kRed, 0.45f);
+    style.lip = engine::Darken(palette::kRed, 0.3f);
+    style.rim = engine::Darken(palette::kRed, 0.45f);
     return style;
 }
 

@@ -58,8 +58,6 @@ engine::ui::Image& PanelImage(engine::Renderer2D& renderer, std::string name, en
                               engine::Vector2 fromTop, engine::Vector2 size, const PanelStyle& style);
 // A darker inset on a cream card (behind a score, a field).
 PanelStyle CreamInset();
-// The colour darkened by t (0 keeps it, 1 is black), for a button's lip and rim.
-engine::Color Shade(engine::Color c, float t);
 // The red of a button that closes or throws something away.
 PanelStyle RedButton();
 // A square icon that takes no finger; tint colours the white glyph icons.
