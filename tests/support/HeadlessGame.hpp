@@ -19,6 +19,7 @@
 // come within its limit) throws std::runtime_error, which a test reports as its
 // failure and a forked child or a benchmark as its own.
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -154,6 +155,13 @@ public:
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
     engine::Engine& Engine() { return headless_.Engine(); }
+    // How many times an ad was asked to show for that placement.
+    long AdShowsAsked(std::string_view placement) {
+        const auto& requests = Engine().Ads().Requests();
+        return std::count_if(requests.begin(), requests.end(), [&](const engine::AdRequest& r) {
+            return r.Kind == engine::AdRequestKind::Show && r.Placement == placement;
+        });
+    }
     // The device the game runs on, unless the test brought its own platform (then a logic error).
     HeldConnectionDevice& Device() {
         if (!device_) throw std::logic_error("HeadlessGame: the game runs on the test's own platform");

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "AppServicesTestKit.hpp"
 #include "core/appservices/ApplicationService.hpp"
 #include "core/appservices/DesktopApplicationPlatform.hpp"
@@ -141,6 +144,38 @@ TEST_F(ApplicationServiceTest, TheDesktopFrameRateReachesTheEnginesPacing) {
 
 // Every platform-dependent value reads one platform (the settings' values too, in CommonValuesTest):
 // this build is the Android one, the desktop build included.
+TEST(DesktopApplicationPlatform, ReachabilityIsADefaultRouteThatIsUpOnAnInterfaceThatIsUp) {
+    const std::string header = "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
+    const auto up = [](std::string_view name) { return name != "down0"; };
+    const struct {
+        const char* name;
+        std::string routes;
+        bool reachable;
+    } cases[] = {
+        {"a default route", "eth0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n", true},
+        {"only a local network", "eth0\t000200C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n", false},
+        {"the default route is not up", "eth0\t00000000\t010200C0\t0002\t0\t0\t0\t00000000\t0\t0\t0\n", false},
+        {"its interface is down", "down0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n", false},
+        {"a second interface has it",
+         "down0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n"
+         "wlan0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n",
+         true},
+        {"lines that do not read", "eth0\tzz\n\n\t\t\neth0\t00000000\tx\tyy\t0\t0\t0\t00000000\n", false},
+        {"no routes", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(vorel::DesktopApplicationPlatform::HasDefaultRoute(header + c.routes, up), c.reachable);
+    }
+    // The system's own loopback is always up (its flags file reports a page as its size).
+    EXPECT_TRUE(vorel::DesktopApplicationPlatform::IsInterfaceUp("lo"));
+    // Nothing of the route table's text walks another path than an interface's own.
+    for (const char* name : {"", ".", "..", "../../etc", "eth0/../lo", "a b"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(vorel::DesktopApplicationPlatform::IsInterfaceUp(name));
+    }
+}
+
 TEST(GamePlatform, TheBuildIsAndroidForEveryReader) {
     static_assert(vorel::GamePlatform() == engine::RuntimePlatform::Android);
     static_assert(ApplicationService::Android());

@@ -63,12 +63,7 @@ struct AdBreakFixture {
         TextController* text = popup ? popup->textAdBreakIn.Get() : nullptr;
         return text && !text->Texts().empty() ? text->Texts().front()->GetText() : std::string();
     }
-    long InterstitialsAsked(std::string_view placement) {
-        const auto& requests = game.Engine().Ads().Requests();
-        return std::count_if(requests.begin(), requests.end(), [&](const engine::AdRequest& r) {
-            return r.Kind == engine::AdRequestKind::Show && r.Placement == placement;
-        });
-    }
+    long InterstitialsAsked(std::string_view placement) { return game.AdShowsAsked(placement); }
 };
 
 TEST(AdBreakService, ABreakComesAfterTheSecondsOfPlayingOnly) {

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "core/appservices/DesktopApplicationPlatform.hpp"
 #include "engine/app/WallClock.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "engine/scene/SceneManager.hpp"
@@ -27,13 +26,6 @@ namespace {
 
 using testing::HeadlessGame;
 using testing::HeldConnectionDevice;
-
-long ShowsAsked(HeadlessGame& game, std::string_view placement) {
-    const auto& requests = game.Engine().Ads().Requests();
-    return std::count_if(requests.begin(), requests.end(), [&](const engine::AdRequest& r) {
-        return r.Kind == engine::AdRequestKind::Show && r.Placement == placement;
-    });
-}
 
 TEST(ApplicationPauseInterstitialHandler, AsksOnlyAfterStayingAwayStrictlyLongerThanTheThreshold) {
     HeadlessGame game{11};
@@ -57,12 +49,12 @@ TEST(ApplicationPauseInterstitialHandler, AsksOnlyAfterStayingAwayStrictlyLonger
     for (const auto& c : cases) {
         SCOPED_TRACE(c.awaySeconds);
         settings.hasAdOnApplicationPause = c.enabled;
-        const long before = ShowsAsked(game, placement);
+        const long before = game.AdShowsAsked(placement);
         VorelFramework::OnApplicationPaused().Invoke(true);
         EXPECT_EQ(handler->ApplicationPauseTime(), clock.UtcNow());
         clock.Set(handler->ApplicationPauseTime() + std::chrono::seconds(c.awaySeconds));
         VorelFramework::OnApplicationPaused().Invoke(false);
-        EXPECT_EQ(ShowsAsked(game, placement), before + c.asked);
+        EXPECT_EQ(game.AdShowsAsked(placement), before + c.asked);
     }
 }
 
@@ -80,12 +72,12 @@ TEST(ApplicationPauseInterstitialHandler, TheAppsOwnPauseReachesItAndADisabledHa
         game.RunFrames(1);
     };
     awayFor(std::chrono::seconds(120));
-    EXPECT_EQ(ShowsAsked(game, ApplicationPauseInterstitialHandler::kPlacement), 1);
+    EXPECT_EQ(game.AdShowsAsked(ApplicationPauseInterstitialHandler::kPlacement), 1);
 
     handler->GetGameObject().SetActive(false);
     game.RunUntil([&] { return !game.Engine().Ads().IsShowing(); }, HeadlessGame::kReloadLimitSeconds);
     awayFor(std::chrono::seconds(120));
-    EXPECT_EQ(ShowsAsked(game, ApplicationPauseInterstitialHandler::kPlacement), 1);
+    EXPECT_EQ(game.AdShowsAsked(ApplicationPauseInterstitialHandler::kPlacement), 1);
 }
 
 // ---- No internet ------------------------------------------------------------------------------
@@ -171,38 +163,6 @@ TEST(NoInternetService, SwitchedOffItNeverShows) {
 }
 
 // ---- The desktop's answer ---------------------------------------------------------------------
-
-TEST(DesktopApplicationPlatform, ReachabilityIsADefaultRouteThatIsUpOnAnInterfaceThatIsUp) {
-    const std::string header = "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
-    const auto up = [](std::string_view name) { return name != "down0"; };
-    const struct {
-        const char* name;
-        std::string routes;
-        bool reachable;
-    } cases[] = {
-        {"a default route", "eth0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n", true},
-        {"only a local network", "eth0\t000200C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n", false},
-        {"the default route is not up", "eth0\t00000000\t010200C0\t0002\t0\t0\t0\t00000000\t0\t0\t0\n", false},
-        {"its interface is down", "down0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n", false},
-        {"a second interface has it",
-         "down0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n"
-         "wlan0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n",
-         true},
-        {"lines that do not read", "eth0\tzz\n\n\t\t\neth0\t00000000\tx\tyy\t0\t0\t0\t00000000\n", false},
-        {"no routes", "", false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(DesktopApplicationPlatform::HasDefaultRoute(header + c.routes, up), c.reachable);
-    }
-    // The system's own loopback is always up (its flags file reports a page as its size).
-    EXPECT_TRUE(DesktopApplicationPlatform::IsInterfaceUp("lo"));
-    // Nothing of the route table's text walks another path than an interface's own.
-    for (const char* name : {"", ".", "..", "../../etc", "eth0/../lo", "a b"}) {
-        SCOPED_TRACE(name);
-        EXPECT_FALSE(DesktopApplicationPlatform::IsInterfaceUp(name));
-    }
-}
 
 }  // namespace
 }  // namespace vorel

@@ -13,11 +13,13 @@
 #include "gameplay/data/GameDatabases.hpp"
 #include "gameplay/pieces/FaceController.hpp"
 #include "support/HeadlessGame.hpp"
+#include "support/LogLines.hpp"
 
 namespace vorel {
 namespace {
 
 using testing::HeadlessGame;
+using testing::LogLines;
 
 constexpr double kFrame = 1.0 / 60;
 
@@ -47,29 +49,6 @@ std::vector<FacialExpression> Shown(const FaceController& face) {
 double Now(HeadlessGame& game) {
     return game.Engine().GetTime().CurrentTime();
 }
-
-// Warning lines logged while it lives.
-struct WarningLog {
-    std::vector<std::string> lines;
-    engine::LogLevel level = engine::Log::GetLevel();
-    WarningLog() {
-        engine::Log::SetLevel(engine::LogLevel::Warning);
-        engine::Log::SetStderr(false);
-        engine::Log::SetSink([this](engine::LogLevel l, std::string_view line) {
-            if (l == engine::LogLevel::Warning) lines.emplace_back(line);
-        });
-    }
-    ~WarningLog() {
-        engine::Log::SetSink(nullptr);
-        engine::Log::SetStderr(true);
-        engine::Log::SetLevel(level);
-    }
-    int Count(std::string_view text) const {
-        int n = 0;
-        for (const auto& l : lines) n += l.find(text) != std::string::npos ? 1 : 0;
-        return n;
-    }
-};
 
 // A face controller on an object of its own, given a catalogue before it wakes.
 FaceController& LoneFace(HeadlessGame& game, const FaceCatalog* catalog, engine::Vector2 idle = {0.5f, 3.0f}) {
@@ -192,16 +171,16 @@ TEST(PieceFace, AFrozenPieceShowsNoFaceAndTheFreezeLookAndNormalOnceFreed) {
 TEST(PieceFace, CatalogueWithoutNormal2LogsAtTheFirstIdleTickAndStaysNormal) {
     HeadlessGame game{4};
     const FaceCatalog onlyNormal({{FacialExpression::Normal, "Faces/Fruit/Normal"}});
-    WarningLog log;
+    LogLines log;
     FaceController& face = LoneFace(game, &onlyNormal, {1, 1});
     EXPECT_EQ(Shown(face), std::vector{FacialExpression::Normal});
     game.RunFor(1 - 2 * kFrame);
-    EXPECT_EQ(log.Count("Missing facial expression"), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Missing facial expression"), 0);
     game.RunFor(3 * kFrame);
-    EXPECT_EQ(log.Count("Missing facial expression: 'Normal2'"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Missing facial expression: 'Normal2'"), 1);
     // No new idle timer: the line never comes again and the face stays.
     game.RunFor(5);
-    EXPECT_EQ(log.Count("Missing facial expression"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Missing facial expression"), 1);
     EXPECT_EQ(face.CurrentFacialExpression, FacialExpression::Normal);
     EXPECT_EQ(Shown(face), std::vector{FacialExpression::Normal});
 }
@@ -210,7 +189,7 @@ TEST(PieceFace, NoCatalogueMeansNoFacesAndNoTimers) {
     HeadlessGame game{4};
     const FaceCatalog empty;
     for (const FaceCatalog* catalog : {static_cast<const FaceCatalog*>(nullptr), &empty}) {
-        WarningLog log;
+        LogLines log;
         FaceController& face = LoneFace(game, catalog);
         EXPECT_FALSE(face.IsAlive);
         EXPECT_EQ(face.GetTransform().ChildCount(), 0);
@@ -220,7 +199,7 @@ TEST(PieceFace, NoCatalogueMeansNoFacesAndNoTimers) {
         game.RunFor(4);
         EXPECT_EQ(face.CurrentFacialExpression, FacialExpression::Normal);
         EXPECT_EQ(face.GetTransform().ChildCount(), 0);
-        EXPECT_TRUE(log.lines.empty());
+        EXPECT_FALSE(log.Has(engine::LogLevel::Warning, ""));
     }
 }
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "../../gameplay/levels/LevelTestKit.hpp"
 #include "TutorialTestKit.hpp"
 #include "engine/ui/Text.hpp"
+#include "support/LogLines.hpp"
 #include "ui/tutorials/EightSlideHandTutorial.hpp"
 #include "ui/tutorials/FigureEightAnimation.hpp"
 #include "ui/tutorials/HeaderTextTutorial.hpp"
