@@ -199,10 +199,8 @@ std::function<std::shared_ptr<T>(std::string)> GameSceneInstaller::TemplateMetho
     return [home, container](std::string templateName) -> std::shared_ptr<T> {
         engine::GameObject* anchor = home.Get();
         if (!anchor) throw std::logic_error("GameSceneInstaller: a factory outlived its scene");
-        engine::GameObject& made = anchor->GetSceneManager().Instantiate(
-            templateName, &anchor->GetTransform(), [container](engine::Component& component) {
-                if (auto* injectable = dynamic_cast<IInjectable*>(&component)) injectable->InjectFrom(*container);
-            });
+        engine::GameObject& made =
+            anchor->GetSceneManager().Instantiate(templateName, &anchor->GetTransform(), InjectingFrom(*container));
         T* root = made.GetComponent<T>();
         if (!root) {
             engine::Destroy(made);

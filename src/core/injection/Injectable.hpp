@@ -10,7 +10,10 @@
 //   header, after the class:  VOREL_INJECTABLE_EXTERN(vorel::GamePiece)
 //   .cpp, after the includes: VOREL_INJECTABLE_DEFINE(vorel::GamePiece)
 
+#include <functional>
+
 #include "engine/di/Container.hpp"
+#include "engine/scene/Component.hpp"
 
 namespace vorel {
 
@@ -20,6 +23,15 @@ public:
     virtual ~IInjectable() = default;
     virtual void InjectFrom(engine::di::Container& container) = 0;
 };
+
+// The instantiation hook that fills every injectable component of what is made from container, which must
+// outlive the instantiation (SceneManager::Instantiate(name, parent, InjectingFrom(container))).
+inline std::function<void(engine::Component&)> InjectingFrom(engine::di::Container& container) {
+    engine::di::Container* from = &container;
+    return [from](engine::Component& component) {
+        if (auto* injectable = dynamic_cast<IInjectable*>(&component)) injectable->InjectFrom(*from);
+    };
+}
 
 // Derive a component from Injectable<Self> and give it a Construct(...) method.
 template <class Self>

@@ -14,11 +14,7 @@ VorelPopupFactory::VorelPopupFactory(engine::di::Container& container, engine::S
     : container_(container), scenes_(scenes) {}
 
 VorelPopup* VorelPopupFactory::Create(const VorelPopupTemplate& popupTemplate) {
-    engine::di::Container* container = &container_;
-    engine::GameObject& object =
-        scenes_.Instantiate(popupTemplate.templateName, nullptr, [container](engine::Component& component) {
-            if (auto* injectable = dynamic_cast<IInjectable*>(&component)) injectable->InjectFrom(*container);
-        });
+    engine::GameObject& object = scenes_.Instantiate(popupTemplate.templateName, nullptr, InjectingFrom(container_));
     auto* popup = object.GetComponent<VorelPopup>();
     if (!popup) {
         engine::Log::Error("VorelPopupFactory: template " + popupTemplate.templateName + " holds no popup");

@@ -13,11 +13,8 @@ namespace vorel {
 
 engine::Task<bool> PrefabLevel::LoadLevel(Progress /*progress*/) {
     if (!container_) throw std::logic_error("PrefabLevel " + ID() + ": loaded before a game scene gave its services");
-    engine::di::Container* container = container_;
-    container->Resolve<engine::SceneManager>()->Instantiate(
-        levelTemplate, levelContainer_.Get(), [container](engine::Component& component) {
-            if (auto* injectable = dynamic_cast<IInjectable*>(&component)) injectable->InjectFrom(*container);
-        });
+    container_->Resolve<engine::SceneManager>()->Instantiate(levelTemplate, levelContainer_.Get(),
+                                                             InjectingFrom(*container_));
     co_return co_await HandlerRegisteredAfterAFrame();
 }
 
