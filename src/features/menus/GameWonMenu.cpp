@@ -7,7 +7,6 @@
 #include "engine/task/Tasks.hpp"
 #include "engine/tween/Ease.hpp"
 #include "engine/tween/LoopType.hpp"
-#include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiTweens.hpp"
@@ -17,7 +16,6 @@ namespace vorel {
 void GameWonMenu::InjectFrom(engine::di::Container& container) {
     BaseMenu::InjectFrom(container);
     if (auto scenes = container.TryResolve<SceneService>()) Construct(*scenes);
-    if (auto tweens = container.TryResolve<engine::tween::TweenManager>()) tweens_ = tweens.get();
 }
 
 void GameWonMenu::PreAppear() {
@@ -38,17 +36,17 @@ void GameWonMenu::PreAppear() {
     if (!rect) return;
     using engine::tween::Ease;
     using engine::tween::LoopType;
-    // Each tween carries the emoji's transform as its target, which is how they are killed. They
-    // are UI animations: the unscaled clock.
-    engine::ui::DOScale(*rect, 1.0f, 0.25f).SetEase(Ease::OutBack).SetUpdate(true);
-    engine::ui::DOLocalRotateZ(*rect, -kEmojiTiltDegrees, 1.0f)
-        .SetEase(Ease::InOutSine)
-        .SetLoops(-1, LoopType::Yoyo)
-        .SetUpdate(true);
-    engine::ui::DOAnchorPosY(*rect, kEmojiBobHeight, 0.5f)
-        .SetEase(Ease::InOutSine)
-        .SetLoops(-1, LoopType::Yoyo)
-        .SetUpdate(true);
+    // UI animations: the unscaled clock. Kept by their handles, which is how they are stopped.
+    KillEmojiTweens();
+    emojiTweens_[0] = engine::ui::DOScale(*rect, 1.0f, 0.25f).SetEase(Ease::OutBack).SetUpdate(true);
+    emojiTweens_[1] = engine::ui::DOLocalRotateZ(*rect, -kEmojiTiltDegrees, 1.0f)
+                          .SetEase(Ease::InOutSine)
+                          .SetLoops(-1, LoopType::Yoyo)
+                          .SetUpdate(true);
+    emojiTweens_[2] = engine::ui::DOAnchorPosY(*rect, kEmojiBobHeight, 0.5f)
+                          .SetEase(Ease::InOutSine)
+                          .SetLoops(-1, LoopType::Yoyo)
+                          .SetUpdate(true);
 }
 
 void GameWonMenu::PostAppear() {
@@ -74,9 +72,7 @@ void GameWonMenu::OnDestroy() {
 }
 
 void GameWonMenu::KillEmojiTweens() {
-    engine::ui::Image* image = emojiImage.Get();
-    engine::ui::RectTransform* rect = image ? image->GetRectTransform() : nullptr;
-    if (tweens_ && rect) tweens_->KillTarget(*rect);
+    for (engine::tween::TweenHandle& tween : emojiTweens_) tween.Kill();
 }
 
 }  // namespace vorel

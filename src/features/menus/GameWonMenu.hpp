@@ -3,6 +3,7 @@
 // 1.75 s of game time after it has appeared (5 s at most, also when the game's
 // clock stands still), the game scene reloads with an interstitial allowed.
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -10,14 +11,12 @@
 #include "engine/scene/Ref.hpp"
 #include "engine/task/CancellationToken.hpp"
 #include "engine/task/Task.hpp"
+#include "engine/tween/TweenHandle.hpp"
 #include "engine/ui/Sprite.hpp"
 #include "ui/panels/BaseMenu.hpp"
 
 namespace engine {
 class ParticleSystem;
-namespace tween {
-class TweenManager;
-}
 }  // namespace engine
 namespace engine::ui {
 class Image;
@@ -54,8 +53,8 @@ private:
     static engine::Task<> ReloadAsync(SceneService* sceneService, engine::CancellationToken ct);
     void KillEmojiTweens();
 
-    SceneService* sceneService_ = nullptr;  // the main scene's: it outlives every menu
-    engine::tween::TweenManager* tweens_ = nullptr;
+    SceneService* sceneService_ = nullptr;                   // the main scene's: it outlives every menu
+    std::array<engine::tween::TweenHandle, 3> emojiTweens_;  // pop, tilt, bob
 };
 
 }  // namespace vorel
