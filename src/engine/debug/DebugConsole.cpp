@@ -233,6 +233,11 @@ bool DebugConsole::Layout::Contains(double x, double y) const {
     return x >= Left && x <= Left + Width && y >= Top && y <= Top + Height;
 }
 
+DebugConsole::Bounds DebugConsole::PanelBounds(int width, int height) const {
+    const Layout layout = Arrange(Groups(), width, height);
+    return {layout.Left, layout.Top, layout.Width, layout.Height};
+}
+
 bool DebugConsole::Covers(double x, double y, int width, int height) const {
     return open_ && Arrange(Groups(), width, height).Contains(x, y);
 }

@@ -120,6 +120,12 @@ public:
     // Draws the open console's panel, fields and buttons in the top-left corner of a width x
     // height surface, and gives their texts in labels.
     void Paint(cairo_t* cr, int width, int height, std::vector<Label>& labels) const;
+    // Where the panel lies on a width x height surface (y down): Paint draws nothing outside it but its
+    // outline's half pixel.
+    struct Bounds {
+        double Left, Top, Width, Height;
+    };
+    Bounds PanelBounds(int width, int height) const;
     // The open console's panel is at (x, y) of a width x height surface (y down).
     bool Covers(double x, double y, int width, int height) const;
     // A press at (x, y) of that surface (y down): runs the button, flips the check box or focuses

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/app/Random.hpp"
@@ -271,12 +272,20 @@ Vector2 Engine::ConsolePoint(Vector2 screen) const {
 void Engine::DrawConsole() {
     if (!console_ || !console_->IsOpen()) return;
     const int width = renderer_->OutputWidth(), height = renderer_->OutputHeight();
-    // Drawn afresh each frame: the fields show the live values.
+    // Drawn afresh each frame (the fields show the live values), on a picture of the panel's size only.
     std::vector<debug::DebugConsole::Label> labels;
-    const Texture overlay =
-        DrawCairoTexture(*renderer_, width, height, [&](cairo_t* cr) { console_->Paint(cr, width, height, labels); });
-    renderer_->DrawSprite(overlay, {width / 2.0f, height / 2.0f},
-                          {static_cast<float>(width), static_cast<float>(height)});
+    const debug::DebugConsole::Bounds panel = console_->PanelBounds(width, height);
+    const int left = std::max(0, static_cast<int>(std::floor(panel.Left)) - 1);
+    const int top = std::max(0, static_cast<int>(std::floor(panel.Top)) - 1);
+    const int right = std::min(width, static_cast<int>(std::ceil(panel.Left + panel.Width)) + 1);
+    const int bottom = std::min(height, static_cast<int>(std::ceil(panel.Top + panel.Height)) + 1);
+    if (right <= left || bottom <= top) return;
+    const Texture overlay = DrawCairoTexture(*renderer_, right - left, bottom - top, [&](cairo_t* cr) {
+        cairo_translate(cr, -left, -top);
+        console_->Paint(cr, width, height, labels);
+    });
+    renderer_->DrawSprite(overlay, {(left + right) / 2.0f, height - (top + bottom) / 2.0f},
+                          {static_cast<float>(right - left), static_cast<float>(bottom - top)});
     std::vector<Texture> texts;
     for (const auto& label : labels) {
         TextStyle style;
