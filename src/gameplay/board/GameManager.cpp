@@ -285,6 +285,17 @@ engine::Task<> GameManager::FailCheckAsync(engine::CancellationToken token) {
         co_await engine::Delay(kFailRecheckInterval, engine::Clock::Scaled, token);
         if (!CheckIfFail()) co_return;
     }
+    // A run that ended meanwhile (lost by an earlier check, quit or retried behind its interstitial) is not lost
+    // again: a second loss would start a second reload over the first.
+    switch (gameStateHandler_->CurrentGameState()) {
+        case GameState::Won:
+        case GameState::Failed:
+        case GameState::Skipped:
+        case GameState::Quited:
+            co_return;
+        default:
+            break;
+    }
     hapticService_->PlayHaptic(HapticPresetType::Failure);
     gameFlow_->FailGame();
 }

@@ -138,6 +138,21 @@ TEST(BoardFailCheck, LostOnlyWhenEveryRecheckHits) {
     }
 }
 
+TEST(BoardFailCheck, ARunThatEndsDuringTheRechecksIsNotLostAgain) {
+    for (GameState ended : {GameState::Quited, GameState::Failed}) {
+        SCOPED_TRACE(ToString(ended));
+        HeadlessGame game{5};
+        const auto& states = game.Record<GameStateSignal>();
+        Blocker(game);
+        game.DropAt(3.0f, 0);
+        game.RunFor(0.5);  // the re-checks are under way
+        game.Flow().SetCurrentGameState(ended);
+        const std::size_t before = states.size();
+        game.RunFor(2.0);
+        for (std::size_t i = before; i < states.size(); ++i) EXPECT_NE(states[i].GameState, GameState::Failed);
+    }
+}
+
 TEST(BoardFailCheck, FallingOrHeldPiecesNeverFail) {
     HeadlessGame game{5};
     GamePiece& falling = Place(game, 3, {-2.0f, game.Board().FailHeight()});
