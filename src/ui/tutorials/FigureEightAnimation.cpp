@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/Ref.hpp"
 #include "engine/tween/LoopType.hpp"
 #include "engine/tween/Tween.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -29,10 +30,9 @@ void FigureEightAnimation::Play(float speed) {
     }
     phase_ = 0.0f;
     loop_ = engine::tween::To([this] { return phase_; },
-                              [this](float t) {
+                              [this, moved = engine::Ref<engine::ui::RectTransform>(*rect)](float t) {
                                   phase_ = t;
-                                  if (auto* r = GetComponent<engine::ui::RectTransform>())
-                                      r->SetAnchoredPosition(centre_ + PointAt(t));
+                                  if (auto* r = moved.Get()) r->SetAnchoredPosition(centre_ + PointAt(t));
                               },
                               1.0f, 1.0f / speed)
                 .SetEase(engine::tween::Ease::Linear)
